@@ -1,0 +1,26 @@
+# Every library comes from the system; scripts/packages.txt names the packages.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+# Makes the target Use::<name> from pkg-config modules.
+function(halcyra_use name)
+  pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+  add_library(Use::${name} ALIAS PkgConfig::${name})
+endfunction()
+
+halcyra_use(Bullet bullet)
+halcyra_use(Crypto libcrypto)
+halcyra_use(Curl libcurl)
+halcyra_use(Epoxy epoxy)
+halcyra_use(FFmpeg libavformat libavcodec libavutil libswscale libswresample)
+halcyra_use(FreeType freetype2)
+halcyra_use(LuaJIT luajit)
+halcyra_use(Lzma liblzma)
+halcyra_use(OpenAL openal)
+halcyra_use(Re2 re2)
+halcyra_use(Sdl sdl2)
+halcyra_use(Stb stb)
+halcyra_use(Zip libzip)
