@@ -30,6 +30,7 @@ function(halcyra_add_tests)
   halcyra_glob(sources ${CMAKE_CURRENT_SOURCE_DIR})
   add_executable(test-${name} ${sources})
   target_link_libraries(test-${name} PRIVATE ${ARGN} test-support GTest::gmock GTest::gtest_main)
+  add_dependencies(all-tests test-${name})
   # Optimising assertion macros takes far longer than running them.
   target_compile_options(test-${name} PRIVATE -O0)
   halcyra_precompile(test-${name} <gmock/gmock.h>)
