@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/Ray.h"
+
+namespace Vell {
+
+struct Matrix4x4;
+
+/// A box whose edges follow the axes.
+struct Bounds {
+  Vector3 center;
+  Vector3 extents;  ///< Half the size.
+
+  constexpr Bounds() = default;
+  constexpr Bounds(Vector3 center, Vector3 size) : center(center), extents(size * 0.5F) {}
+  static constexpr Bounds MinMax(Vector3 min, Vector3 max) { return {(min + max) * 0.5F, max - min}; }
+
+  constexpr bool operator==(const Bounds&) const = default;
+
+  constexpr Vector3 Size() const { return extents * 2; }
+  constexpr Vector3 Min() const { return center - extents; }
+  constexpr Vector3 Max() const { return center + extents; }
+  constexpr void SetSize(Vector3 size) { extents = size * 0.5F; }
+  constexpr void SetMinMax(Vector3 min, Vector3 max) { *this = MinMax(min, max); }
+
+  /// Grows the box to hold a point or another box.
+  void Encapsulate(Vector3 point);
+  void Encapsulate(const Bounds& other);
+  /// Adds to the size along every axis.
+  void Expand(float amount) { extents += Vector3::One * (amount / 2); }
+
+  /// Whether a point is inside or on the surface.
+  bool Contains(Vector3 point) const;
+  /// Whether two boxes overlap or touch.
+  bool Intersects(const Bounds& other) const;
+  /// How far along the ray it enters the box, 0 from inside; nothing when it misses.
+  std::optional<float> IntersectRay(const Ray& ray) const;
+  Vector3 ClosestPoint(Vector3 point) const;
+  float SqrDistance(Vector3 point) const { return (ClosestPoint(point) - point).SqrMagnitude(); }
+  /// The smallest box that holds this one after a transformation.
+  Bounds Transformed(const Matrix4x4& matrix) const;
+};
+
+}  // namespace Vell

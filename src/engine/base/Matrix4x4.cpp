@@ -1,0 +1,90 @@
+#include "engine/base/Matrix4x4.h"
+
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/matrix.hpp>
+
+#include <algorithm>
+
+namespace Vell {
+
+void Matrix4x4::SetRow(int row, Vector4 values) {
+  for (int column = 0; column < 4; ++column) (*this)(row, column) = values[column];
+}
+
+void Matrix4x4::SetColumn(int column, Vector4 values) {
+  for (int row = 0; row < 4; ++row) (*this)(row, column) = values[row];
+}
+
+Matrix4x4 Matrix4x4::operator*(const Matrix4x4& first) const {
+  return {*this * first.Column(0), *this * first.Column(1), *this * first.Column(2), *this * first.Column(3)};
+}
+
+Vector4 Matrix4x4::operator*(Vector4 vector) const {
+  return Column(0) * vector.x + Column(1) * vector.y + Column(2) * vector.z + Column(3) * vector.w;
+}
+
+Vector3 Matrix4x4::MultiplyPoint(Vector3 point) const {
+  const Vector4 result = *this * Vector4(point, 1);
+  return result.w == 0 ? Vector3::Zero : result.XYZ() / result.w;
+}
+
+Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 point) const { return MultiplyVector(point) + Position(); }
+
+Vector3 Matrix4x4::MultiplyVector(Vector3 vector) const {
+  const float* m = Data();
+  return {m[0] * vector.x + m[4] * vector.y + m[8] * vector.z, m[1] * vector.x + m[5] * vector.y + m[9] * vector.z,
+          m[2] * vector.x + m[6] * vector.y + m[10] * vector.z};
+}
+
+float Matrix4x4::Determinant() const { return glm::determinant(glm::make_mat4(Data())); }
+
+Matrix4x4 Matrix4x4::Inverse() const {
+  const glm::mat4 inverse = glm::inverse(glm::make_mat4(Data()));
+  Matrix4x4 result;
+  std::copy_n(glm::value_ptr(inverse), 16, result.elements.begin());
+  return std::ranges::all_of(result.elements, [](float element) { return std::isfinite(element); }) ? result : Zero;
+}
+
+Quaternion Matrix4x4::Rotation() const { return Quaternion::LookRotation(Column(2).XYZ(), Column(1).XYZ()); }
+
+Vector3 Matrix4x4::LossyScale() const {
+  const Vector3 right = Column(0).XYZ(), up = Column(1).XYZ(), forward = Column(2).XYZ();
+  const float handedness = Math::Sign(Vector3::Dot(Vector3::Cross(right, up), forward));
+  return {right.Magnitude() * handedness, up.Magnitude(), forward.Magnitude()};
+}
+
+Matrix4x4 Matrix4x4::TRS(Vector3 position, Quaternion rotation, Vector3 scale) {
+  const auto [x, y, z, w] = rotation;
+  return {Vector4(1 - 2 * (y * y + z * z), 2 * (x * y + w * z), 2 * (x * z - w * y), 0) * scale.x,
+          Vector4(2 * (x * y - w * z), 1 - 2 * (x * x + z * z), 2 * (y * z + w * x), 0) * scale.y,
+          Vector4(2 * (x * z + w * y), 2 * (y * z - w * x), 1 - 2 * (x * x + y * y), 0) * scale.z,
+          Vector4(position, 1)};
+}
+
+Matrix4x4 Matrix4x4::LookAt(Vector3 from, Vector3 to, Vector3 up) {
+  return TRS(from, Quaternion::LookRotation(to - from, up), Vector3::One);
+}
+
+Matrix4x4 Matrix4x4::Perspective(float fieldOfView, float aspect, float zNear, float zFar) {
+  const float top = zNear * std::tan(fieldOfView * Math::Deg2Rad / 2);
+  return Frustum(-top * aspect, top * aspect, -top, top, zNear, zFar);
+}
+
+Matrix4x4 Matrix4x4::Frustum(float left, float right, float bottom, float top, float zNear, float zFar) {
+  const float width = right - left, height = top - bottom, depth = zFar - zNear;
+  return {{2 * zNear / width, 0, 0, 0},
+          {0, 2 * zNear / height, 0, 0},
+          {(right + left) / width, (top + bottom) / height, -(zFar + zNear) / depth, -1},
+          {0, 0, -2 * zFar * zNear / depth, 0}};
+}
+
+Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, float zNear, float zFar) {
+  const float width = right - left, height = top - bottom, depth = zFar - zNear;
+  return {{2 / width, 0, 0, 0},
+          {0, 2 / height, 0, 0},
+          {0, 0, -2 / depth, 0},
+          {-(right + left) / width, -(top + bottom) / height, -(zFar + zNear) / depth, 1}};
+}
+
+}  // namespace Vell

@@ -1,0 +1,87 @@
+#include "engine/base/Utf.h"
+
+#include <utf8/core.h>
+#include <utf8/unchecked.h>
+
+#include <iterator>
+
+namespace Vell::Utf {
+namespace {
+
+constexpr char32_t FirstPaired = 0x10000;
+
+char32_t Encodable(char32_t codePoint) {
+  return codePoint > 0x10FFFF || IsHighSurrogate(codePoint) || IsLowSurrogate(codePoint) ? Replacement : codePoint;
+}
+
+template <class Result, class Text>
+Result Convert(Text text) {
+  Result result;
+  result.reserve(text.size());
+  for (size_t position = 0; position < text.size();) Append(result, Next(text, position));
+  return result;
+}
+
+}  // namespace
+
+char32_t Next(std::string_view text, size_t& position) {
+  const auto lead = static_cast<unsigned char>(text[position]);
+  const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  const std::string_view sequence = text.substr(position, length);
+  if (lead >= 0x80 && !IsValid(sequence)) {
+    ++position;
+    return Replacement;
+  }
+  position += length;
+  return utf8::unchecked::peek_next(sequence.begin());
+}
+
+char32_t Next(std::u16string_view text, size_t& position) {
+  const char32_t unit = text[position++];
+  if (!IsHighSurrogate(unit) || position == text.size() || !IsLowSurrogate(text[position])) return Encodable(unit);
+  return FirstPaired + ((unit - 0xD800) << 10) + (text[position++] - 0xDC00);
+}
+
+void Append(std::string& text, char32_t codePoint) {
+  utf8::unchecked::append(Encodable(codePoint), std::back_inserter(text));
+}
+
+void Append(std::u16string& text, char32_t codePoint) {
+  codePoint = Encodable(codePoint);
+  if (codePoint < FirstPaired) {
+    text += static_cast<char16_t>(codePoint);
+  } else {
+    text += static_cast<char16_t>(0xD800 + ((codePoint - FirstPaired) >> 10));
+    text += static_cast<char16_t>(0xDC00 + (codePoint & 0x3FF));
+  }
+}
+
+std::u16string ToUtf16(std::string_view text) { return Convert<std::u16string>(text); }
+
+std::string ToUtf8(std::u16string_view text) { return Convert<std::string>(text); }
+
+bool IsValid(std::string_view text) { return utf8::is_valid(text.begin(), text.end()); }
+
+std::string Sanitize(std::string_view text) { return Convert<std::string>(text); }
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  return text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
+}
+
+size_t Length16(std::string_view text) {
+  size_t units = 0;
+  for (size_t position = 0; position < text.size();) units += Next(text, position) < FirstPaired ? 1 : 2;
+  return units;
+}
+
+size_t ByteOffset(std::string_view text, size_t units) {
+  size_t offset = 0;
+  for (size_t position = 0; position < text.size(); offset = position) {
+    const size_t width = Next(text, position) < FirstPaired ? 1 : 2;
+    if (width > units) break;
+    units -= width;
+  }
+  return offset;
+}
+
+}  // namespace Vell::Utf
