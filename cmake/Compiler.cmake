@@ -9,7 +9,7 @@ option(HALCYRA_PRECOMPILE "Precompile the standard headers" ON)
 
 # Contraction stays off so that single-precision results are the same on every machine.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off
-                    -ffile-prefix-map=${CMAKE_SOURCE_DIR}/= -pipe)
+                    -ffile-prefix-map=${CMAKE_SOURCE_DIR}/= -pipe -pthread)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
   # g++ 12 raises these inside the standard library's own strings and variants when it optimises.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow

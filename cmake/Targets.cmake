@@ -5,12 +5,30 @@ function(halcyra_glob result)
   set(${result} ${files} PARENT_SCOPE)
 endfunction()
 
-# Precompiles the headers that nearly every source includes. Sources still include what they use.
+# The headers that nearly every source includes are precompiled once for the modules and once for the tests.
+# Sources still include what they use.
+if(HALCYRA_PRECOMPILE)
+  file(CONFIGURE OUTPUT Empty.cpp CONTENT "")
+  foreach(kind modules tests)
+    add_library(precompiled-${kind} OBJECT ${CMAKE_BINARY_DIR}/Empty.cpp)
+    target_link_libraries(precompiled-${kind} PRIVATE fmt::fmt)
+    target_precompile_headers(precompiled-${kind} PRIVATE <algorithm> <array> <chrono> <cmath> <coroutine> <deque>
+      <filesystem> <functional> <map> <memory> <mutex> <optional> <span> <string> <unordered_map> <unordered_set>
+      <variant> <vector> <fmt/core.h>)
+  endforeach()
+  target_link_libraries(precompiled-tests PRIVATE GTest::gmock)
+  target_compile_options(precompiled-tests PRIVATE -O0)
+  target_precompile_headers(precompiled-tests PRIVATE <gmock/gmock.h>)
+endif()
+
+# Has a target that links fmt use the headers precompiled for "modules" (the default) or for "tests".
 function(halcyra_precompile target)
+  set(kind modules)
+  if(ARGN)
+    set(kind tests)
+  endif()
   if(HALCYRA_PRECOMPILE)
-    target_precompile_headers(${target} PRIVATE <algorithm> <array> <cmath> <coroutine> <deque> <filesystem>
-      <functional> <map> <memory> <mutex> <optional> <span> <string> <unordered_map> <unordered_set> <variant> <vector>
-      <fmt/format.h> ${ARGN})
+    target_precompile_headers(${target} REUSE_FROM precompiled-${kind})
   endif()
 endfunction()
 
@@ -33,7 +51,7 @@ function(halcyra_add_tests)
   add_dependencies(all-tests test-${name})
   # Optimising assertion macros takes far longer than running them.
   target_compile_options(test-${name} PRIVATE -O0)
-  halcyra_precompile(test-${name} <gmock/gmock.h>)
+  halcyra_precompile(test-${name} tests)
   gtest_discover_tests(test-${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${folder}/
                        PROPERTIES TIMEOUT 300)
 endfunction()

@@ -1,0 +1,13 @@
+#include "engine/Register.h"
+
+#include "engine/application/Engine.h"
+
+namespace Vell {
+
+void RegisterEngine() {
+  RegisterObject();
+  RegisterTasks();
+  RegisterApplication();
+}
+
+}  // namespace Vell

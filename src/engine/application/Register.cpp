@@ -1,0 +1,21 @@
+#include "engine/Register.h"
+
+#include "engine/application/Application.h"
+#include "engine/application/Time.h"
+#include "engine/base/Log.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Vell {
+
+void RegisterApplication() {
+  RegisterType<Application>();
+  RegisterType<Time>();
+  RegisterEnum<Edition>({{"Android", Edition::Android}, {"Windows", Edition::Windows}});
+  RegisterEnum<LogKind>({{"Error", LogKind::Error},
+                         {"Assert", LogKind::Assert},
+                         {"Warning", LogKind::Warning},
+                         {"Info", LogKind::Info},
+                         {"Exception", LogKind::Exception}});
+}
+
+}  // namespace Vell

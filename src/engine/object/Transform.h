@@ -1,0 +1,137 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Matrix4x4.h"
+#include "engine/base/Quaternion.h"
+#include "engine/base/Vector3.h"
+#include "engine/object/GameObject.h"
+
+namespace Vell {
+
+/// An object's place in its tree and in space. World values are computed when read, and only after a change.
+class Transform : public Component {
+ public:
+  static void Describe(TypeBuilder<Transform>& type);
+
+  Transform* Parent() const { return parent; }
+  Transform& Root();
+  /// Null makes it a root. Throws when the parent lies below it, or only one of the two is in a template.
+  void SetParent(Transform* value, bool keepWorldPlacement = true);
+
+  /// Any callback may change it: copy it, or walk by index.
+  std::span<Transform* const> Children() const { return children; }
+  int ChildCount() const { return static_cast<int>(children.size()); }
+  /// Throws when there is no such child.
+  Transform& GetChild(int index) const;
+  /// The descendant at a path of names, active or not; ".." is the parent.
+  Transform* Find(std::string_view path) const;
+  /// True for the transform itself too.
+  bool IsChildOf(const Transform& ancestor) const;
+  /// The names from the root down, joined by "/".
+  std::string Path() const;
+
+  int SiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling() { SetSiblingIndex(INT32_MAX); }
+
+  const Vector3& LocalPosition() const { return localPosition; }
+  void SetLocalPosition(const Vector3& value);
+  const Quaternion& LocalRotation() const { return localRotation; }
+  void SetLocalRotation(const Quaternion& value);
+  const Vector3& LocalScale() const { return localScale; }
+  void SetLocalScale(const Vector3& value);
+  /// In degrees.
+  Vector3 LocalEulerAngles() const { return localRotation.EulerAngles(); }
+  void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
+  /// All three at once and unchecked, for animation; the rotation is already of unit length.
+  void SetLocalPose(const Vector3& position, const Quaternion& rotation, const Vector3& scale);
+
+  Vector3 Position() const;
+  /// A position, rotation or scale that is not finite is refused with a logged error.
+  void SetPosition(const Vector3& value);
+  const Quaternion& Rotation() const { return Refreshed().worldRotation; }
+  void SetRotation(const Quaternion& value);
+  void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+  Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+  void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
+  /// The world scale, as nearly as three numbers can give it.
+  Vector3 LossyScale() const;
+
+  Vector3 Forward() const { return Rotation() * Vector3::Forward; }
+  void SetForward(const Vector3& direction) { SetRotation(Quaternion::LookRotation(direction, Vector3::Up)); }
+  Vector3 Right() const { return Rotation() * Vector3::Right; }
+  Vector3 Up() const { return Rotation() * Vector3::Up; }
+
+  const Matrix4x4& LocalToWorld() const { return Refreshed().localToWorld; }
+  Matrix4x4 WorldToLocal() const { return LocalToWorld().Inverse(); }
+  /// Changes whenever the world placement does, and is never 0.
+  uint32_t WorldVersion() const { return Refreshed().worldVersion; }
+
+  Vector3 TransformPoint(const Vector3& point) const { return LocalToWorld().MultiplyPoint3x4(point); }
+  Vector3 TransformVector(const Vector3& vector) const { return LocalToWorld().MultiplyVector(vector); }
+  Vector3 TransformDirection(const Vector3& direction) const { return Rotation() * direction; }
+  /// An axis that is scaled to nothing gives 0.
+  Vector3 InverseTransformPoint(const Vector3& point) const;
+  Vector3 InverseTransformVector(const Vector3& vector) const;
+  Vector3 InverseTransformDirection(const Vector3& direction) const { return Rotation().Inverse() * direction; }
+
+  /// Moves along its own axes.
+  void Translate(const Vector3& offset) { SetPosition(Position() + TransformDirection(offset)); }
+  /// Turns about its own axes, by degrees.
+  void Rotate(const Vector3& degrees) { SetLocalRotation(localRotation * Quaternion::Euler(degrees)); }
+  /// Orbits a world point about a world axis.
+  void RotateAround(const Vector3& point, const Vector3& axis, float degrees);
+  /// Does nothing when the target is where it stands.
+  void LookAt(const Vector3& target, const Vector3& up = Vector3::Up);
+
+ protected:
+  /// Destroying a transform destroys its object.
+  void Dispose() override;
+
+  /// The local position was set from outside.
+  virtual void OnLocalPositionSet() {}
+  /// The transform has a new parent, or has taken another transform's place. It comes on templates and inactive
+  /// objects too, and before any other callback.
+  virtual void OnPlacedInTree(bool /*keptWorldPlacement*/) {}
+  /// Sets the local position without `OnLocalPositionSet`.
+  void PlaceLocally(const Vector3& value);
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  friend class TemplateReader;
+
+  const Transform& Refreshed() const {
+    if (stale) Refresh();
+    return *this;
+  }
+  void Refresh() const;
+  void MarkStale();
+  bool Accepts(bool finite, std::string_view what) const;
+
+  /// The list that holds this transform: its parent's children, its scene's roots, or none.
+  std::vector<Transform*>* Siblings() const;
+  void Unlink();
+  void Link(Transform* newParent, Scene* scene);
+  void PlaceInWorld(Vector3 position, Quaternion rotation, Vector3 scale);
+  void TakePlaceOf(Transform& old);
+  void AnnounceParentChange();
+  void AnnounceChildrenChange() const;
+
+  Transform* parent = nullptr;
+  std::vector<Transform*> children;
+  Vector3 localPosition;
+  Quaternion localRotation;
+  Vector3 localScale = Vector3::One;
+
+  mutable bool stale = true;  ///< When set, it is set on every descendant too.
+  mutable uint32_t worldVersion = 0;
+  mutable Quaternion worldRotation;
+  mutable Matrix4x4 localToWorld;
+};
+
+}  // namespace Vell
