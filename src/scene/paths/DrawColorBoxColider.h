@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/object/Behaviour.h"
+
+namespace Halcyra {
+
+/// Marks a box for the authors of a walk grid. In the running game it removes itself.
+class DrawColorBoxColider final : public Vell::Behaviour {
+ public:
+  static void Describe(Vell::TypeBuilder<DrawColorBoxColider>& type);
+
+ private:
+  void OnCreate() override { Vell::Destroy(this); }
+
+  int layer = 0;
+  Vell::Color color = Vell::Color::Black;
+};
+
+}  // namespace Halcyra

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace Halcyra {
+
+/// What the ground of a cell is. Any other byte counts as `Way`.
+enum class GridCellType : uint8_t {
+  Obstacle,
+  Way,
+  Safe,
+  ObstacleWay,  ///< A search may cross it, but nothing may stand on it.
+  Water,
+  Road,
+  WaterRipple,
+  ClientBlock,
+  Tunnel,
+  Border,  ///< Like `ObstacleWay`.
+  HighArea,
+};
+
+/// A cell's column and row.
+struct GridPoint {
+  int X = 0;
+  int Y = 0;
+
+  bool operator==(const GridPoint&) const = default;
+};
+
+/// The first `cellCount` bytes of a map's text: base64 of an LZMA stream without its size field.
+/// Throws when the text is malformed or holds fewer.
+std::vector<uint8_t> DecodeGridMap(std::string_view text, size_t cellCount);
+
+}  // namespace Halcyra

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/object/Behaviour.h"
+
+namespace Halcyra {
+
+/// A smooth path in world space, followed as `t` goes from 0 to 1.
+class Spline : public Vell::Behaviour {
+ public:
+  static void Describe(Vell::TypeBuilder<Spline>& type);
+
+  virtual Vell::Vector3 GetPoint(float t) const = 0;
+  virtual Vell::Vector3 GetVelocity(float t) const = 0;
+  /// Of unit length, or zero where the path stands still.
+  Vell::Vector3 GetDirection(float t) const { return GetVelocity(t).Normalized(); }
+
+  Vell::Event<> ChangedEvent;  ///< Raised after every edit.
+};
+
+}  // namespace Halcyra
