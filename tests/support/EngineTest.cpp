@@ -65,7 +65,7 @@ void EngineTest::Provide(std::string name, Ref<Object> asset) {
 }
 
 GameObject& EngineTest::Template(std::string_view json) {
-  LoadContext context("test.template", [this](std::string_view name, const Type& /*type*/) -> Ref<Object> {
+  LoadContext context("test.prefab", [this](std::string_view name, const Type& /*type*/) -> Ref<Object> {
     for (const auto& [known, asset] : provided) {
       if (known == name) return asset;
     }

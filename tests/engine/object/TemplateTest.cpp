@@ -90,7 +90,7 @@ TEST_F(Templates, AMistakeNamesItsFileAndPlaceAndLeavesNothingBehind) {
   for (const auto& [component, message] : cases) {
     const std::string json = fmt::format(R"({{"children": [{{"components": [{}]}}]}})", component);
     EXPECT_THAT([&] { Template(json); }, ::testing::ThrowsMessage<Error>(::testing::AllOf(
-                                             HasSubstr("test.template, at children[0]."), HasSubstr(message))));
+                                             HasSubstr("test.prefab, at children[0]."), HasSubstr(message))));
     EXPECT_EQ(ObjectCount(), before);
   }
 }
