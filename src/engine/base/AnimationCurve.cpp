@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/base/Error.h"
+#include "engine/base/Math.h"
 
 namespace Vell {
 
@@ -23,8 +24,19 @@ AnimationCurve AnimationCurve::EaseInOut(float startTime, float startValue, floa
   return AnimationCurve({{startTime, startValue, 0, 0}, {endTime, endValue, 0, 0}});
 }
 
+float AnimationCurve::Wrapped(float time) const {
+  const float start = keys.front().time;
+  const float length = keys.back().time - start;
+  const CurveWrap wrap = time < start ? preWrapMode : time > keys.back().time ? postWrapMode : CurveWrap::Clamp;
+  if (length <= 0) return time;
+  if (wrap == CurveWrap::Loop) return start + Math::Repeat(time - start, length);
+  if (wrap == CurveWrap::PingPong) return start + Math::PingPong(time - start, length);
+  return time;
+}
+
 float AnimationCurve::Evaluate(float time) const {
   if (keys.empty()) return 0;
+  time = Wrapped(time);
   const auto next = std::ranges::upper_bound(keys, time, {}, &Keyframe::time);
   if (next == keys.begin()) return keys.front().value;
   if (next == keys.end()) return keys.back().value;

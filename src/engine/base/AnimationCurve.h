@@ -10,11 +10,15 @@ struct Keyframe {
   float value = 0;
   float inTangent = 0;
   float outTangent = 0;
+  int tangentMode = 0;  ///< How an authoring tool chose the slopes; evaluation ignores it.
 
   bool operator==(const Keyframe&) const = default;
 };
 
-/// A number that changes smoothly over time, and stays level before its first key and after its last.
+/// What a curve does outside its keys: stay level, repeat, or run back and forth.
+enum class CurveWrap { Clamp, Loop, PingPong };
+
+/// A number that changes smoothly over time.
 class AnimationCurve {
  public:
   AnimationCurve() = default;
@@ -43,7 +47,11 @@ class AnimationCurve {
   int AddKey(float time, float value);
   void RemoveKey(int index);
 
+  CurveWrap preWrapMode = CurveWrap::Clamp;   ///< Before the first key.
+  CurveWrap postWrapMode = CurveWrap::Clamp;  ///< After the last key.
+
  private:
+  float Wrapped(float time) const;
   void SmoothTangents(int index);
 
   std::vector<Keyframe> keys;

@@ -1,0 +1,34 @@
+#include "core/Register.h"
+
+#include "core/constraints/FollowConstraint.h"
+#include "core/constraints/LookAtConstraint.h"
+#include "core/extensions/GameObjectExtensions.h"
+#include "core/extensions/TransformExtensions.h"
+#include "core/layers/GameLayers.h"
+#include "core/scheduler/Scheduler.h"
+#include "core/scheduler/Signal.h"
+#include "engine/application/Engine.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Halcyra {
+
+using namespace Vell;
+
+void RegisterCore() {
+  // Members that are added to the engine's classes must be added once only.
+  static bool registered = false;
+  if (std::exchange(registered, true)) return;
+  RegisterEngine();
+
+  GameObjectExtensions::Register();
+  TransformExtensions::Register();
+
+  RegisterType<FollowConstraint>();
+  RegisterType<GameLayers>();
+  RegisterType<Listener>([](TypeBuilder<Listener>& type) { type.Unnamed(); });
+  RegisterType<LookAtConstraint>();
+  RegisterType<Scheduler>();
+  RegisterType<SignalHandle>();
+}
+
+}  // namespace Halcyra

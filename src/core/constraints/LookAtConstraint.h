@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/object/Behaviour.h"
+
+namespace Halcyra {
+
+/// Turns its object to face a target, after each frame's updates.
+class LookAtConstraint final : public Vell::Behaviour {
+ public:
+  static void Describe(Vell::TypeBuilder<LookAtConstraint>& type);
+
+  Vell::Ref<Vell::Transform> target;
+
+ private:
+  void OnLateUpdate() override;
+};
+
+}  // namespace Halcyra

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+#include "engine/object/Ref.h"
+
+namespace Halcyra {
+
+enum class LogSeverity { Debug, Info, Warning, Error };
+
+/// One record of a module's logger.
+struct LogItem {
+  std::string moduleName;
+  LogSeverity severity = LogSeverity::Debug;
+  std::chrono::system_clock::time_point recordTime;
+  float recordTimeSinceStart = 0;  ///< Seconds of real time.
+  std::string message;
+  Vell::Ref<Vell::Object> context;  ///< The object that the record concerns, if any.
+
+  /// "Debug", "Info", "Warning" or "Error".
+  std::string_view SeverityName() const;
+  /// The local date and time: "2031-04-09 17:05:59".
+  std::string RecordTimeText() const;
+};
+
+/// An output for log records.
+class ILogAppender {
+ public:
+  virtual ~ILogAppender() = default;
+  virtual void AppendLog(const LogItem& item) = 0;
+};
+
+}  // namespace Halcyra
