@@ -8,6 +8,8 @@ void RegisterEngine() {
   RegisterObject();
   RegisterTasks();
   RegisterApplication();
+  RegisterWindow();
+  RegisterGraphics();
 }
 
 }  // namespace Vell

@@ -4,7 +4,9 @@ namespace Vell {
 
 // Each folder registers its own classes; `RegisterEngine` calls them all.
 void RegisterApplication();
+void RegisterGraphics();
 void RegisterObject();
 void RegisterTasks();
+void RegisterWindow();
 
 }  // namespace Vell

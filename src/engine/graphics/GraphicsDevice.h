@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/graphics/TextureFormat.h"
+
+namespace Vell {
+
+template <class T>
+class TypeBuilder;
+
+/// Running totals of the work handed to OpenGL; subtract two readings to measure something.
+struct GraphicsCounters {
+  int64_t drawCalls = 0;
+  int64_t triangles = 0;
+  int64_t stateChanges = 0;  ///< Bindings and render state that were not filtered out as redundant.
+  int64_t uniformUploads = 0;
+  int64_t dataUploads = 0;  ///< Of meshes and textures.
+  int64_t liveObjects = 0;  ///< The OpenGL objects that exist now.
+};
+
+/// Facts about the graphics device. All but the counters make the OpenGL context if there is none yet.
+class GraphicsDevice {
+ public:
+  static void Describe(TypeBuilder<GraphicsDevice>& type);
+
+  static std::string Name();
+  static std::string Vendor();
+  static std::string Version();
+
+  /// 35 for OpenGL ES 3.0, 45 for 3.1 and 50 for 3.2.
+  static int ShaderLevel();
+
+  /// The device's own memory in megabytes; 0 when it does not say.
+  static int MemoryMegabytes();
+  static int MaxTextureSize();
+
+  /// Whether the device draws into this very format, without a fallback.
+  static bool Supports(RenderTextureFormat format);
+
+  static const GraphicsCounters& Counters();
+};
+
+}  // namespace Vell

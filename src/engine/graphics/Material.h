@@ -1,0 +1,118 @@
+#pragma once
+
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Vector2.h"
+#include "engine/graphics/KeywordSet.h"
+#include "engine/graphics/PropertyBlock.h"
+#include "engine/object/Object.h"
+
+namespace Vell {
+
+class Shader;
+
+/// A shader as files give it: by its name, or as a reference to a ".shader" asset.
+struct ShaderReference : Ref<Shader> {};
+void LoadValue(ShaderReference& value, const Json& json, LoadContext& context);
+
+/// A shader with values for its properties, keywords and a place in the drawing order.
+class Material final : public Object {
+ public:
+  static void Describe(TypeBuilder<Material>& type);
+
+  /// A material of a shader, named after it. Throws when the shader is missing.
+  static Ref<Material> New(const Ref<Shader>& shader);
+
+  /// A new material with the same name, shader, values, keywords, tags and queue.
+  Ref<Material> Copy() const;
+
+  /// Takes the values, keywords, tags and queue of another material, and keeps its own shader.
+  void CopyPropertiesFrom(const Material& other);
+
+  const Ref<Shader>& GetShader() const { return shader; }
+  void SetShader(const Ref<Shader>& value);
+  int PassCount() const;
+
+  /// The material's own queue, or else its shader's. Setting -1 returns to the shader's.
+  int RenderQueue() const;
+  void SetRenderQueue(int value) { renderQueue = value; }
+
+  /// The value of a tag: the material's own, else its shader's, else empty.
+  const std::string& Tag(std::string_view name) const;
+  void SetTag(const std::string& name, const std::string& value);
+
+  /// Whether renderers that share this material and a mesh may be drawn in one call.
+  bool Instancing() const { return instancing; }
+  void SetInstancing(bool value) { instancing = value; }
+
+  void EnableKeyword(PropertyId keyword) { keywords.Set(keyword, true); }
+  void DisableKeyword(PropertyId keyword) { keywords.Set(keyword, false); }
+  void SetKeyword(PropertyId keyword, bool enabled) { keywords.Set(keyword, enabled); }
+  bool IsKeywordEnabled(PropertyId keyword) const { return keywords.Has(keyword); }
+  std::vector<std::string> KeywordNames() const { return keywords.Names(); }
+  void SetKeywordNames(const std::vector<std::string>& names);
+  const KeywordSet& Keywords() const { return keywords; }
+
+  /// Whether the shader lists the property or the material holds a value for it.
+  bool HasProperty(PropertyId id) const;
+
+  void SetFloat(PropertyId id, float value) { values.SetFloat(id, value); }
+  void SetInt(PropertyId id, int value) { values.SetInt(id, value); }
+  void SetVector(PropertyId id, const Vector4& value) { values.SetVector(id, value); }
+  void SetColor(PropertyId id, const Color& value) { values.SetColor(id, value); }
+  void SetMatrix(PropertyId id, const Matrix4x4& value) { values.SetMatrix(id, value); }
+  void SetTexture(PropertyId id, const Ref<Texture>& value) { values.SetTexture(id, value); }
+  void SetFloatArray(PropertyId id, std::span<const float> array) { values.SetFloatArray(id, array); }
+  void SetVectorArray(PropertyId id, std::span<const Vector4> array) { values.SetVectorArray(id, array); }
+  void SetColorArray(PropertyId id, std::span<const Color> array) { values.SetColorArray(id, array); }
+  void SetMatrixArray(PropertyId id, std::span<const Matrix4x4> array) { values.SetMatrixArray(id, array); }
+
+  /// A property that the material has not set reads as its shader's default, or else as zero.
+  float GetFloat(PropertyId id) const { return Holder(id).GetFloat(id); }
+  int GetInt(PropertyId id) const { return Holder(id).GetInt(id); }
+  Vector4 GetVector(PropertyId id) const { return Holder(id).GetVector(id); }
+  Color GetColor(PropertyId id) const { return Holder(id).GetColor(id); }
+  Matrix4x4 GetMatrix(PropertyId id) const { return values.GetMatrix(id); }
+  Ref<Texture> GetTexture(PropertyId id) const { return values.GetTexture(id); }
+  std::vector<float> GetFloatArray(PropertyId id) const { return values.GetFloatArray(id); }
+  std::vector<Vector4> GetVectorArray(PropertyId id) const { return values.GetVectorArray(id); }
+  std::vector<Matrix4x4> GetMatrixArray(PropertyId id) const { return values.GetMatrixArray(id); }
+
+  /// How a texture is tiled and shifted; shaders read both from the texture's name with "_ST" appended.
+  Vector2 GetTextureScale(PropertyId id) const;
+  Vector2 GetTextureOffset(PropertyId id) const;
+  void SetTextureScale(PropertyId id, Vector2 scale);
+  void SetTextureOffset(PropertyId id, Vector2 offset);
+
+  /// The property "_MainTex".
+  Ref<Texture> MainTexture() const;
+  void SetMainTexture(const Ref<Texture>& value);
+
+  /// The property "_Color".
+  Color MainColor() const;
+  void SetMainColor(const Color& value);
+
+  /// The values that the material has set itself.
+  PropertyBlock& Values() { return values; }
+  const PropertyBlock& Values() const { return values; }
+
+  int64_t MemorySize() const override;
+
+ private:
+  Ref<Object> Clone() const override;
+  const PropertyBlock& Holder(PropertyId id) const;
+  Vector4 ScaleAndOffset(PropertyId id) const;
+
+  ShaderReference shader;
+  PropertyBlock values;
+  KeywordSet keywords;
+  std::map<std::string, std::string, std::less<>> tags;
+  int renderQueue = -1;
+  bool instancing = false;
+};
+
+}  // namespace Vell

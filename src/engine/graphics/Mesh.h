@@ -1,0 +1,146 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/base/Bounds.h"
+#include "engine/base/Color.h"
+#include "engine/base/Matrix4x4.h"
+#include "engine/base/Vector2.h"
+#include "engine/base/Vector3.h"
+#include "engine/base/Vector4.h"
+#include "engine/object/Object.h"
+#include "engine/object/Ref.h"
+
+namespace Vell {
+
+class Mesh;
+class MeshBuffers;
+
+/// How indices join vertices.
+enum class Topology { Triangles, Lines, LineStrip };
+
+/// The four bones that move a vertex, and how much each does.
+struct BoneWeight {
+  std::array<int, 4> bones{};
+  std::array<float, 4> weights{};
+
+  bool operator==(const BoneWeight&) const = default;
+};
+
+/// One piece of a combined mesh.
+struct MeshPiece {
+  Ref<Mesh> mesh;
+  int subMesh = 0;  ///< -1 takes all of them.
+  Matrix4x4 transform = Matrix4x4::Identity;
+};
+
+/// Vertices, and one list of indices for each material. Changes reach the device at the next draw, and setters reuse
+/// their storage. A channel is drawn only while it has one element for each vertex; a sub-mesh only while all its
+/// indices name a vertex.
+class Mesh final : public Object {
+ public:
+  static constexpr int UvChannels = 4;
+
+  static void Describe(TypeBuilder<Mesh>& type);
+
+  static Ref<Mesh> New();
+
+  Mesh();
+  ~Mesh() override;
+
+  /// Leaves no vertices and one empty sub-mesh.
+  void Clear();
+
+  int VertexCount() const { return static_cast<int>(vertices.size()); }
+  const std::vector<Vector3>& Vertices() const { return vertices; }
+  const std::vector<Vector3>& Normals() const { return normals; }
+  const std::vector<Vector4>& Tangents() const { return tangents; }
+  const std::vector<Color>& Colors() const { return colors; }
+  const std::vector<BoneWeight>& BoneWeights() const { return boneWeights; }
+  const std::vector<Matrix4x4>& BindPoses() const { return bindPoses; }
+
+  /// A channel of texture coordinates: with all four components, or a copy of the first two.
+  const std::vector<Vector4>& Uvs(int channel) const;
+  std::vector<Vector2> Uvs2(int channel) const;
+
+  /// Setting the vertices also makes the bounds follow them again.
+  void SetVertices(std::span<const Vector3> values);
+  void SetNormals(std::span<const Vector3> values);
+  void SetTangents(std::span<const Vector4> values);
+  void SetColors(std::span<const Color> values);
+  void SetColors(std::span<const Color32> values);
+  void SetUvs(int channel, std::span<const Vector2> values);
+  void SetUvs(int channel, std::span<const Vector4> values);
+  void SetBoneWeights(std::span<const BoneWeight> values);
+  void SetBindPoses(std::span<const Matrix4x4> values);
+
+  int SubMeshCount() const { return subMeshCount; }
+  void SetSubMeshCount(int count);
+  const std::vector<int>& Indices(int subMesh) const;
+  Topology GetTopology(int subMesh) const;
+
+  /// Throws when an index names no vertex, so set the vertices first.
+  void SetIndices(std::span<const int> indices, Topology topology, int subMesh = 0);
+  void SetTriangles(std::span<const int> indices, int subMesh = 0);
+
+  /// The triangles of all sub-meshes as one list.
+  std::vector<int> Triangles() const;
+
+  /// Whether the device needs 32 bits for an index rather than 16.
+  bool HasWideIndices() const { return vertices.size() > 65535; }
+
+  /// The box around the vertices, unless one was set since they were.
+  const Bounds& GetBounds() const;
+  void SetBounds(const Bounds& value);
+  void RecalculateBounds();
+
+  /// Gives each vertex the area-weighted mean of its triangles' normals.
+  void RecalculateNormals();
+
+  /// Becomes the pieces, each moved by its transform: as one sub-mesh, or else as one for each piece.
+  void Combine(std::span<const MeshPiece> pieces, bool mergeSubMeshes = true);
+
+  /// Takes all the data of another mesh.
+  void CopyFrom(const Mesh& other);
+
+  /// Changes whenever the vertices, the indices or the bounds do.
+  unsigned Version() const { return version; }
+
+  int64_t MemorySize() const override;
+
+  /// The device's copy, brought up to date.
+  MeshBuffers& Buffers();
+
+ private:
+  Ref<Object> Clone() const override;
+  struct SubMesh {
+    std::vector<int> indices;
+    Topology topology = Topology::Triangles;
+  };
+
+  template <class T>
+  void Assign(std::vector<T>& channel, std::span<const T> values);
+  void MarkChanged();
+  void Append(const Mesh& source, const Matrix4x4& transform);
+  void CheckSubMesh(int subMesh) const;
+
+  std::vector<Vector3> vertices;
+  std::vector<Vector3> normals;
+  std::vector<Vector4> tangents;
+  std::vector<Color> colors;
+  std::array<std::vector<Vector4>, UvChannels> uvs;
+  std::vector<BoneWeight> boneWeights;
+  std::vector<Matrix4x4> bindPoses;
+  std::vector<SubMesh> subMeshes;  ///< Those past the count are empty, and kept for their storage.
+  int subMeshCount = 1;
+  mutable Bounds bounds;
+  mutable bool boundsAreStale = true;
+  unsigned version = 1;
+  bool needsUpload = true;
+  std::unique_ptr<MeshBuffers> buffers;
+};
+
+}  // namespace Vell

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/graphics/TextureFormat.h"
+#include "engine/graphics/device/GpuHandle.h"
+#include "engine/object/Object.h"
+
+namespace Vell {
+
+/// Anything that a shader can sample. Row 0 is the bottom row.
+class Texture : public Object {
+ public:
+  /// The longest side that a texture may have, in pixels.
+  static constexpr int MaxSize = 16384;
+
+  static void Describe(TypeBuilder<Texture>& type);
+
+  /// Shortens every mipmapped picture by this many of its largest levels when it is drawn.
+  static void SetSkippedMipLevels(int count);
+
+  /// The bounds put on every texture's anisotropy: (1, 1) switches it off, (1, 16) leaves it to each texture.
+  static void SetAnisotropyLimits(int least, int most);
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+  int MipCount() const { return mipCount; }
+
+  FilterMode Filter() const { return filter; }
+  void SetFilter(FilterMode value) { filter = value; }
+  TextureWrap Wrap() const { return wrap; }
+  void SetWrap(TextureWrap value) { wrap = value; }
+  int Anisotropy() const { return anisotropy; }
+  void SetAnisotropy(int value) { anisotropy = value; }
+
+  /// Added to the mip level; negative is sharper. Shaders read it from the texture's name with "_MipBias" appended.
+  float MipBias() const { return mipBias; }
+  void SetMipBias(float value) { mipBias = value; }
+
+  virtual bool IsCube() const { return false; }
+
+  /// Brings the device's copy up to date and binds it to a texture unit.
+  void Bind(int unit);
+
+ protected:
+  /// Throws unless both sides are from 1 to `MaxSize`.
+  static void CheckSize(int width, int height);
+
+  void SetSize(int newWidth, int newHeight, bool mipmaps);
+
+  /// Takes the filter, wrap mode, anisotropy and mip bias of another texture.
+  void CopySampling(const Texture& other);
+
+  /// Makes `handle` hold what is to be sampled.
+  virtual void Prepare() = 0;
+
+  /// Replaces `handle` with a new texture, bound and ready to be filled.
+  void RenewHandle();
+
+  GpuHandle handle;
+  bool filterable = true;  ///< False for the formats that the device can only point-sample.
+  bool skipsMipLevels = true;
+
+ private:
+  /// The sampling parameters as OpenGL has them.
+  struct Sampling {
+    FilterMode filter = FilterMode::Point;
+    TextureWrap wrap = TextureWrap::Repeat;
+    int anisotropy = 0;
+    int baseLevel = 0;
+
+    bool operator==(const Sampling&) const = default;
+  };
+
+  int width = 0;
+  int height = 0;
+  int mipCount = 1;
+  FilterMode filter = FilterMode::Bilinear;
+  TextureWrap wrap = TextureWrap::Repeat;
+  int anisotropy = 1;
+  float mipBias = 0;
+  Sampling applied;
+};
+
+}  // namespace Vell

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <utility>
+
+namespace Vell {
+
+/// The kinds of OpenGL object that the engine makes.
+enum class GpuKind { Texture, Buffer, VertexArray, Framebuffer, Renderbuffer, Program };
+
+/// Owns one OpenGL object.
+class GpuHandle {
+ public:
+  GpuHandle() = default;
+
+  /// Makes a new object, and the context if it is the first.
+  explicit GpuHandle(GpuKind kind);
+  GpuHandle(GpuHandle&& other) noexcept : kind(other.kind), name(std::exchange(other.name, 0)) {}
+  GpuHandle& operator=(GpuHandle other) noexcept {
+    std::swap(kind, other.kind);
+    std::swap(name, other.name);
+    return *this;
+  }
+  ~GpuHandle();
+
+  explicit operator bool() const { return name != 0; }
+  unsigned Name() const { return name; }
+
+ private:
+  GpuKind kind = GpuKind::Texture;
+  unsigned name = 0;
+};
+
+}  // namespace Vell
