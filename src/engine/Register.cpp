@@ -10,6 +10,7 @@ void RegisterEngine() {
   RegisterApplication();
   RegisterWindow();
   RegisterGraphics();
+  RegisterBundles();
 }
 
 }  // namespace Vell

@@ -5,6 +5,7 @@ namespace Vell {
 // Each folder registers its own classes; `RegisterEngine` calls them all.
 void RegisterApplication();
 void RegisterGraphics();
+void RegisterBundles();
 void RegisterObject();
 void RegisterTasks();
 void RegisterWindow();

@@ -30,13 +30,13 @@ void Run(Hook hook, void (Component::*callback)()) {
 }  // namespace
 
 Engine::Engine() {
-  RegisterEngine();
   // Made first so that they end last: every other singleton may still use them as it goes.
   Application::Info();
   Time::RealTime();
   Phases::Instance();
   FrameHooks::Instance();
   ObjectTable::Instance();
+  RegisterEngine();
 }
 
 Engine::~Engine() {

@@ -1,6 +1,8 @@
 #include "engine/Register.h"
 
 #include "engine/application/Application.h"
+#include "engine/application/Preferences.h"
+#include "engine/application/Settings.h"
 #include "engine/application/Time.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -9,6 +11,8 @@ namespace Vell {
 
 void RegisterApplication() {
   RegisterType<Application>();
+  RegisterType<Preferences>();
+  RegisterType<Settings>();
   RegisterType<Time>();
   RegisterEnum<Edition>({{"Android", Edition::Android}, {"Windows", Edition::Windows}});
   RegisterEnum<LogKind>({{"Error", LogKind::Error},

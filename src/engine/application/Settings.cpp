@@ -1,0 +1,70 @@
+#include "engine/application/Settings.h"
+
+#include <map>
+
+#include "engine/application/Application.h"
+#include "engine/base/Files.h"
+#include "engine/base/Singleton.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Vell {
+namespace {
+
+struct SettingValues {
+  Json file;
+  std::map<std::string, Json, std::less<>> overrides;
+};
+
+SettingValues& Stock() { return Singleton<SettingValues>::Instance(); }
+
+const Json* Descend(const Json& object, std::string_view key) {
+  if (const Json* value = object.Find(key)) return value;
+  const size_t dot = key.find('.');
+  const Json* inner = dot == std::string_view::npos ? nullptr : object.Find(key.substr(0, dot));
+  return inner ? Descend(*inner, key.substr(dot + 1)) : nullptr;
+}
+
+Edition ReadEdition(Edition fallback) {
+  const std::string name = Settings::Get("edition", "");
+  if (name.empty()) return fallback;
+  if (name == "android") return Edition::Android;
+  if (name == "windows") return Edition::Windows;
+  throw Error(R"({}, at edition: "{}" is neither "android" nor "windows")", Settings::FileName, name);
+}
+
+}  // namespace
+
+void Settings::Load(const std::string& gameFolder) {
+  const Files::Path path = Files::Path(gameFolder) / FileName;
+  Json file = Files::Exists(path) ? Json::Parse(Files::Read(path), path.string()) : Json::Object();
+  if (!file.IsObject()) throw Error("{}: the settings must be a JSON object", path.string());
+  Stock() = {std::move(file), {}};
+
+  ApplicationInfo& info = Application::Info();
+  info.productName = Get("productName", info.productName);
+  info.version = Get("version", info.version);
+  info.edition = ReadEdition(info.edition);
+  info.developmentBuild = Get("developmentBuild", info.developmentBuild);
+}
+
+void Settings::Set(std::string_view key, Json value) { Stock().overrides[std::string(key)] = std::move(value); }
+
+const Json* Settings::Find(std::string_view key) {
+  const SettingValues& values = Stock();
+  const auto changed = values.overrides.find(key);
+  const Json* value = changed != values.overrides.end() ? &changed->second : Descend(values.file, key);
+  return value && !value->IsNull() ? value : nullptr;
+}
+
+void Settings::Describe(TypeBuilder<Settings>& type) {
+  using Text = std::string_view;
+  type.Static("Has", [](Text key) { return Find(key) != nullptr; })
+      .Static(
+          "GetString", [](Text key, std::string fallback) { return Get(key, std::move(fallback)); }, "")
+      .Static(
+          "GetNumber", [](Text key, double fallback) { return Get(key, fallback); }, 0)
+      .Static(
+          "GetBool", [](Text key, bool fallback) { return Get(key, fallback); }, false);
+}
+
+}  // namespace Vell

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct zip;
+
+namespace Vell {
+
+/// The zip archive behind a bundle. It is held in memory as it is on disk, so that it needs no open file and its hash
+/// is that of the very bytes in use. One thread may use it at a time.
+class BundleArchive {
+ public:
+  /// Bytes by path.
+  using Contents = std::map<std::string, std::string>;
+
+  /// The bytes of an archive; the same files always give the same bytes.
+  static std::string Pack(const Contents& files);
+
+  /// Throws when the bytes are no whole archive. The name is for messages.
+  BundleArchive(std::string name, std::string bytes);
+  BundleArchive(const BundleArchive&) = delete;
+  BundleArchive& operator=(const BundleArchive&) = delete;
+  ~BundleArchive();
+
+  const std::string& Name() const { return name; }
+  const std::string& Bytes() const { return bytes; }
+  const std::vector<std::string>& Paths() const { return paths; }
+  /// The bytes of one of `Paths`; throws when they are corrupt.
+  std::string Read(const std::string& path) const;
+
+ private:
+  std::string name;
+  std::string bytes;
+  std::vector<std::string> paths;
+  zip* archive = nullptr;
+};
+
+}  // namespace Vell

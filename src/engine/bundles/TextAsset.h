@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/object/Object.h"
+
+namespace Vell {
+
+/// The bytes of a file. Any file loads as one when asked to; a file that no importer knows is nothing else.
+class TextAsset final : public Object {
+ public:
+  static void Describe(TypeBuilder<TextAsset>& type);
+
+  explicit TextAsset(std::string bytes = {}) : bytes(std::move(bytes)) {}
+
+  const std::string& Bytes() const { return bytes; }
+  /// The bytes without a byte order mark.
+  std::string_view Text() const;
+  int64_t MemorySize() const override { return static_cast<int64_t>(bytes.size()); }
+
+ private:
+  std::string bytes;
+};
+
+}  // namespace Vell
