@@ -7,6 +7,7 @@ namespace Vell {
 void RegisterEngine() {
   RegisterObject();
   RegisterTasks();
+  RegisterTween();
   RegisterApplication();
   RegisterWindow();
   RegisterGraphics();

@@ -8,6 +8,7 @@ void RegisterGraphics();
 void RegisterBundles();
 void RegisterObject();
 void RegisterTasks();
+void RegisterTween();
 void RegisterWindow();
 
 }  // namespace Vell
