@@ -7,6 +7,7 @@ void RegisterApplication();
 void RegisterGraphics();
 void RegisterBundles();
 void RegisterObject();
+void RegisterRender();
 void RegisterTasks();
 void RegisterTween();
 void RegisterWindow();

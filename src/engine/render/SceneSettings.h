@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/object/Component.h"
+#include "engine/render/RenderSettings.h"
+
+namespace Vell {
+
+/// Carries a scene's authored render settings. They take force when it is created, unless those of another are in
+/// force already, as they are for a scene loaded on top; when it is destroyed the defaults return.
+class SceneSettings final : public Component {
+ public:
+  static void Describe(TypeBuilder<SceneSettings>& type);
+
+  void OnCreate() override;
+  void OnDestroy() override;
+
+  RenderSettings settings;
+};
+
+}  // namespace Vell

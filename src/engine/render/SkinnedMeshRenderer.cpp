@@ -1,0 +1,114 @@
+#include "engine/render/SkinnedMeshRenderer.h"
+
+#include <algorithm>
+
+#include "engine/graphics/Mesh.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/render/DrawList.h"
+
+namespace Vell {
+namespace {
+
+/// The sum of the matrices that move one vertex, each times its weight.
+Matrix4x4 Blend(std::span<const Matrix4x4> matrices, const BoneWeight& weight) {
+  Matrix4x4 sum = Matrix4x4::Zero;
+  for (size_t i = 0; i < weight.bones.size(); ++i) {
+    if (static_cast<size_t>(weight.bones[i]) >= matrices.size()) continue;
+    const Matrix4x4& matrix = matrices[weight.bones[i]];
+    for (size_t e = 0; e < sum.elements.size(); ++e) sum.elements[e] += matrix.elements[e] * weight.weights[i];
+  }
+  return sum;
+}
+
+}  // namespace
+
+size_t SkinnedMeshRenderer::SkinMatrixCount() const {
+  if (mesh->BoneWeights().size() != mesh->Vertices().size()) return 0;
+  return std::min<size_t>(mesh->BindPoses().size(), Graphics::MaxBones);
+}
+
+Matrix4x4 SkinnedMeshRenderer::SkinMatrix(size_t bone) const {
+  const Transform* transform = bone < bones.size() ? bones[bone].Get() : nullptr;
+  return transform ? transform->LocalToWorld() * mesh->BindPoses()[bone] : GetTransform().LocalToWorld();
+}
+
+void SkinnedMeshRenderer::FillSkinMatrices(std::span<Matrix4x4> matrices) const {
+  for (size_t bone = 0; bone < matrices.size(); ++bone) matrices[bone] = SkinMatrix(bone);
+}
+
+Bounds SkinnedMeshRenderer::WorldBounds() const {
+  if (localBounds) return localBounds->Transformed((rootBone ? *rootBone : GetTransform()).LocalToWorld());
+  if (!mesh) return {GetTransform().Position(), Vector3::Zero};
+
+  const size_t count = SkinMatrixCount();
+  if (count == 0) return mesh->GetBounds().Transformed(GetTransform().LocalToWorld());
+  const auto root = static_cast<size_t>(std::ranges::find(bones, rootBone) - bones.begin());
+  return mesh->GetBounds().Transformed(SkinMatrix(rootBone && root < std::min(count, bones.size()) ? root : 0));
+}
+
+Bounds SkinnedMeshRenderer::CullingBounds() const {
+  Bounds bounds = WorldBounds();
+  if (!localBounds) bounds.Expand(2 * std::max({bounds.extents.x, bounds.extents.y, bounds.extents.z}));
+  return bounds;
+}
+
+void SkinnedMeshRenderer::AddDraws(DrawList& list) {
+  if (!mesh) return;
+  DrawItem item = NewItem();
+  const std::span<Matrix4x4> matrices = list.AllocateMatrices(SkinMatrixCount());
+  FillSkinMatrices(matrices);
+  item.call.bones = matrices;
+
+  if (matrices.empty()) {
+    item.call.matrix = GetTransform().LocalToWorld();
+  } else if (matrices.front().Determinant() < 0) {
+    // The device tells front faces from the draw's own matrix, so that is where a mirroring has to be.
+    item.call.matrix = Matrix4x4::Scale({-1, 1, 1});
+    for (Matrix4x4& matrix : matrices) matrix = item.call.matrix * matrix;
+  }
+  AddForEachMaterial(list, item, *mesh);
+}
+
+void SkinnedMeshRenderer::BakeMesh(Mesh& result) const {
+  if (!mesh) {
+    result.Clear();
+    return;
+  }
+  const Transform& transform = GetTransform();
+  const Matrix4x4 toResult = Matrix4x4::TRS(transform.Position(), transform.Rotation(), Vector3::One).Inverse();
+  const Matrix4x4 rigid = toResult * transform.LocalToWorld();
+  std::vector<Matrix4x4> matrices(SkinMatrixCount());
+  FillSkinMatrices(matrices);
+  for (Matrix4x4& matrix : matrices) matrix = toResult * matrix;
+
+  std::vector<Vector3> vertices = mesh->Vertices();
+  std::vector<Vector3> normals = mesh->Normals();
+  std::vector<Vector4> tangents = mesh->Tangents();
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const Matrix4x4 matrix = matrices.empty() ? rigid : Blend(matrices, mesh->BoneWeights()[i]);
+    vertices[i] = matrix.MultiplyPoint3x4(vertices[i]);
+    if (i < normals.size()) normals[i] = matrix.MultiplyVector(normals[i]).Normalized();
+    if (i < tangents.size()) tangents[i] = Vector4(matrix.MultiplyVector(tangents[i].XYZ()).Normalized(), tangents[i].w);
+  }
+
+  if (&result != mesh.Get()) result.CopyFrom(*mesh);
+  result.SetBoneWeights({});
+  result.SetBindPoses({});
+  result.SetVertices(vertices);
+  result.SetNormals(normals);
+  result.SetTangents(tangents);
+}
+
+void SkinnedMeshRenderer::Describe(TypeBuilder<SkinnedMeshRenderer>& type) {
+  type.Field("mesh", &SkinnedMeshRenderer::mesh)
+      .Field("bones", &SkinnedMeshRenderer::bones)
+      .Field("rootBone", &SkinnedMeshRenderer::rootBone)
+      .Field("localBounds", &SkinnedMeshRenderer::localBounds)
+      .Property("SharedMesh", &SkinnedMeshRenderer::mesh)
+      .Property("Bones", &SkinnedMeshRenderer::bones)
+      .Property("RootBone", &SkinnedMeshRenderer::rootBone)
+      .Property("LocalBounds", &SkinnedMeshRenderer::localBounds)
+      .Method("BakeMesh", &SkinnedMeshRenderer::BakeMesh);
+}
+
+}  // namespace Vell
