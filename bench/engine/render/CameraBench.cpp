@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/application/Engine.h"
 #include "engine/graphics/GraphicsDevice.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
@@ -10,12 +9,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/window/Screen.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchEngine.h"
 
 namespace {
 
 using namespace Vell;
-
-constexpr float frameTime = 1.0F / 60;
 
 /// A camera over a field of things. The screen is tiny, so that filling pixels costs next to nothing.
 struct Field {
@@ -35,7 +33,7 @@ struct Field {
   void Measure(benchmark::State& state, FunctionRef<void()> beforeFrame) {
     const auto frame = [&] {
       beforeFrame();
-      engine.Step(frameTime);
+      engine.Step();
     };
     for (int i = 0; i < 5; ++i) frame();
     const GraphicsCounters before = GraphicsDevice::Counters();
@@ -51,7 +49,7 @@ struct Field {
     state.counters["stateChanges"] = perFrame(after.stateChanges - before.stateChanges);
   }
 
-  Engine engine;
+  Bench::BenchEngine engine;
   Camera& camera = Create<GameObject>()->AddComponent<Camera>();
   std::array<Ref<Material>, 16> materials;
 };

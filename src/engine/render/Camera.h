@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Event.h"
-#include "engine/graphics/Graphics.h"
 #include "engine/base/Color.h"
+#include "engine/base/Event.h"
 #include "engine/base/Matrix4x4.h"
 #include "engine/base/Ray.h"
 #include "engine/base/Rect.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Layers.h"
 

@@ -4,9 +4,9 @@
 #include <span>
 #include <vector>
 
-#include "engine/graphics/Graphics.h"
 #include "engine/base/Bounds.h"
 #include "engine/base/Vector4.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/render/CameraView.h"
 
 namespace Vell {

@@ -56,19 +56,21 @@ void LodGroup::HideOtherLevels(const CameraView& view, uint64_t culling) const {
 }
 
 void LodLevel::Describe(TypeBuilder<LodLevel>& type) {
-  type.Constructor<>().PublicField("screenHeight", &LodLevel::screenHeight).PublicField("renderers", &LodLevel::renderers);
+  type.Constructor<>()
+      .PublicField("screenHeight", &LodLevel::screenHeight)
+      .PublicField("renderers", &LodLevel::renderers);
 }
 
 void LodGroup::Describe(TypeBuilder<LodGroup>& type) {
   type.Field("levels", &LodGroup::levels)
-.Field("center", &LodGroup::center)
-.Field("size", &LodGroup::size)
-.Property("Levels", &LodGroup::levels)
-.Property("Center", &LodGroup::center)
-.Property("Size", &LodGroup::size)
-.Property("LevelCount", &LodGroup::LevelCount)
-.Method("RecalculateBounds", &LodGroup::RecalculateBounds)
-.Method("ForceLevel", &LodGroup::ForceLevel);
+      .Field("center", &LodGroup::center)
+      .Field("size", &LodGroup::size)
+      .Property("Levels", &LodGroup::levels)
+      .Property("Center", &LodGroup::center)
+      .Property("Size", &LodGroup::size)
+      .Property("LevelCount", &LodGroup::LevelCount)
+      .Method("RecalculateBounds", &LodGroup::RecalculateBounds)
+      .Method("ForceLevel", &LodGroup::ForceLevel);
 }
 
 }  // namespace Vell

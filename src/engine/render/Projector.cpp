@@ -37,21 +37,21 @@ void Projector::AddDraws(DrawList& list, size_t receivers) {
 
 void Projector::Describe(TypeBuilder<Projector>& type) {
   type.Field("material", &Projector::material)
-.Field("ignoreLayers", &Projector::ignoreLayers)
-.Field("orthographic", &Projector::orthographic)
-.Field("orthographicSize", &Projector::orthographicSize)
-.Field("fieldOfView", &Projector::fieldOfView)
-.Field("aspect", &Projector::aspect)
-.Field("nearClip", &Projector::nearClip)
-.Field("farClip", &Projector::farClip)
-.Property("Material", &Projector::material)
-.Property("IgnoreLayers", &Projector::ignoreLayers)
-.Property("Orthographic", &Projector::orthographic)
-.Property("OrthographicSize", &Projector::orthographicSize)
-.Property("FieldOfView", &Projector::fieldOfView)
-.Property("Aspect", &Projector::aspect)
-.Property("NearClip", &Projector::nearClip)
-.Property("FarClip", &Projector::farClip);
+      .Field("ignoreLayers", &Projector::ignoreLayers)
+      .Field("orthographic", &Projector::orthographic)
+      .Field("orthographicSize", &Projector::orthographicSize)
+      .Field("fieldOfView", &Projector::fieldOfView)
+      .Field("aspect", &Projector::aspect)
+      .Field("nearClip", &Projector::nearClip)
+      .Field("farClip", &Projector::farClip)
+      .Property("Material", &Projector::material)
+      .Property("IgnoreLayers", &Projector::ignoreLayers)
+      .Property("Orthographic", &Projector::orthographic)
+      .Property("OrthographicSize", &Projector::orthographicSize)
+      .Property("FieldOfView", &Projector::fieldOfView)
+      .Property("Aspect", &Projector::aspect)
+      .Property("NearClip", &Projector::nearClip)
+      .Property("FarClip", &Projector::farClip);
 }
 
 }  // namespace Vell

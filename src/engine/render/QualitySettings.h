@@ -27,8 +27,8 @@ struct QualitySettings {
   int antiAliasing = 0;  ///< Samples for each pixel.
   bool softParticles = false;
   bool billboardsFaceCameraPosition = true;
-  int vSyncCount = 1;  ///< Above 0 waits for the display.
-  float lodBias = 1;   ///< Higher keeps detailed levels for longer.
+  int vSyncCount = 1;       ///< Above 0 waits for the display.
+  float lodBias = 1;        ///< Higher keeps detailed levels for longer.
   int maximumLodLevel = 0;  ///< The most detailed level that is used.
 
   // The engine has no feature that the rest would scale, and keeps them for the game to read.

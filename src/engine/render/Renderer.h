@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/graphics/PropertyBlock.h"
 #include "engine/base/Bounds.h"
 #include "engine/base/Vector4.h"
+#include "engine/graphics/PropertyBlock.h"
 #include "engine/object/Behaviour.h"
 
 namespace Vell {

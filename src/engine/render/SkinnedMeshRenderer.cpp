@@ -88,7 +88,8 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& result) const {
     const Matrix4x4 matrix = matrices.empty() ? rigid : Blend(matrices, mesh->BoneWeights()[i]);
     vertices[i] = matrix.MultiplyPoint3x4(vertices[i]);
     if (i < normals.size()) normals[i] = matrix.MultiplyVector(normals[i]).Normalized();
-    if (i < tangents.size()) tangents[i] = Vector4(matrix.MultiplyVector(tangents[i].XYZ()).Normalized(), tangents[i].w);
+    if (i < tangents.size())
+      tangents[i] = Vector4(matrix.MultiplyVector(tangents[i].XYZ()).Normalized(), tangents[i].w);
   }
 
   if (&result != mesh.Get()) result.CopyFrom(*mesh);

@@ -6,8 +6,7 @@
 namespace Vell {
 
 void Skybox::Describe(TypeBuilder<Skybox>& type) {
-  type.Field("material", &Skybox::material)
-.Property("Material", &Skybox::material);
+  type.Field("material", &Skybox::material).Property("Material", &Skybox::material);
 }
 
 }  // namespace Vell

@@ -54,7 +54,10 @@ void StaticBatching::CombineGroup(std::span<MeshRenderer* const> renderers) {
     const Mesh& mesh = *renderer->FindMesh();
     copies.push_back(CopyForBatch(*renderer));
     mostSubMeshes = std::max(mostSubMeshes, mesh.SubMeshCount());
-    renderer->batch = std::make_unique<BatchPlace>(BatchPlace{combined, {}, mesh.InstanceId(), mesh.Version(),
+    renderer->batch = std::make_unique<BatchPlace>(BatchPlace{combined,
+                                                              {},
+                                                              mesh.InstanceId(),
+                                                              mesh.Version(),
                                                               renderer->GetTransform().WorldVersion(),
                                                               renderer->LightmapScaleOffset()});
   }

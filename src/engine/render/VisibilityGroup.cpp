@@ -37,7 +37,10 @@ void VisibilityGroup::Update(const Frustum& frustum) {
 }
 
 void BoundingSphere::Describe(TypeBuilder<BoundingSphere>& type) {
-  type.Static("New", [](const Vector3& center, float radius) { return BoundingSphere{center, radius}; })
+  type.Static("New",
+              [](const Vector3& center, float radius) {
+                return BoundingSphere{center, radius};
+              })
       .PublicField("center", &BoundingSphere::center)
       .PublicField("radius", &BoundingSphere::radius);
 }

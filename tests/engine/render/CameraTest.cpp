@@ -47,7 +47,9 @@ TEST_F(CameraTest, RaisesItsCallbacksInOrder) {
   Quad(Paint(Color::Red)).GetGameObject().AddComponent<WillRender>().run = [&] {
     calls.push_back(Camera::Current() == &camera ? "will render" : "wrong camera");
   };
-  Quad(Paint(Color::Red), {9, 0, 0}).GetGameObject().AddComponent<WillRender>().run = [&] { calls.push_back("unseen"); };
+  Quad(Paint(Color::Red), {9, 0, 0}).GetGameObject().AddComponent<WillRender>().run = [&] {
+    calls.push_back("unseen");
+  };
   AddEffect(camera, "source").run = [&](auto&, auto*) { calls.push_back("effect"); };
   AddEffect(camera, "source", true).run = [&](auto&, auto*) { calls.push_back("opaque effect"); };
 

@@ -119,7 +119,8 @@ TEST_F(LightingTest, FogThickensWithDistanceInEachMode) {
 
 TEST_F(LightingTest, TheFirstScenesSettingsHoldUntilTheyAreDestroyed) {
   const auto spawn = [&](int end) -> GameObject& {
-    return Spawn(fmt::format(R"({{"components": [{{"type": "Vell.SceneSettings", "settings": {{"fogEnd": {}}}}}]}})", end));
+    return Spawn(
+        fmt::format(R"({{"components": [{{"type": "Vell.SceneSettings", "settings": {{"fogEnd": {}}}}}]}})", end));
   };
   GameObject& first = spawn(11);
   DestroyImmediate(spawn(22));

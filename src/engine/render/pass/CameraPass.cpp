@@ -51,8 +51,8 @@ bool CameraPass::Prepare() {
   ListImageEffects();
   drawer.Begin(scene, list, camera->replacement);
   targets.Begin(*camera, {.hasFinalEffects = !finalEffects.empty(),
-                          .readsPicture = !opaqueEffects.empty() || HasCommands(CameraEvent::BeforeOpaque,
-                                                                                CameraEvent::BeforeImageEffects)});
+                          .readsPicture = !opaqueEffects.empty() ||
+                                          HasCommands(CameraEvent::BeforeOpaque, CameraEvent::BeforeImageEffects)});
   drawing = true;
   Resume();
   return true;

@@ -35,8 +35,8 @@ void CameraTargets::Begin(const Camera& camera, Uses uses) {
   if (!needed) return;
 
   const int samples = output.color ? texture->Samples() : QualitySettings::Current().antiAliasing;
-  intermediate =
-      RenderTexture::GetTemporary({area.width, area.height, depthBits, format, camera.AllowMsaa() ? std::max(samples, 1) : 1});
+  intermediate = RenderTexture::GetTemporary(
+      {area.width, area.height, depthBits, format, camera.AllowMsaa() ? std::max(samples, 1) : 1});
   const ClearMode clearMode = camera.GetClearMode();
   if (clearMode == ClearMode::Depth || clearMode == ClearMode::Nothing) {
     CopyOutputInto(intermediate, clearMode == ClearMode::Nothing);
@@ -58,7 +58,9 @@ std::optional<PixelRect> CameraTargets::Viewport() const {
   return intermediate || coversOutput ? std::nullopt : std::optional(area);
 }
 
-Ref<RenderTexture> CameraTargets::OutputTexture() const { return output.color ? output.color : Graphics::ScreenTexture(); }
+Ref<RenderTexture> CameraTargets::OutputTexture() const {
+  return output.color ? output.color : Graphics::ScreenTexture();
+}
 
 Ref<RenderTexture> CameraTargets::BorrowPicture() const {
   return RenderTexture::GetTemporary(area.width, area.height, 0, format);

@@ -41,23 +41,40 @@ void CommandRunner::Run(const CommandBuffer& buffer, const RenderTarget& target,
 void CommandRunner::Run(const RenderCommand& command) {
   using enum RenderCommand::Kind;
   switch (command.kind) {
-    case GetTemporary: Borrow(command); break;
-    case ReleaseTemporary: Release(command.name); break;
-    case SetTarget: Bind(command.destination); break;
-    case Clear: Graphics::Clear(command.clearColor, command.clearDepth); break;
+    case GetTemporary:
+      Borrow(command);
+      break;
+    case ReleaseTemporary:
+      Release(command.name);
+      break;
+    case SetTarget:
+      Bind(command.destination);
+      break;
+    case Clear:
+      Graphics::Clear(command.clearColor, command.clearDepth);
+      break;
     case Blit: {
       const Ref<Texture> source = Find(command.source);
       Bind(command.destination);
       Graphics::BlitToViewport(source, command.material, command.pass);
       break;
     }
-    case RenderCommand::Kind::DrawMesh: Vell::DrawMesh(command); break;
-    case SetGlobal: Shader::Globals().Merge(command.properties); break;
-    case SetGlobalTexture: Shader::Globals().SetTexture(command.name, Find(command.source)); break;
+    case RenderCommand::Kind::DrawMesh:
+      Vell::DrawMesh(command);
+      break;
+    case SetGlobal:
+      Shader::Globals().Merge(command.properties);
+      break;
+    case SetGlobalTexture:
+      Shader::Globals().SetTexture(command.name, Find(command.source));
+      break;
     case EnableKeyword:
-    case DisableKeyword: Shader::GlobalKeywords().Set(command.name, command.kind == EnableKeyword); break;
+    case DisableKeyword:
+      Shader::GlobalKeywords().Set(command.name, command.kind == EnableKeyword);
+      break;
     case BeginSample:
-    case EndSample: break;
+    case EndSample:
+      break;
   }
 }
 

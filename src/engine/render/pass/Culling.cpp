@@ -49,7 +49,8 @@ void Culling::Announce() const {
     renderer->seenThisFrame = true;
     renderer->SetVisible(true);
     const GameObject& object = renderer->GetGameObject();
-    if (object.AnyOverrides(Hook::WillRenderObject)) object.Raise(Hook::WillRenderObject, &Component::OnWillRenderObject);
+    if (object.AnyOverrides(Hook::WillRenderObject))
+      object.Raise(Hook::WillRenderObject, &Component::OnWillRenderObject);
   }
 }
 

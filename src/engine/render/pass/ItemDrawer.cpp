@@ -48,7 +48,8 @@ void ItemDrawer::Draw(std::span<const DrawList::Entry> entries) {
     const Surroundings surroundings = SurroundingsOf(item);
     DrawCall call = item.call;
     instances.clear();
-    while (item.call.instances.empty() && next < entries.size() && Join(call, items[entries[next].index], surroundings)) {
+    while (item.call.instances.empty() && next < entries.size() &&
+           Join(call, items[entries[next].index], surroundings)) {
       ++next;
     }
     Apply(surroundings);

@@ -39,7 +39,8 @@ void RenderScene::Remove(Renderer& renderer) {
 void RenderScene::ListByDepth(std::vector<Camera*>& list) const {
   list.clear();
   for (Camera* camera : cameras) {
-    list.insert(std::ranges::find_if(list, [&](const Camera* other) { return other->Depth() > camera->Depth(); }), camera);
+    list.insert(std::ranges::find_if(list, [&](const Camera* other) { return other->Depth() > camera->Depth(); }),
+                camera);
   }
 }
 
