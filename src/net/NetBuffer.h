@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string_view>
+
+namespace Halcyra {
+
+/// Holds the bytes that are received but not yet consumed, with room behind them for more.
+class NetBuffer {
+ public:
+  explicit NetBuffer(size_t capacity);
+
+  /// Room for that many more bytes. It may move the unconsumed ones, and grows by doubling.
+  std::span<char> Prepare(size_t length);
+  /// Counts that many bytes of the room as received. False, after taking all the room, when there are not so many.
+  bool Submit(size_t length);
+
+  std::string_view Payload() const { return {buffer.get() + readPos, writePos - readPos}; }
+  /// The consumed bytes stay as they are until the next `Prepare`.
+  void Consume(size_t length) {
+    readPos += length;
+    if (readPos >= writePos) readPos = writePos = 0;
+  }
+
+ private:
+  void Reserve(size_t needed);
+
+  std::unique_ptr<char[]> buffer;
+  size_t capacity;
+  size_t readPos = 0;
+  size_t writePos = 0;
+};
+
+}  // namespace Halcyra

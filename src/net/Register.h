@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Halcyra {
+
+/// Registers every class of the server link.
+void RegisterNet();
+
+}  // namespace Halcyra
