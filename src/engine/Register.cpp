@@ -12,6 +12,7 @@ void RegisterEngine() {
   RegisterWindow();
   RegisterGraphics();
   RegisterBundles();
+  RegisterWeb();
   RegisterRender();
 }
 

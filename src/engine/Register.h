@@ -9,6 +9,7 @@ void RegisterBundles();
 void RegisterObject();
 void RegisterRender();
 void RegisterTasks();
+void RegisterWeb();
 void RegisterTween();
 void RegisterWindow();
 

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/tasks/AsyncOperation.h"
+#include "engine/web/WebMessages.h"
+
+namespace Vell {
+
+class Transfer;
+class WebForm;
+
+/// Takes a request's body piece by piece in place of the request's memory. Every call is on the main thread.
+class DownloadHandler {
+ public:
+  static void Describe(TypeBuilder<DownloadHandler>& type);
+
+  virtual ~DownloadHandler() = default;
+
+  /// Before the first piece, when the server announces a length.
+  virtual void ReceiveContentLength(uint64_t /*length*/) {}
+  /// The most bytes it can take now. The rest waits, and the server with it.
+  virtual size_t Room() const { return SIZE_MAX; }
+  /// Answering false aborts the request. The body of an error status does not come here.
+  virtual bool ReceiveData(std::string_view bytes) = 0;
+  /// After the last piece of a request that succeeded.
+  virtual void CompleteContent() {}
+  /// Instead, when the request failed or was aborted.
+  virtual void FailContent() {}
+};
+
+enum class WebResult {
+  InProgress,
+  Success,
+  ConnectionError,  ///< No whole answer came: a bad address, a refusal, a cut body, a time-out, an abort.
+  ProtocolError,    ///< The status is 400 or more.
+};
+
+/// One HTTP, HTTPS or file request. It never blocks the frame, and its state changes only at the start of one.
+/// Wait for it like any operation; `Error` is empty on success. Once sent, it runs on although nobody holds it.
+class WebRequest final : public AsyncOperation {
+ public:
+  static void Describe(TypeBuilder<WebRequest>& type);
+
+  /// These make a request; `Send` starts it.
+  static std::shared_ptr<WebRequest> Get(std::string url);
+  static std::shared_ptr<WebRequest> Post(std::string url, std::string body,
+                                          std::string contentType = "application/x-www-form-urlencoded");
+  static std::shared_ptr<WebRequest> PostForm(std::string url, const WebForm& form);
+  static std::shared_ptr<WebRequest> Put(std::string url, std::string body);
+  /// Sends a file without holding it in memory.
+  static std::shared_ptr<WebRequest> PutFile(std::string url, std::string path);
+  /// Gives the finished request, holding the caller up for at most that many seconds.
+  static std::shared_ptr<WebRequest> GetBlocking(std::string url, float timeout);
+
+  /// Percent-encodes everything but letters, digits and "-._~".
+  static std::string Escape(std::string_view text);
+  /// Undoes percent-encoding, and reads "+" as a blank.
+  static std::string Unescape(std::string_view text);
+
+  explicit WebRequest(std::string url, std::string method = "GET");
+  ~WebRequest() override;
+
+  /// Setting anything once the request is sent throws.
+  void SetHeader(const std::string& name, const std::string& value);
+  void SetBody(std::string bytes);
+  /// Seconds for the whole request; 0 for no limit.
+  void SetTimeout(float seconds);
+  /// Seconds that connecting, or a silence of the server, may last. The setting `webStallTimeout` by default.
+  void SetStallTimeout(float seconds);
+  void SetDownloadHandler(std::shared_ptr<DownloadHandler> value);
+  const std::shared_ptr<DownloadHandler>& GetDownloadHandler() const { return handler; }
+
+  /// Starts the request and gives it back, to be waited for. A bad address fails it in a later frame.
+  std::shared_ptr<WebRequest> Send();
+  /// Ends an unfinished request now, with a connection error.
+  void Abort();
+  /// Aborts it and frees its body.
+  void Dispose();
+
+  const std::string& Url() const { return request.url; }
+  const std::string& Method() const { return request.method; }
+  WebResult Result() const { return result; }
+  bool IsNetworkError() const { return result == WebResult::ConnectionError; }
+  bool IsHttpError() const { return result == WebResult::ProtocolError; }
+  /// 0 until the answer begins to arrive; 200 for a file.
+  int Status() const { return head.status; }
+  std::optional<std::string> ResponseHeader(std::string_view name) const;
+  uint64_t DownloadedBytes() const { return downloadedBytes; }
+  /// The body so far, unless a handler takes it.
+  const std::string& Bytes() const { return body; }
+  /// The body without a byte order mark.
+  std::string_view Text() const;
+
+ private:
+  friend class WebClient;
+
+  void RequireUnsent() const;
+  /// Takes over what has arrived, and finishes when that is all.
+  void Poll();
+  void ReceiveHead(WebResponseHead received);
+  void ReceiveBody(std::string_view bytes);
+  void End(WebResult outcome, std::string failure);
+  bool FeedsHandler() const;
+
+  WebRequestMessage request;
+  std::shared_ptr<DownloadHandler> handler;
+  std::shared_ptr<Transfer> transfer;
+  bool sent = false;
+
+  WebResult result = WebResult::InProgress;
+  WebResponseHead head;
+  uint64_t downloadedBytes = 0;
+  std::string body;
+};
+
+}  // namespace Vell
