@@ -1,0 +1,117 @@
+#include "lua/binding/Runtime.h"
+
+#include <string>
+
+#include "lua/ScriptError.h"
+#include "lua/binding/Integers.h"
+#include "lua/binding/LuaFrame.h"
+
+namespace Qelua {
+namespace {
+
+constexpr const char* RuntimeKey = "Qelua.Runtime";
+
+/// Lua and native code that call each other without end must fail before the native stack does.
+constexpr int MaxDepth = 200;
+
+constexpr std::string_view Helpers = R"(
+local traceback, tostring, type, error, setmetatable = debug.traceback, tostring, type, error, setmetatable
+
+local function describe(problem)
+  local text = tostring(problem)
+  return text:find("\nstack traceback:", 1, true) and text or traceback(text, 2)
+end
+
+local byOwner = setmetatable({}, { __mode = "k" })
+local weak = { __mode = "kv" }
+local function bindOwner(func, owner)
+  if type(func) ~= "function" then error("a callback is made from a function, not from " .. type(func), 2) end
+  if owner == nil then return func end
+  local bound = byOwner[owner] or setmetatable({}, weak)
+  byOwner[owner] = bound
+  local callback = bound[func] or function(...) return func(owner, ...) end
+  bound[func] = callback
+  return callback
+end
+
+return describe, bindOwner
+)";
+
+lua_State* NewMachine() {
+  lua_State* L = luaL_newstate();
+  if (!L) throw Vell::Error("There is no memory for a Lua state");
+  luaL_openlibs(L);
+  OpenIntegers(L);
+  return L;
+}
+
+std::string PopErrorText(lua_State* L) {
+  size_t size = 0;
+  const char* bytes = lua_tolstring(L, -1, &size);
+  std::string text = bytes ? std::string(bytes, size) : "Lua error without a text";
+  lua_pop(L, 1);
+  return text;
+}
+
+}  // namespace
+
+Runtime::Runtime() : main(NewMachine()) {
+  link->runtime = this;
+  lua_pushlightuserdata(main, this);
+  lua_setfield(main, LUA_REGISTRYINDEX, RuntimeKey);
+
+  Load(Helpers, "=Qelua");
+  lua_call(main, 0, 2);
+  ownerBinder = luaL_ref(main, LUA_REGISTRYINDEX);
+  errorHandler = luaL_ref(main, LUA_REGISTRYINDEX);
+}
+
+Runtime::~Runtime() {
+  link->runtime = nullptr;
+  lua_sethook(main, nullptr, 0, 0);
+  lua_close(main);
+}
+
+Runtime& Runtime::Of(lua_State* L) {
+  lua_getfield(L, LUA_REGISTRYINDEX, RuntimeKey);
+  auto* runtime = static_cast<Runtime*>(lua_touserdata(L, -1));
+  lua_pop(L, 1);
+  return *runtime;
+}
+
+void Runtime::Load(std::string_view code, std::string_view chunkName) {
+  if (luaL_loadbuffer(main, code.data(), code.size(), std::string(chunkName).c_str()) != 0) {
+    throw ScriptError(PopErrorText(main));
+  }
+}
+
+void Runtime::Call(Vell::FunctionRef<void(Vell::CallFrame&)> writeArguments, int resultCount) {
+  if (depth >= MaxDepth || !lua_checkstack(main, LUA_MINSTACK)) {
+    throw ScriptError("stack overflow in calls between Lua and native code");
+  }
+  const int handler = lua_gettop(main);
+  lua_rawgeti(main, LUA_REGISTRYINDEX, errorHandler);
+  lua_insert(main, handler);
+  LuaFrame frame(*this, main, handler + 1);
+  writeArguments(frame);
+
+  ++depth;
+  const int status = lua_pcall(main, frame.Count(), resultCount, handler);
+  --depth;
+  lua_remove(main, handler);
+  if (status != 0) throw ScriptError(PopErrorText(main));
+}
+
+void Runtime::BindOwner(lua_State* L) {
+  PushOwnerBinder(L);
+  lua_insert(L, -3);
+  lua_call(L, 2, 1);
+}
+
+void Runtime::ReleaseReferences() {
+  const std::lock_guard lock(link->mutex);
+  for (const int slot : link->freed) luaL_unref(main, LUA_REGISTRYINDEX, slot);
+  link->freed.clear();
+}
+
+}  // namespace Qelua
