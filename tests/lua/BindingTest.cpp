@@ -43,7 +43,8 @@ class Gadget : public Behaviour {
         .Static("Kind", [](Component&) { return "component"; })
         .Static("Kind", [](Gadget&) { return "gadget"; })
         .Static("Kind", [](const Action&) { return "function"; })
-        .StaticProperty("Level", [] { return level; }, [](int value) { level = value; });
+        .StaticProperty(
+            "Level", [] { return level; }, [](int value) { level = value; });
   }
 
   static inline int level = 0;
@@ -59,7 +60,9 @@ class Gadget : public Behaviour {
 
 class WideTransform final : public Transform {
  public:
-  static void Describe(TypeBuilder<WideTransform>& type) { type.Property("Width", [](WideTransform&) { return 3; }); }
+  static void Describe(TypeBuilder<WideTransform>& type) {
+    type.Property("Width", [](WideTransform&) { return 3; });
+  }
 };
 
 class BindingTest : public Testing::ScriptTest {

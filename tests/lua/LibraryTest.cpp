@@ -105,7 +105,7 @@ TEST_F(LibraryTest, MathsValuesHaveOperators) {
   Run(R"(
     local V, Q = Vell.Vector3, Vell.Quaternion
     assert(2 * V.New(1, 2) + -V.One / 2 - { 0, 0, 1 } == V.New(1.5, 3.5, -1.5) and V.One ~= Vell.Vector2.One)
-    assert(tostring(V.Up * 0.5) == "(0, 0.5, 0)" and V.New(3, 4).Magnitude == 5)
+    assert(tostring(V.Up * 0.5) == '(0, 0.5, 0)' and V.New(3, 4).Magnitude == 5)
     assert(V.Approximately(Q.Euler(0, 45, 0) * Q.AngleAxis(45, V.Up) * V.Forward, V.Right))
     assert(Vell.Matrix4x4.Translate(V.Up):Inverse():MultiplyPoint(V.Zero) == V.Down)
     assert(Vell.Color.White * { 1, 0, 0 } == Vell.Color.Red and Vell.Rect.New(0, 0, 2, 2):Contains({ 1, 1 }))

@@ -191,7 +191,8 @@ Classes::Metatables Classes::MakeMetatables(lua_State* L, const Type& type) {
 void Classes::AddOperators(lua_State* L, const Type& type) {
   lua_pushcfunction(L, DefaultText);
   lua_setfield(L, -2, "__tostring");
-  for (const std::string_view name : {"__add", "__sub", "__mul", "__div", "__eq", "__lt", "__unm", "__len", "__tostring"}) {
+  for (const std::string_view name :
+       {"__add", "__sub", "__mul", "__div", "__eq", "__lt", "__unm", "__len", "__tostring"}) {
     const Member* member = FindMember(type, name, false);
     // An object's text must not fail once it is destroyed, so objects keep the default.
     if (name == "__tostring" && type.IsA(TypeOf<Object>())) continue;

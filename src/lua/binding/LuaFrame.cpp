@@ -220,7 +220,7 @@ void LuaFrame::PushValue(const Value& value) {
   if (const auto* object = value.Get<Ref<Object>>()) return PushObject(object->Cell());
   if (const auto* boxed = value.Get<Boxed>()) return PushShared(*boxed);
   const auto* script = value.Get<Value::Script>();
-  script && *script ? PushScript(**script) : PushNil();
+  script&&* script ? PushScript(**script) : PushNil();
 }
 
 void LuaFrame::PushArray(size_t size, FunctionRef<void(size_t)> pushElement) {

@@ -10,11 +10,9 @@ using namespace Vell;
 
 template <class T>
 void DescribeChannels(TypeBuilder<T>& type) {
-  type.Property("r", &T::r)
-      .Property("g", &T::g)
-      .Property("b", &T::b)
-      .Property("a", &T::a)
-      .Method("ToString", [](T c) { return fmt::format("RGBA({}, {}, {}, {})", c.r, c.g, c.b, c.a); });
+  type.Property("r", &T::r).Property("g", &T::g).Property("b", &T::b).Property("a", &T::a).Method("ToString", [](T c) {
+    return fmt::format("RGBA({}, {}, {}, {})", c.r, c.g, c.b, c.a);
+  });
 
   // A plain table that gives no alpha is opaque, as `New` is.
   const T opaque(0, 0, 0);
@@ -56,11 +54,15 @@ void DescribeColor32(TypeBuilder<Color32>& type) {
 }
 
 void DescribeColorKey(TypeBuilder<GradientColorKey>& type) {
-  type.Property("color", &GradientColorKey::color).Property("time", &GradientColorKey::time).Constructor<Color, float>();
+  type.Property("color", &GradientColorKey::color)
+      .Property("time", &GradientColorKey::time)
+      .Constructor<Color, float>();
 }
 
 void DescribeAlphaKey(TypeBuilder<GradientAlphaKey>& type) {
-  type.Property("alpha", &GradientAlphaKey::alpha).Property("time", &GradientAlphaKey::time).Constructor<float, float>();
+  type.Property("alpha", &GradientAlphaKey::alpha)
+      .Property("time", &GradientAlphaKey::time)
+      .Constructor<float, float>();
 }
 
 void DescribeGradient(TypeBuilder<Gradient>& type) {

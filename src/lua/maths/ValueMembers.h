@@ -8,7 +8,9 @@ namespace Qelua {
 
 template <class T>
 void DescribeEquality(Vell::TypeBuilder<T>& type) {
-  type.Method("__eq", [](const T& a, const T& b) { return a == b; }).Method("Clone", [](const T& value) { return value; });
+  type.Method("__eq", [](const T& a, const T& b) { return a == b; }).Method("Clone", [](const T& value) {
+    return value;
+  });
 }
 
 /// What vectors and colours have in common.

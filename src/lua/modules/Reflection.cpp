@@ -49,7 +49,8 @@ int Is(lua_State* L) {
 
 int IsNull(lua_State* L) {
   const Handle* handle = Handle::At(L, 1);
-  const auto* holder = handle && handle->holding != Handle::Holding::Copy ? static_cast<const Holder*>(handle) : nullptr;
+  const auto* holder =
+      handle && handle->holding != Handle::Holding::Copy ? static_cast<const Holder*>(handle) : nullptr;
   lua_pushboolean(L, lua_isnoneornil(L, 1) || (holder && holder->object.IsSet() && !holder->object));
   return 1;
 }

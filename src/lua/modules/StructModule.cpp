@@ -141,7 +141,8 @@ void PushNumber(lua_State* L, uint64_t bits, const Item& item) {
     const size_t unused = 64 - 8 * item.size;
     PushSigned(L, static_cast<int64_t>(bits << unused) >> unused);
   } else {
-    const double value = item.size == 4 ? std::bit_cast<float>(static_cast<uint32_t>(bits)) : std::bit_cast<double>(bits);
+    const double value =
+        item.size == 4 ? std::bit_cast<float>(static_cast<uint32_t>(bits)) : std::bit_cast<double>(bits);
     lua_pushnumber(L, value);
   }
 }

@@ -105,7 +105,8 @@ void DescribePath(TypeBuilder<Path>& type) {
       .Static("GetFileName", [](Text path) { return fs::path(path).filename().string(); })
       .Static("GetFileNameWithoutExtension", [](Text path) { return fs::path(path).stem().string(); })
       .Static("GetExtension", [](Text path) { return fs::path(path).extension().string(); })
-      .Static("ChangeExtension", [](Text path, Text ending) { return fs::path(path).replace_extension(ending).string(); })
+      .Static("ChangeExtension",
+              [](Text path, Text ending) { return fs::path(path).replace_extension(ending).string(); })
       .Static("GetFullPath", [](Text path) { return fs::absolute(path).lexically_normal().string(); });
 }
 

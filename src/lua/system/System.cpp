@@ -1,4 +1,5 @@
 #include "engine/application/Application.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/reflect/List.h"
 #include "lua/Register.h"
 #include "lua/system/Uri.h"
@@ -29,6 +30,7 @@ void RegisterSystem() {
   RegisterType<Uri>();
   RegisterType(DescribeCollector);
   RegisterList<std::string>("System.Collections.List_string");
+  RegisterList<Ref<Sprite>>("System.Collections.List_Sprite");
 }
 
 }  // namespace Qelua

@@ -1,6 +1,6 @@
 #include "support/lua/ScriptTest.h"
 
-#include "engine/base/Files.h"
+#include "engine/bundles/Resources.h"
 #include "lua/FileReader.h"
 #include "lua/LuaLooper.h"
 
@@ -14,7 +14,7 @@ Qelua::LuaState& ScriptTest::Lua() {
   if (state) return *state;
   const auto reader = std::make_shared<Qelua::FileReader>();
   reader->AddSearchPath(folder.Path("lua"));
-  reader->AddSearchPath((Files::ExecutableFolder() / "../../content/lua").string());
+  reader->AddSearchPath(Resources::ContentFolder() + "/lua");
   state = std::make_shared<Qelua::LuaState>(reader);
   state->OpenModules();
   state->BindClasses();
