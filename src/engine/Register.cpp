@@ -8,6 +8,7 @@ void RegisterEngine() {
   RegisterObject();
   RegisterTasks();
   RegisterTween();
+  RegisterInput();
   RegisterApplication();
   RegisterWindow();
   RegisterGraphics();

@@ -6,6 +6,7 @@ namespace Vell {
 void RegisterApplication();
 void RegisterGraphics();
 void RegisterBundles();
+void RegisterInput();
 void RegisterObject();
 void RegisterRender();
 void RegisterTasks();
