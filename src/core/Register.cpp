@@ -5,6 +5,8 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/extensions/TransformExtensions.h"
 #include "core/layers/GameLayers.h"
+#include "core/localisation/I18N.h"
+#include "core/localisation/Translatable.h"
 #include "core/scheduler/Scheduler.h"
 #include "core/scheduler/Signal.h"
 #include "engine/application/Engine.h"
@@ -25,10 +27,12 @@ void RegisterCore() {
 
   RegisterType<FollowConstraint>();
   RegisterType<GameLayers>();
+  RegisterType<I18N>();
   RegisterType<Listener>([](TypeBuilder<Listener>& type) { type.Unnamed(); });
   RegisterType<LookAtConstraint>();
   RegisterType<Scheduler>();
   RegisterType<SignalHandle>();
+  RegisterType<Translatable>();
 }
 
 }  // namespace Halcyra

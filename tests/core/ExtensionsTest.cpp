@@ -2,9 +2,12 @@
 #include "core/constraints/FollowConstraint.h"
 #include "core/extensions/ColorExtensions.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "core/extensions/GraphicsExtensions.h"
 #include "core/extensions/TransformExtensions.h"
 #include "core/extensions/TypeExtensions.h"
 #include "core/layers/GameLayers.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/object/Layers.h"
 
 namespace Halcyra {
@@ -73,6 +76,28 @@ TEST_F(ExtensionsTest, FieldsAreListedFromTheClassOutwards) {
   }
   EXPECT_THAT(names, ElementsAre("target", "offset", "rotation", "enabled"));
   EXPECT_FALSE(TypeExtensions::IsStruct(TypeOf<FollowConstraint>()));
+}
+
+TEST_F(ExtensionsTest, ADuplicateMeshKeepsEachSubMeshAndTheBounds) {
+  const auto origin = Mesh::New();
+  origin->SetName("rock");
+  origin->SetVertices(std::vector<Vector3>(4));
+  origin->SetSubMeshCount(2);
+  origin->SetTriangles(std::vector{0, 1, 2}, 0);
+  origin->SetTriangles(std::vector{1, 2, 3}, 1);
+  origin->SetBounds({Vector3::Up, Vector3::One});
+
+  const auto copy = MeshExtensions::Duplicate(*origin);
+  origin->Clear();
+  EXPECT_EQ(copy->Name(), "rock (Clone)");
+  EXPECT_THAT(copy->Indices(0), ElementsAre(0, 1, 2));
+  EXPECT_THAT(copy->Indices(1), ElementsAre(1, 2, 3));
+  EXPECT_EQ(copy->GetBounds(), Bounds(Vector3::Up, Vector3::One));
+}
+
+TEST_F(ExtensionsTest, ATexturesFormatTellsWhetherItHasAlpha) {
+  EXPECT_FALSE(Texture2DExtensions::HasAlpha(*Texture2D::New(1, 1, TextureFormat::RGB24)));
+  EXPECT_TRUE(Texture2DExtensions::HasAlpha(*Texture2D::New(1, 1, TextureFormat::RGBA32)));
 }
 
 TEST(ColorExtensions, ClampTamesNonNumbersAndLerpKeepsTheFirstAlpha) {
