@@ -99,7 +99,8 @@ void NetClientExtensions::TryDecryptMsg(std::span<char> data) {
   if (Cipher::Instance().IsInForce()) DecryptMsg(data);
 }
 
-void NetClientExtensions::Describe(TypeBuilder<NetClientExtensions>&) {
+void NetClientExtensions::Describe(TypeBuilder<NetClientExtensions>& type) {
+  type.Constant("ECNRYPT_KEY_LEN", ECNRYPT_KEY_LEN);
   TypeBuilder<NetClient>()
       .Method("ListenMessage", &ListenMessage)
       .Method("UnlistenMessage",
