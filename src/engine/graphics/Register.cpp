@@ -3,6 +3,7 @@
 #include "engine/graphics/FormatNames.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/GraphicsDevice.h"
+#include "engine/graphics/Importers.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/PictureOptions.h"
@@ -51,6 +52,7 @@ void RegisterGraphics() {
   RegisterType<SpriteOptions>();
   RegisterType<Texture>();
   RegisterType<Texture2D>();
+  RegisterGraphicsImporters();
 }
 
 }  // namespace Vell

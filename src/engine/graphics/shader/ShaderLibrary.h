@@ -23,6 +23,7 @@ class ShaderLibrary : public Singleton<ShaderLibrary> {
  private:
   using Paths = std::map<std::string, std::string, std::less<>>;
 
+  static Ref<Shader> LoadFromBundles(std::string_view name);
   Ref<Shader> LoadFromResources(std::string_view name);
 
   std::map<std::string, int32_t, std::less<>> loaded;  ///< Instance ids.

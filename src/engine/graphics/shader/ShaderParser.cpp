@@ -5,8 +5,8 @@
 #include <set>
 
 #include "engine/base/Error.h"
-#include "engine/base/Files.h"
 #include "engine/base/Math.h"
+#include "engine/bundles/Resources.h"
 #include "engine/graphics/shader/StateParser.h"
 #include "engine/graphics/shader/Words.h"
 
@@ -182,7 +182,7 @@ class Parser {
       const auto index = static_cast<int>(known - source.files.begin());
       if (known != source.files.end()) return index;
       std::optional<std::string> text = reader ? reader(path) : std::nullopt;
-      if (!text) text = Files::TryRead(Files::ExecutableFolder() / "../../content" / path);
+      if (!text) text = Resources::ReadFile(path);
       if (!text) continue;
       source.files.push_back(path);
       includeTexts[index] = std::move(*text);

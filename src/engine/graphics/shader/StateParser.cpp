@@ -71,8 +71,11 @@ void ParseValue(Words& words, PassState& state, StateSlot slot, Names names = {}
 }
 
 void ParseBlend(Words& words, PassState& state) {
-  Words colorFactors = words.Skip("off") ? Words("One Zero") : words;
-  if (words.AtEnd()) words = colorFactors;
+  if (words.Skip("off")) {
+    words.ExpectEnd();
+    words = Words("One Zero");
+  }
+  Words colorFactors = words;  // Read again for alpha, unless that has its own.
   ParseValue(words, state, SourceBlend, factors);
   ParseValue(words, state, DestinationBlend, factors);
   Words& alphaFactors = words.AtEnd() ? colorFactors : words;

@@ -1,0 +1,45 @@
+#include "engine/graphics/Material.h"
+#include "support/Pixels.h"
+#include "support/lua/ScriptTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace Vell;
+using GraphicsScriptTest = ScriptTest;
+using testing::HasSubstr;
+
+TEST_F(GraphicsScriptTest, AScriptPaintsATextureAndDrawsItWithAMaterial) {
+  const Ref<Material> keepsShader = FlatMaterial();
+  Run(R"(
+    Vell.Screen.SetResolution(8, 8)
+    local texture = Vell.Texture2D.New(1, 1)
+    texture:SetPixels({Vell.Color.New(1, 1, 0, 1)})
+    texture:Apply()
+    local original = Vell.Material.New(Vell.Shader.Find("Test/Flat"))
+    original:SetColor(Vell.Shader.PropertyToId("_Color"), Vell.Color.New(0, 1, 1, 1))
+    local material = Vell.Material.New(original)
+    assert(material:GetColor("_Color").b == 1)
+    local target = Vell.RenderTexture.GetTemporary(4, 4)
+    Vell.Graphics.Blit(texture, target, material)
+    Vell.Graphics.Blit(target, nil)
+    local shot = Vell.ScreenCapture.ToTexture()
+    assert(texture:LoadImage(shot:EncodeToPng()) and texture.Width == 8)
+    assert(Vell.Sprite.New(texture, Vell.Rect.New(0, 0, 4, 4)).Pivot.x == 2)
+    local block = Vell.PropertyBlock.New()
+    block:SetFloatArray("_List", {1, 2})
+    assert(block:GetFloatArray("_List")[2] == 2)
+  )");
+  EXPECT_THAT(ScreenPixel(4, 4), IsColor(Color::Green));
+}
+
+TEST_F(GraphicsScriptTest, BadArgumentsAreErrors) {
+  EXPECT_THAT(ErrorOf("Vell.Texture2D.New(4, 4):SetRawData('short')"), HasSubstr("needs 64 bytes"));
+  EXPECT_THAT(ErrorOf("Vell.Mesh.New():SetTriangles({0, 1, 2})"), HasSubstr("names none"));
+  EXPECT_THAT(ErrorOf("Vell.Material.New(Vell.Shader.Find('None'))"), HasSubstr("needs a shader"));
+  EXPECT_NE(ErrorOf("Vell.Shader.SetGlobalFloat({}, 1)"), "");
+  EXPECT_NE(ErrorOf("Vell.Texture2D.New(4, 4, 999)"), "");
+}
+
+}  // namespace
+}  // namespace Testing
