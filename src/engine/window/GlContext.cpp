@@ -5,13 +5,17 @@
 #include "engine/base/Error.h"
 
 namespace Vell {
+namespace {
 
-void GlContext::Make(bool onDesktop) {
-  // Made after the driver is loaded, so that it ends before the driver does.
-  static const GlContext instance(onDesktop);
-}
+GlContext current;
 
-GlContext::GlContext(bool onDesktop) : onDesktop(onDesktop) {
+}  // namespace
+
+const GlContext* GlContext::Current() { return current.window ? &current : nullptr; }
+
+const GlContext& GlContext::Require(bool onDesktop) {
+  if (current.window) return current;
+  SDL_Window* window = nullptr;
   if (!onDesktop) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Nothing pumps events off screen, so an interrupt must end the process the usual way.
@@ -27,25 +31,16 @@ GlContext::GlContext(bool onDesktop) : onDesktop(onDesktop) {
     window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 16, 16,
                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   }
-  if (window) context = SDL_GL_CreateContext(window);
-  if (!context) {
+  if (!window || !SDL_GL_CreateContext(window)) {
     const std::string reason = SDL_GetError();
-    Close();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw Error(
         "OpenGL ES 3 is not available ({}). Install a graphics driver; on Debian, the packages libegl1, libgles2 and "
         "libgl1-mesa-dri.",
         reason);
   }
-  current = this;
-}
-
-GlContext::~GlContext() { Close(); }
-
-void GlContext::Close() {
-  current = nullptr;
-  if (context) SDL_GL_DeleteContext(context);
-  if (window) SDL_DestroyWindow(window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  current = {window, onDesktop};
+  return current;
 }
 
 }  // namespace Vell

@@ -82,10 +82,10 @@ bool Window::HasDisplay() {
 void Window::Open(const WindowOptions& options) {
   if (!HasDisplay()) throw Error("There is no display to open a window on");
   Screen::SetPictureSize(options.width, options.height);
-  GlContext::Make(true);
-  if (!GlContext::Current()->IsOnDesktop()) throw Error("A window cannot be opened after drawing off screen");
+  const GlContext& context = GlContext::Require(true);
+  if (!context.onDesktop) throw Error("A window cannot be opened after drawing off screen");
   WindowState& state = State();
-  state.window = GlContext::Current()->NativeWindow();
+  state.window = context.window;
   SetTitle(options.title);
   SetVerticalSync(state.verticalSync);
   SDL_SetWindowSize(state.window, options.width, options.height);
@@ -98,7 +98,7 @@ void Window::Open(const WindowOptions& options) {
 bool Window::IsOpen() { return Native() != nullptr; }
 SDL_Window* Window::Native() { return State().window; }
 
-void Window::RequireContext() { GlContext::Make(false); }
+void Window::RequireContext() { GlContext::Require(false); }
 bool Window::HasContext() { return GlContext::Current() != nullptr; }
 
 std::string Window::Title() { return State().title; }

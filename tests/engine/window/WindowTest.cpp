@@ -16,6 +16,9 @@
 #include "support/EngineTest.h"
 #include "support/Pixels.h"
 
+/// The desktop's message-bus library, which SDL starts for a window, loses a block when it finds no bus.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+
 namespace Testing {
 namespace {
 
@@ -90,7 +93,7 @@ TEST(WindowDeathTest, WithoutOpenGlTheErrorSaysWhatToInstall) {
 }
 
 TEST_F(WindowTest, AWindowShowsThePictureFollowsItsSizeAndReportsFocusAndClosing) {
-  static const VirtualDisplay display;  // It has to outlast the context, which ends with the process.
+  static const VirtualDisplay display;  // It has to last as long as the context: to the end of the process.
   Window::Open({"Test", 200, 100});
   const Ref<Texture2D> picture = QuartersTexture();
   const Subscription draw = Engine::Phase(FramePhase::Cameras).Add([&] { Graphics::Blit(picture, nullptr); });

@@ -3,7 +3,6 @@
 #include <epoxy/gl.h>
 
 #include "engine/graphics/device/GlState.h"
-#include "engine/window/Window.h"
 
 namespace Vell {
 
@@ -33,7 +32,7 @@ GpuHandle::GpuHandle(GpuKind kind) : kind(kind) {
 }
 
 GpuHandle::~GpuHandle() {
-  if (name == 0 || !Window::HasContext()) return;
+  if (name == 0) return;
   GlState::Get().Forget(kind, name);
   switch (kind) {
     case GpuKind::Texture:
