@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace Vell {
+
+/// A box, given in its object's space.
+class BoxCollider final : public Collider {
+ public:
+  static void Describe(TypeBuilder<BoxCollider>& type);
+
+  Vector3 Center() const { return center; }
+  void SetCenter(Vector3 value);
+  Vector3 Size() const { return size; }
+  void SetSize(Vector3 value);
+
+ private:
+  std::optional<Bounds> Place() override;
+  std::optional<Entry> Intersect(const Ray& ray, float maxDistance) const override;
+  void ForEachPiece(const Bounds& region, PieceVisitor visit) const override;
+
+  Vector3 center;
+  Vector3 size = Vector3::One;
+
+  Vector3 worldCenter;
+  Vector3 worldExtents;
+  Quaternion worldRotation;
+};
+
+}  // namespace Vell

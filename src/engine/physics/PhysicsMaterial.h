@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/object/DataAsset.h"
+
+namespace Vell {
+
+/// How two surfaces' values make one. Where they disagree, the later of these holds.
+enum class PhysicsCombine { Average, Minimum, Multiply, Maximum };
+
+/// The friction and the bounce of a surface.
+struct PhysicsSurface {
+  /// The values that hold where two surfaces meet.
+  static PhysicsSurface Combine(const PhysicsSurface& a, const PhysicsSurface& b);
+
+  float staticFriction = 0.6F;
+  float dynamicFriction = 0.6F;
+  float bounciness = 0;  ///< The share of its speed with which a body comes back.
+  PhysicsCombine frictionCombine = PhysicsCombine::Average;
+  PhysicsCombine bounceCombine = PhysicsCombine::Average;
+};
+
+/// A surface as an asset that colliders share.
+class PhysicsMaterial final : public DataAsset, public PhysicsSurface {
+ public:
+  static void Describe(TypeBuilder<PhysicsMaterial>& type);
+};
+
+}  // namespace Vell
