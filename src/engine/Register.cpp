@@ -7,6 +7,9 @@ namespace Vell {
 void RegisterEngine() {
   RegisterObject();
   RegisterTasks();
+  RegisterVideo();
+  RegisterAudio();
+  RegisterPhysics();
   RegisterTween();
   RegisterInput();
   RegisterApplication();

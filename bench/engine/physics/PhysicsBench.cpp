@@ -22,7 +22,8 @@ void AddGround(int64_t triangles) {
   std::vector<int> indices;
   for (int z = 0; z <= cells; ++z) {
     for (int x = 0; x <= cells; ++x) {
-      const Vector2 at = Vector2(static_cast<float>(x), static_cast<float>(z)) * (groundSize / static_cast<float>(cells));
+      const Vector2 at =
+          Vector2(static_cast<float>(x), static_cast<float>(z)) * (groundSize / static_cast<float>(cells));
       vertices.emplace_back(at.x, 3 * std::sin(at.x / 9) * std::cos(at.y / 7), at.y);
       const int corner = z * row + x;
       if (x < cells && z < cells) {
@@ -46,7 +47,8 @@ void GroundRays200(benchmark::State& state) {
   for ([[maybe_unused]] auto iteration : state) {
     for (int actor = 0; actor < 200; ++actor) {
       const Vector3 above(static_cast<float>(actor) * 0.99F + 0.3F, 10000, static_cast<float>(actor * 73 % 199) + 0.6F);
-      if (Physics::RaycastInto({above, Vector3::Down}, hits) != 1) return state.SkipWithError("A ray missed the ground");
+      if (Physics::RaycastInto({above, Vector3::Down}, hits) != 1)
+        return state.SkipWithError("A ray missed the ground");
     }
   }
   allocations.Report(state);

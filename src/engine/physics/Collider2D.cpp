@@ -89,7 +89,8 @@ void Collider2D::Place() {
 
 bool Collider2D::Overlaps(Collider2D& other) {
   other.Place();
-  if (worldOutline.size() < 3 || other.worldOutline.size() < 3 || !worldBounds.Overlaps(other.worldBounds)) return false;
+  if (worldOutline.size() < 3 || other.worldOutline.size() < 3 || !worldBounds.Overlaps(other.worldBounds))
+    return false;
   return Encloses(worldOutline, other.worldOutline[0]) || Encloses(other.worldOutline, worldOutline[0]) ||
          EdgesMeet(worldOutline, other.worldOutline);
 }

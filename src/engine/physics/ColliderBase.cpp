@@ -80,7 +80,9 @@ void ColliderBase::DeliverAnnouncement(ColliderBase& other) {
 }
 
 void ColliderBase::Describe(TypeBuilder<ColliderBase>& type) {
-  type.Unnamed().Field("isTrigger", &ColliderBase::isTrigger).Property("IsTrigger", &ColliderBase::IsTrigger, &ColliderBase::SetTrigger);
+  type.Unnamed()
+      .Field("isTrigger", &ColliderBase::isTrigger)
+      .Property("IsTrigger", &ColliderBase::IsTrigger, &ColliderBase::SetTrigger);
 }
 
 }  // namespace Vell

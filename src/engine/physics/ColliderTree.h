@@ -33,7 +33,8 @@ class ColliderTree {
 
  private:
   /// The visitor may shorten `filter.maxDistance` as it goes.
-  static void Cast(const btDbvtNode& node, const Ray& ray, const RayFilter& filter, FunctionRef<void(RaycastHit&)> visit);
+  static void Cast(const btDbvtNode& node, const Ray& ray, const RayFilter& filter,
+                   FunctionRef<void(RaycastHit&)> visit);
 
   std::unique_ptr<btDbvt> tree;
   std::vector<Ref<Collider>> stale;

@@ -71,7 +71,8 @@ void MeshCollider::ForEachPiece(const Bounds& region, PieceVisitor visit) const 
 }
 
 void MeshCollider::Describe(TypeBuilder<MeshCollider>& type) {
-  type.Field("mesh", &MeshCollider::mesh).Property("SharedMesh", &MeshCollider::SharedMesh, &MeshCollider::SetSharedMesh);
+  type.Field("mesh", &MeshCollider::mesh)
+      .Property("SharedMesh", &MeshCollider::SharedMesh, &MeshCollider::SetSharedMesh);
 }
 
 }  // namespace Vell

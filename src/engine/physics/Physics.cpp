@@ -41,7 +41,8 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, const RayFilter& filt
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, const RayFilter& filter) {
   std::vector<RaycastHit> hits;
-  PhysicsWorld::Instance().Colliders().ForEachHit(ray, filter, [&](RaycastHit& hit) { hits.push_back(std::move(hit)); });
+  PhysicsWorld::Instance().Colliders().ForEachHit(ray, filter,
+                                                  [&](RaycastHit& hit) { hits.push_back(std::move(hit)); });
   std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
   return hits;
 }

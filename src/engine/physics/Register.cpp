@@ -14,7 +14,10 @@ namespace Vell {
 
 void RegisterPhysics() {
   RegisterEnum<CapsuleAxis>({{"X", CapsuleAxis::X}, {"Y", CapsuleAxis::Y}, {"Z", CapsuleAxis::Z}});
-  RegisterEnum<PhysicsCombine>({{"Average", PhysicsCombine::Average}, {"Minimum", PhysicsCombine::Minimum}, {"Multiply", PhysicsCombine::Multiply}, {"Maximum", PhysicsCombine::Maximum}});
+  RegisterEnum<PhysicsCombine>({{"Average", PhysicsCombine::Average},
+                                {"Minimum", PhysicsCombine::Minimum},
+                                {"Multiply", PhysicsCombine::Multiply},
+                                {"Maximum", PhysicsCombine::Maximum}});
   RegisterType<PhysicsMaterial>();
   RegisterType<RaycastHit>();
   RegisterType<Physics>();

@@ -65,9 +65,8 @@ std::shared_ptr<const TriangleTree> TriangleTree::Of(const Mesh& mesh) {
 TriangleTree::TriangleTree(std::vector<Vector3> meshVertices, std::vector<int> meshIndices)
     : vertices(std::move(meshVertices)), indices(std::move(meshIndices)) {
   const int count = static_cast<int>(indices.size() / 3);
-  triangles = std::make_unique<btTriangleIndexVertexArray>(count, indices.data(), 3 * sizeof(int),
-                                                           static_cast<int>(vertices.size()), &vertices[0].x,
-                                                           sizeof(Vector3));
+  triangles = std::make_unique<btTriangleIndexVertexArray>(
+      count, indices.data(), 3 * sizeof(int), static_cast<int>(vertices.size()), &vertices[0].x, sizeof(Vector3));
   shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), count < mostCompactTriangles);
   bounds = Bounds::MinMax(FromBullet(shape->getLocalAabbMin()), FromBullet(shape->getLocalAabbMax()));
 }

@@ -12,10 +12,22 @@ TEST_F(RaycastTest, EachShapeIsMetWhereItStandsAndNotFromInside) {
     Vector3 normal;
   };
   const Case cases[] = {
-      {R"({"scale": [2, 1, 1], "components": [{"type": "BoxCollider", "center": [0, 0.25, 0]}]})", {{-9, 0.7F, 0}, Vector3::Right}, {-1, 0.7F, 0}, Vector3::Left},
-      {R"({"scale": [1, 5, 1], "components": [{"type": "SphereCollider", "radius": 1}]})", {{3, 10000, 0}, Vector3::Down}, {3, 4, 0}, {0.6F, 0.8F, 0}},
-      {R"({"components": [{"type": "CapsuleCollider", "height": 4}]})", {{0, 1, 7}, Vector3::Back}, {0, 1, 0.5F}, Vector3::Forward},
-      {R"({"components": [{"type": "CapsuleCollider", "height": 4, "axis": "X"}]})", {{9, 0.3F, 0}, Vector3::Left}, {1.9F, 0.3F, 0}, {0.8F, 0.6F, 0}},
+      {R"({"scale": [2, 1, 1], "components": [{"type": "BoxCollider", "center": [0, 0.25, 0]}]})",
+       {{-9, 0.7F, 0}, Vector3::Right},
+       {-1, 0.7F, 0},
+       Vector3::Left},
+      {R"({"scale": [1, 5, 1], "components": [{"type": "SphereCollider", "radius": 1}]})",
+       {{3, 10000, 0}, Vector3::Down},
+       {3, 4, 0},
+       {0.6F, 0.8F, 0}},
+      {R"({"components": [{"type": "CapsuleCollider", "height": 4}]})",
+       {{0, 1, 7}, Vector3::Back},
+       {0, 1, 0.5F},
+       Vector3::Forward},
+      {R"({"components": [{"type": "CapsuleCollider", "height": 4, "axis": "X"}]})",
+       {{9, 0.3F, 0}, Vector3::Left},
+       {1.9F, 0.3F, 0},
+       {0.8F, 0.6F, 0}},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.json);
