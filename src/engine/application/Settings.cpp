@@ -5,6 +5,7 @@
 #include "engine/application/Application.h"
 #include "engine/base/Files.h"
 #include "engine/base/Singleton.h"
+#include "engine/object/Layers.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Vell {
@@ -32,6 +33,17 @@ Edition ReadEdition(Edition fallback) {
   throw Error(R"({}, at edition: "{}" is neither "android" nor "windows")", Settings::FileName, name);
 }
 
+void NameLayers() {
+  const Json* layers = Settings::Find("layers");
+  if (!layers) return;
+  LoadContext context{std::string(Settings::FileName)};
+  context.Within("layers", [&] {
+    for (const Json::Member& layer : layers->Members()) {
+      context.Within(layer.first, [&] { Layers::SetName(layer.second.AsInt(), layer.first); });
+    }
+  });
+}
+
 }  // namespace
 
 void Settings::Load(const std::string& gameFolder) {
@@ -45,6 +57,7 @@ void Settings::Load(const std::string& gameFolder) {
   info.version = Get("version", info.version);
   info.edition = ReadEdition(info.edition);
   info.developmentBuild = Get("developmentBuild", info.developmentBuild);
+  NameLayers();
 }
 
 void Settings::Set(std::string_view key, Json value) { Stock().overrides[std::string(key)] = std::move(value); }

@@ -16,7 +16,8 @@ class Settings {
   static constexpr std::string_view FileName = "game.json";
 
   /// Replaces all settings by those of a game folder, which need not have any, and copies the product's name, version,
-  /// edition and development flag into `Application::Info`. Throws for a malformed file.
+  /// edition and development flag into `Application::Info`, and the layers' names into `Layers`.
+  /// Throws for a malformed file.
   static void Load(const std::string& gameFolder);
   /// Sets one value until the engine ends.
   static void Set(std::string_view key, Json value);
