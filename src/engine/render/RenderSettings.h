@@ -42,9 +42,9 @@ struct RenderSettings {
   AmbientMode ambientMode = AmbientMode::Gradient;
   float ambientIntensity = 1;
   Color ambientLight{0.3F, 0.3F, 0.3F, 1};
-  Color ambientSkyColor{0.36F, 0.41F, 0.5F, 1};
-  Color ambientEquatorColor{0.3F, 0.31F, 0.33F, 1};
-  Color ambientGroundColor{0.2F, 0.18F, 0.16F, 1};
+  Color ambientSkyColor{0.46F, 0.51F, 0.6F, 1};
+  Color ambientEquatorColor{0.42F, 0.43F, 0.45F, 1};
+  Color ambientGroundColor{0.3F, 0.27F, 0.24F, 1};
 
   ReflectionMode reflectionMode = ReflectionMode::Sky;
   Ref<Cubemap> customReflection;

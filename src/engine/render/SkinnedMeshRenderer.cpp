@@ -58,14 +58,7 @@ void SkinnedMeshRenderer::AddDraws(DrawList& list) {
   const std::span<Matrix4x4> matrices = list.AllocateMatrices(SkinMatrixCount());
   FillSkinMatrices(matrices);
   item.call.bones = matrices;
-
-  if (matrices.empty()) {
-    item.call.matrix = GetTransform().LocalToWorld();
-  } else if (matrices.front().Determinant() < 0) {
-    // The device tells front faces from the draw's own matrix, so that is where a mirroring has to be.
-    item.call.matrix = Matrix4x4::Scale({-1, 1, 1});
-    for (Matrix4x4& matrix : matrices) matrix = item.call.matrix * matrix;
-  }
+  if (matrices.empty()) item.call.matrix = GetTransform().LocalToWorld();
   AddForEachMaterial(list, item, *mesh);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/application/Application.h"
 #include "engine/application/Engine.h"
@@ -87,7 +88,7 @@ void Window::Open(const WindowOptions& options) {
   WindowState& state = State();
   state.window = context.window;
   SetTitle(options.title);
-  SetVerticalSync(state.verticalSync);
+  SDL_GL_SetSwapInterval(state.verticalSync ? 1 : 0);
   SDL_SetWindowSize(state.window, options.width, options.height);
   SDL_SetWindowPosition(state.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   SDL_ShowWindow(state.window);
@@ -128,8 +129,8 @@ Vector2 Window::ToScreen(Vector2 windowPosition) {
 }
 
 void Window::SetVerticalSync(bool enabled) {
-  State().verticalSync = enabled;
-  if (IsOpen()) SDL_GL_SetSwapInterval(enabled ? 1 : 0);
+  const bool changed = std::exchange(State().verticalSync, enabled) != enabled;
+  if (changed && IsOpen()) SDL_GL_SetSwapInterval(enabled ? 1 : 0);
 }
 
 void Window::Present() {

@@ -16,10 +16,6 @@ Texture2D* FindLightmap(int index) {
   return static_cast<size_t>(index) < lightmaps.size() ? lightmaps[index].Get() : nullptr;
 }
 
-bool Mirrors(const Matrix4x4& matrix) {
-  return Vector3::Dot(Vector3::Cross(matrix.Column(0).XYZ(), matrix.Column(1).XYZ()), matrix.Column(2).XYZ()) < 0;
-}
-
 bool DifferOnlyInPlace(const DrawCall& a, const DrawCall& b) {
   return a.mesh == b.mesh && a.material == b.material && a.subMesh == b.subMesh && a.pass == b.pass &&
          a.properties == b.properties && a.bones.empty() && b.bones.empty() && b.instances.empty();
@@ -89,7 +85,7 @@ bool ItemDrawer::Join(DrawCall& call, const DrawItem& next, const Surroundings& 
   const bool continuesRange = call.indexCount >= 0 && other.indexCount >= 0 &&
                               other.firstIndex == call.firstIndex + call.indexCount && other.matrix == call.matrix;
   const bool repeats = call.indexCount < 0 && other.indexCount < 0 && call.firstIndex == other.firstIndex &&
-                       call.material->Instancing() && !Mirrors(call.matrix) && !Mirrors(other.matrix);
+                       call.material->Instancing();
   if (!(continuesRange || repeats) || SurroundingsOf(next) != surroundings) return false;
 
   if (continuesRange) {
