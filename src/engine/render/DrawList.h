@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -34,9 +35,7 @@ class DrawList {
  public:
   /// The place of an item in the drawing order.
   struct Entry {
-    uint64_t rank = 0;
-    uint64_t group = 0;
-    uint32_t detail = 0;
+    std::array<uint32_t, 5> key{};  ///< The most significant word first.
     uint32_t index = 0;
 
     auto operator<=>(const Entry&) const = default;
@@ -64,6 +63,7 @@ class DrawList {
   std::vector<DrawItem> items;
   std::vector<Entry> opaque;
   std::vector<Entry> transparent;
+  std::vector<Entry> sortSpace;
   std::vector<std::vector<Matrix4x4>> matrices;
   size_t matricesUsed = 0;
 };

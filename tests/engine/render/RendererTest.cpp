@@ -88,6 +88,26 @@ TEST_F(RendererTest, TransparentThingsSortByOrderThenQueueThenDistance) {
   EXPECT_THAT(Seen(), IsColor(Color::Red));
 }
 
+TEST_F(RendererTest, ALongListSortsByTheSameRules) {
+  const CameraView view(camera);
+  Curtain curtain;
+  DrawList list;
+  list.Begin(view);
+  for (int i = 0; i < 500; ++i) {
+    DrawItem item;
+    item.custom = &curtain;
+    item.sortingOrder = (i % 3 - 1) * 70000;
+    item.bounds.center.z = static_cast<float>(i * 37 % 41) * 1.3F - 20;
+    list.Add(item);
+  }
+  list.Sort();
+  ASSERT_EQ(list.Transparent().size(), 500U);
+  EXPECT_TRUE(std::ranges::is_sorted(list.Transparent(), {}, [&](const DrawList::Entry& entry) {
+    const DrawItem& item = list.Items()[entry.index];
+    return std::tuple(item.sortingOrder, -item.bounds.center.z, entry.index);
+  }));
+}
+
 TEST_F(RendererTest, BlendedShadersMixWithWhatIsBehind) {
   Quad(Paint(Color::Red), {0, 0, 1}, 8);
   Quad(Paint(Color(0, 0, 1, 0.5F), "Vell/Transparent"), {-2, 0, 0});

@@ -84,8 +84,8 @@ bool ItemDrawer::Join(DrawCall& call, const DrawItem& next, const Surroundings& 
   if (next.custom || !DifferOnlyInPlace(call, other)) return false;
   const bool continuesRange = call.indexCount >= 0 && other.indexCount >= 0 &&
                               other.firstIndex == call.firstIndex + call.indexCount && other.matrix == call.matrix;
-  const bool repeats = call.indexCount < 0 && other.indexCount < 0 && call.firstIndex == other.firstIndex &&
-                       call.material->Instancing();
+  const bool repeats =
+      call.indexCount < 0 && other.indexCount < 0 && call.firstIndex == other.firstIndex && call.material->Instancing();
   if (!(continuesRange || repeats) || SurroundingsOf(next) != surroundings) return false;
 
   if (continuesRange) {
