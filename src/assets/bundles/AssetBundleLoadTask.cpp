@@ -1,0 +1,90 @@
+#include "assets/bundles/AssetBundleLoadTask.h"
+
+#include "engine/application/Time.h"
+#include "engine/base/Error.h"
+#include "engine/base/Files.h"
+#include "engine/base/Math.h"
+#include "engine/web/WebRequest.h"
+
+namespace Halcyra {
+
+using namespace Vell;
+
+AssetBundleLoadTask::AssetBundleLoadTask(AssetBundleCache& cache, std::string bundleName, Hash128 hash,
+                                         const std::string& path)
+    : cache(cache), bundleName(std::move(bundleName)), hash(hash), request(AssetBundle::LoadFromFileAsync(path)) {}
+
+AssetBundleLoadTask::AssetBundleLoadTask(AssetBundleCache& cache, std::string bundleName, Hash128 hash,
+                                         AssetBundleDownloader& downloader, std::string url)
+    : cache(cache), bundleName(std::move(bundleName)), hash(hash), downloader(&downloader), url(std::move(url)) {
+  if (!Files::IsSafeRelativePath(this->bundleName))
+    error = fmt::format("The bundle name {} leads out of the cache.", this->bundleName);
+}
+
+AssetBundleLoadTask::~AssetBundleLoadTask() = default;
+
+void AssetBundleLoadTask::StartDownload() {
+  bytesDownloaded = 0;
+  www = WebRequest::Get(url)->Send();
+}
+
+bool AssetBundleLoadTask::Update() {
+  www ? UpdateDownload() : UpdateLoad();
+  return !IsFinished();
+}
+
+void AssetBundleLoadTask::UpdateDownload() {
+  SampleSpeed(www->DownloadedBytes() - bytesDownloaded);
+  bytesDownloaded = www->DownloadedBytes();
+  progress = www->Progress();
+  if (www->IsNetworkError()) return FailAttempt(fmt::format("http load error: {0} {1}", url, www->Error()));
+  if (www->IsHttpError()) return FailAttempt(fmt::format("http load error: {0} {1}", url, www->Status()));
+  if (!www->IsDone() || !downloader->TakeWrite()) return;
+
+  try {
+    Files::Write(cache.GetCachePath(bundleName, hash), www->Bytes());
+  } catch (const std::exception& failure) {
+    return FailAttempt(failure.what());
+  }
+  www = nullptr;
+  written = true;
+  if (!updateOnly) LoadAfterDownload();
+  downloader->Complete(shared_from_this(), false);
+}
+
+void AssetBundleLoadTask::SampleSpeed(uint64_t newBytes) {
+  sampleDownloadBytes += newBytes;
+  sampleAccumTime += Time::UnscaledDeltaTime();
+  if (sampleAccumTime < sampleInterval) return;
+  sampleSpeed = Math::ToInt<uint64_t>(static_cast<float>(std::exchange(sampleDownloadBytes, 0)) /
+                                      std::exchange(sampleAccumTime, 0));
+  sampleInterval = sampleSpeed != 0 ? SampleSpeedUpdateInterval : SampleSpeedInitInterval;
+}
+
+void AssetBundleLoadTask::FailAttempt(std::string failure) {
+  www = nullptr;
+  const bool tryAgain = ++tryReDownlodCount <= maxReDownlodCount;
+  if (!tryAgain) error = std::move(failure);
+  downloader->Complete(shared_from_this(), tryAgain);
+}
+
+std::string AssetBundleLoadTask::WithHash() const { return hash.IsValid() ? " with hash " + hash.ToString() : ""; }
+
+void AssetBundleLoadTask::LoadAfterDownload() {
+  const std::string path = cache.GetLocalPath(bundleName, hash);
+  if (path.empty()) {
+    error = fmt::format("The asset at: {0}{1} is not in the cache.", url, WithHash());
+  } else {
+    request = AssetBundle::LoadFromFileAsync(path);
+  }
+}
+
+void AssetBundleLoadTask::UpdateLoad() {
+  if (!request || !request->IsDone() || IsFinished()) return;
+  bundle = request->Bundle();
+  if (bundle.IsSet()) return;
+  cache.DeleteCache(bundleName, hash);
+  error = fmt::format("The asset at: {0}{1} in cache is not an asset bundle.", bundleName, WithHash());
+}
+
+}  // namespace Halcyra

@@ -1,0 +1,95 @@
+#include "assets/bundles/AssetBundleLoader.h"
+
+#include <algorithm>
+
+#include "assets/bundles/Failure.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Halcyra {
+
+using namespace Vell;
+
+AssetBundleLoader::BundleWait AssetBundleLoader::Load(const std::string& bundleName, Hash hash, bool sync) {
+  if (IgnoreHashCheck || IsLocalCached(bundleName, hash)) return LoadLocal(bundleName, hash, sync);
+  return std::make_shared<WaitLoadAssetBundle>(Download(bundleName, hash, false));
+}
+
+AssetBundleLoader::BundleWait AssetBundleLoader::LoadRemote(const std::string& bundleName) {
+  const auto running = std::ranges::find_if(
+      tasks, [&](const TaskRef& task) { return task->AssetBundleName() == bundleName && !task->IsFinished(); });
+  const TaskRef task = running != tasks.end() ? *running : Download(bundleName, {}, false);
+  task->updateOnly = false;
+  return std::make_shared<WaitLoadAssetBundle>(task);
+}
+
+AssetBundleLoader::BundleWait AssetBundleLoader::LoadLocal(const std::string& bundleName, Hash hash, bool sync) {
+  if (sync) {
+    const Ref<AssetBundle> bundle = LoadLocalSync(bundleName, hash);
+    return bundle ? std::make_shared<WaitLoadAssetBundle>(bundle) : nullptr;
+  }
+  const std::string path = PathToLoad(bundleName, hash);
+  if (path.empty()) return nullptr;
+  return std::make_shared<WaitLoadAssetBundle>(
+      tasks.emplace_back(std::make_shared<AssetBundleLoadTask>(cache, bundleName, hash, path)));
+}
+
+Ref<AssetBundle> AssetBundleLoader::LoadLocalSync(const std::string& bundleName, Hash hash) {
+  const std::string path = PathToLoad(bundleName, hash);
+  if (path.empty()) return nullptr;
+  Ref<AssetBundle> bundle = AssetBundle::LoadFromFile(path);
+  // Left there, a cached file that is no bundle would hide the packaged or the server's one for good.
+  if (!bundle) cache.DeleteCache(bundleName, hash);
+  return bundle;
+}
+
+std::string AssetBundleLoader::PathToLoad(const std::string& bundleName, Hash hash) {
+  return IgnoreHashCheck && hash.IsValid() ? cache.GetLocalPathIgnoreHash(bundleName, hash)
+                                           : cache.GetLocalPath(bundleName, hash);
+}
+
+std::shared_ptr<WaitUpdateAssetBundle> AssetBundleLoader::UpdateBundle(const std::string& bundleName, Hash hash) {
+  if (!hash.IsValid()) return std::make_shared<WaitUpdateAssetBundle>(nullptr, "Bundle hash is invalid.");
+  return std::make_shared<WaitUpdateAssetBundle>(IsLocalCached(bundleName, hash) ? nullptr
+                                                                                 : Download(bundleName, hash, true));
+}
+
+AssetBundleLoader::TaskRef AssetBundleLoader::Download(const std::string& bundleName, Hash hash, bool updateOnly) {
+  for (const TaskRef& task : tasks) {
+    if (!task->IsDownload() || task->IsDownloadOver() || task->Hash() != hash || task->AssetBundleName() != bundleName)
+      continue;
+    task->updateOnly &= updateOnly;
+    return task;
+  }
+  const std::string url = GetRemotePath(bundleName, hash.IsValid() ? hash.ToString() : AssetVersion);
+  const TaskRef task =
+      tasks.emplace_back(std::make_shared<AssetBundleLoadTask>(cache, bundleName, hash, downloader, url));
+  task->updateOnly = updateOnly;
+  if (!task->IsFinished()) downloader.Start(task);
+  return task;
+}
+
+std::string AssetBundleLoader::GetRemotePath(const std::string& bundleName, const std::string& variant) const {
+  return DownloadingURL.empty() ? "" : fmt::format("{0}/{1}?v={2}", DownloadingURL, bundleName, variant);
+}
+
+void AssetBundleLoader::Update() {
+  // By index, and each task held: the download events may start further loads.
+  for (size_t i = 0; i < tasks.size(); ++i) TaskRef(tasks[i])->Update();
+  std::erase_if(tasks, [](const TaskRef& task) { return task->IsFinished(); });
+  downloader.ClearWriteCountLimit();
+}
+
+void AssetBundleLoader::Dispose() {
+  for (const TaskRef& task : tasks) task->updateOnly |= task->Updating();
+}
+
+void WaitUpdateAssetBundle::Describe(TypeBuilder<WaitUpdateAssetBundle>& type) {
+  type.Unnamed()
+      .Property("Error", [](WaitUpdateAssetBundle& self) { return ToFailure(self.Error()); })
+      .Property("Progress", &WaitUpdateAssetBundle::Progress)
+      .Property("DownloadSpeed", &WaitUpdateAssetBundle::DownloadSpeed)
+      .Property("BytesDownloaded", &WaitUpdateAssetBundle::BytesDownloaded)
+      .Property("ContentLength", &WaitUpdateAssetBundle::ContentLength);
+}
+
+}  // namespace Halcyra

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/reflect/Type.h"
+
+namespace Vell {
+class Json;
+class LoadContext;
+}  // namespace Vell
+
+namespace Halcyra {
+
+/// Names one asset by its bundle and its name there. It is the key of every cache and pool.
+class AssetID {
+ public:
+  static void Describe(Vell::TypeBuilder<AssetID>& type);
+
+  using Name = std::optional<std::string>;
+
+  /// Two empty names. It differs from the default value, which has no names at all.
+  static const AssetID Empty;
+
+  AssetID() = default;
+  AssetID(Name bundleName, Name assetName) : bundleName(std::move(bundleName)), assetName(std::move(assetName)) {}
+
+  /// From "bundle:asset", split at the first colon. An empty text gives the default value; one without a colon throws.
+  static AssetID Parse(std::string_view text);
+  /// "bundle: asset", for messages.
+  std::string ToString() const { return BundleName() + ": " + AssetName(); }
+
+  /// Empty for an absent name.
+  const std::string& BundleName() const;
+  const std::string& AssetName() const;
+  void SetBundleName(Name value) { bundleName = std::move(value); }
+  void SetAssetName(Name value) { assetName = std::move(value); }
+
+  /// Whether either name is absent or empty.
+  bool IsEmpty() const { return BundleName().empty() || AssetName().empty(); }
+
+  bool operator==(const AssetID&) const = default;
+  int GetHashCode() const;
+
+ private:
+  Name bundleName;
+  Name assetName;
+};
+
+/// Templates write "bundle:asset", ["bundle", "asset"], or an object of "bundleName" and "assetName".
+void LoadValue(AssetID& id, const Vell::Json& json, Vell::LoadContext& context);
+
+}  // namespace Halcyra
+
+template <>
+struct std::hash<Halcyra::AssetID> {
+  size_t operator()(const Halcyra::AssetID& id) const { return static_cast<uint32_t>(id.GetHashCode()); }
+};

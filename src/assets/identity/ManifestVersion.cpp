@@ -1,0 +1,24 @@
+#include "assets/identity/ManifestVersion.h"
+
+#include <array>
+#include <bit>
+
+#include <fmt/core.h>
+
+namespace Halcyra {
+
+using namespace Vell;
+
+std::string CalculateVersion(const AssetBundleManifest& manifest) {
+  uint32_t version = 397;
+  for (const std::vector<std::string>& names : {manifest.AllBundles(), manifest.VariantBundles()}) {
+    for (const std::string& name : names) {
+      version *= 397;
+      for (const uint32_t word : std::bit_cast<std::array<uint32_t, 4>>(manifest.BundleHash(name).bytes))
+        version ^= word;
+    }
+  }
+  return fmt::format("{:04X}", version);
+}
+
+}  // namespace Halcyra

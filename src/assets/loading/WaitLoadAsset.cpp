@@ -1,0 +1,85 @@
+#include "assets/loading/WaitLoadAsset.h"
+
+#include <filesystem>
+
+#include "assets/bundles/AssetBundleManager.h"
+#include "assets/bundles/Failure.h"
+#include "engine/base/Log.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Halcyra {
+
+using namespace Vell;
+
+bool WaitLoadAsset::Update(AssetBundleManager& bundles) {
+  const AssetBundleManager::Item item = bundles.GetAssetBundle(assetBundleName);
+  if (!item) {
+    if (bundles.IsInUse(assetBundleName)) return true;
+    Fail();
+  } else if (!item->error.empty()) {
+    error = item->error;
+  } else {
+    started = true;
+    if (!Guarded([&] { Start(*item->bundle); })) Fail();
+  }
+  return false;
+}
+
+void WaitLoadObject::Start(AssetBundle& bundle) {
+  if (sync) {
+    assetObj = bundle.LoadAsset(assetName, assetType);
+  } else {
+    request = bundle.LoadAssetAsync(assetName, assetType);
+  }
+}
+
+std::string WaitLoadObject::FailureText() const {
+  return fmt::format("Load asset bundle {0}:{1} failed.", AssetBundleName(), assetName);
+}
+
+WaitLoadManifest::WaitLoadManifest(std::string bundleName)
+    : WaitLoadObject(std::move(bundleName), AssetBundleManifest::AssetName, TypeOf<AssetBundleManifest>(), false) {}
+
+bool WaitLoadManifest::Update(AssetBundleManager& bundles) {
+  if (!started && WaitLoadObject::Update(bundles)) return true;
+  if (Error().empty()) {
+    if (WaitLoadObject::IsRunning()) return true;
+    const Ref<AssetBundleManifest> manifest = GetObject<AssetBundleManifest>();
+    installed = Log::Assert(static_cast<bool>(manifest), "The manifest bundle holds no manifest");
+    installed ? static_cast<void>(bundles.manifest = manifest) : Fail();
+  }
+  bundles.DestroyAsseBundle(AssetBundleName(), false);
+  return false;
+}
+
+std::string WaitLoadLevel::LevelName(const std::string& scene) { return std::filesystem::path(scene).stem(); }
+
+void WaitLoadLevel::Start(AssetBundle& /*bundle*/) {
+  asyncOpt = SceneManager::LoadSceneAsync(LevelName(scene), loadMode);
+  if (!asyncOpt) Fail();
+}
+
+bool WaitLoadLevel::IsRunning() {
+  if (!asyncOpt->Error().empty()) Fail();
+  return !asyncOpt->IsDone();
+}
+
+std::string WaitLoadLevel::FailureText() const {
+  return fmt::format("Load Level {0}:{1} failed.", AssetBundleName(), scene);
+}
+
+void WaitLoadAsset::Describe(TypeBuilder<WaitLoadAsset>& type) {
+  type.Unnamed()
+      .Property("AssetBundleName", &WaitLoadAsset::AssetBundleName)
+      .Property("Error", [](WaitLoadAsset& self) { return ToFailure(self.error); });
+}
+
+void WaitLoadObject::Describe(TypeBuilder<WaitLoadObject>& type) {
+  type.Unnamed().Method("GetObject", [](WaitLoadObject& self) { return self.GetObject(); });
+}
+
+void WaitLoadLevel::Describe(TypeBuilder<WaitLoadLevel>& type) {
+  type.Unnamed().Property("Progress", &WaitLoadLevel::Progress);
+}
+
+}  // namespace Halcyra

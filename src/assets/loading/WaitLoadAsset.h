@@ -1,0 +1,110 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/bundles/AssetBundle.h"
+#include "engine/object/SceneManager.h"
+
+namespace Halcyra {
+
+class AssetBundleManager;
+
+/// One load through `AssetManager`. It is pending until its bundle is ready, and then runs in the engine.
+class WaitLoadAsset : public Vell::Waitable {
+ public:
+  static void Describe(Vell::TypeBuilder<WaitLoadAsset>& type);
+
+  /// Empty unless it has failed. An asset that the bundle lacks is no failure.
+  const std::string& Error() const { return error; }
+  const std::string& AssetBundleName() const { return assetBundleName; }
+  bool KeepWaiting() final { return error.empty() && (!started || IsRunning()); }
+
+  /// One frame's step. True while it is pending.
+  virtual bool Update(AssetBundleManager& bundles);
+  /// Ends it with its kind's error text.
+  void Fail() { error = FailureText(); }
+
+ protected:
+  explicit WaitLoadAsset(std::string assetBundleName) : assetBundleName(std::move(assetBundleName)) {}
+
+  virtual void Start(Vell::AssetBundle& bundle) = 0;
+  virtual bool IsRunning() = 0;
+  virtual std::string FailureText() const = 0;
+
+  bool started = false;
+
+ private:
+  std::string assetBundleName;
+  std::string error;
+};
+
+/// The load of an object from a bundle.
+class WaitLoadObject : public WaitLoadAsset {
+ public:
+  static void Describe(Vell::TypeBuilder<WaitLoadObject>& type);
+
+  /// With `sync` the object is loaded at once when the bundle is ready.
+  WaitLoadObject(std::string bundleName, std::string assetName, const Vell::Type& assetType, bool sync)
+      : WaitLoadAsset(std::move(bundleName)), assetName(std::move(assetName)), assetType(assetType), sync(sync) {}
+
+  Vell::Ref<Vell::Object> GetObject() const { return request ? request->Asset() : assetObj; }
+  /// Empty when it is of another class.
+  template <class T>
+  Vell::Ref<T> GetObject() const {
+    return GetObject().As<T>();
+  }
+
+ protected:
+  bool IsRunning() override { return request && !request->IsDone(); }
+
+ private:
+  void Start(Vell::AssetBundle& bundle) override;
+  std::string FailureText() const override;
+
+  std::string assetName;
+  const Vell::Type& assetType;
+  bool sync;
+  std::shared_ptr<Vell::AssetRequest> request;
+  Vell::Ref<Vell::Object> assetObj;
+};
+
+/// Loads a manifest and installs it, then unloads its bundle.
+class WaitLoadManifest final : public WaitLoadObject {
+ public:
+  explicit WaitLoadManifest(std::string bundleName);
+
+  bool Update(AssetBundleManager& bundles) override;
+
+ private:
+  bool IsRunning() override { return !installed; }
+
+  bool installed = false;
+};
+
+/// The load of a scene from a bundle.
+class WaitLoadLevel final : public WaitLoadAsset {
+ public:
+  static void Describe(Vell::TypeBuilder<WaitLoadLevel>& type);
+
+  WaitLoadLevel(std::string bundleName, std::string scene, Vell::LoadSceneMode loadMode, bool sync)
+      : WaitLoadAsset(std::move(bundleName)), scene(std::move(scene)), loadMode(loadMode), sync(sync) {}
+
+  /// The name that the engine knows a scene by: without folders and extension.
+  static std::string LevelName(const std::string& scene);
+
+  /// From 0 to 1; always 1 for an immediate load.
+  float Progress() const { return sync ? 1 : asyncOpt ? asyncOpt->Progress() : 0; }
+
+ private:
+  void Start(Vell::AssetBundle& bundle) override;
+  bool IsRunning() override;
+  std::string FailureText() const override;
+
+  std::string scene;
+  Vell::LoadSceneMode loadMode;
+  bool sync;
+  std::shared_ptr<Vell::AsyncOperation> asyncOpt;
+};
+
+}  // namespace Halcyra

@@ -1,0 +1,211 @@
+#include "assets/bundles/AssetBundleManager.h"
+#include "assets/loading/SceneAdditive.h"
+#include "engine/base/Files.h"
+#include "engine/bundles/TextAsset.h"
+#include "server/HttpServer.h"
+#include "support/assets/AssetTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace Halcyra;
+using namespace Vell;
+using Loopback::Fault;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+class Bundles : public AssetTest {
+ protected:
+  Bundles() {
+    Sources files{{"game.json", R"({"serverOnlyBundles": ["dlc/*"]})"},
+                  {"ui/main/note.txt", "packaged"},
+                  {"parts/arm.prefab", R"({"name": "Arm"})"},
+                  {"heroes/hero.prefab", R"({"children": [{"template": "/parts/arm.prefab"}]})"},
+                  {"scenes/town.scene", R"({"objects": [{"name": "Well"}]})"}};
+    for (int i = 0; i < 6; ++i) files[fmt::format("dlc/{}/note.txt", i)] = fmt::format("remote {}", i);
+    InstallGame(files);
+    AssetManager::SetDownloadingURL(server.Url());
+  }
+
+  static auto LoadNote(const std::string& bundle) {
+    return AssetManager::LoadObject({bundle, "note.txt"}, TypeOf<TextAsset>());
+  }
+  /// The note's text, or the error.
+  std::string Note(const std::string& bundle) {
+    const auto load = Finish(LoadNote(bundle));
+    return load->GetObject() ? std::string(load->GetObject<TextAsset>()->Text()) : load->Error();
+  }
+  static std::string HashOf(const std::string& bundle) {
+    return AssetManager::Manifest()->BundleHash(bundle).ToString();
+  }
+  std::vector<std::string> Cached() const { return Files::List(folder.Path("data/AssetCache")); }
+  static bool InUse(const std::string& bundle) { return AssetManager::Bundles().IsInUse(bundle); }
+
+  Loopback::HttpServer server{folder.Path("game/update")};
+};
+
+TEST_F(Bundles, AScriptUpdatesItsManifestAndLoadsWhatOnlyTheServerHas) {
+  Pack({{"ui/main/note.txt", "updated"}}, "next");
+  const Loopback::HttpServer next(folder.Path("next/update"));
+  SetGlobal("url", next.Url());
+  Run(R"(local assets = Qelua.Type("Halcyra.AssetManager")
+         assets.DownloadingURL = url
+         assets.LoadRemoteManifest("AssetBundle", function(failure)
+           assert(not failure, failure)
+           lacking = table.concat(assets.GetBundlesWithoutCached("ui/main"))
+           assets.LoadObject("ui/main", "note", Vell.TextAsset, function(note) text = note.Text end)
+         end))");
+  ASSERT_TRUE(StepUntil([&] { return Eval<bool>("text ~= nil"); }));
+  EXPECT_EQ(Eval<std::string>("lacking .. ' ' .. text"), "ui/main updated");
+  EXPECT_EQ(next.Requests().back().target, "/ui/main?v=" + HashOf("ui/main"));
+  EXPECT_EQ(Files::Read(folder.Path("data/AssetCache/ui/main-" + HashOf("ui/main"))),
+            Files::Read(folder.Path("next/update/ui/main")));
+}
+
+TEST_F(Bundles, TheCacheComesBeforeThePackageUnlessItsFileIsNoBundle) {
+  const std::string cached = "data/AssetCache/ui/main-" + HashOf("ui/main");
+  folder.Write(cached, Files::Read(folder.Path("game/update/dlc/0")));
+  EXPECT_EQ(Note("ui/main"), "remote 0");
+  AssetManager::UnloadAsseBundle("ui/main");
+  AssetManager::UnloadAllUnUsedAssetBundle();
+
+  folder.Write(cached, "rubbish");
+  EXPECT_THAT(Note("ui/main"), HasSubstr("in cache is not an asset bundle."));
+  EXPECT_THAT(Cached(), IsEmpty());
+  TakeErrors();
+}
+
+TEST_F(Bundles, ADownloadIsTriedSevenTimesAndNeverLeavesACutFile) {
+  int attempts = 0;
+  AssetManager::DownloadStartEvent().Add([&](const std::string&) { ++attempts; });
+  for (const Fault fault :
+       {Fault::Status(404), Fault::Status(500), Fault::CutAfter(30), Fault::ResetAfter(1), Fault::Garbage()}) {
+    attempts = 0;
+    server.Fail("/dlc/0", fault, 7);
+    EXPECT_THAT(Finish(AssetManager::UpdateBundle("dlc/0"))->Error(),
+                HasSubstr("http load error: " + server.Url("/dlc/0?v=")));
+    EXPECT_EQ(attempts, 7);
+    EXPECT_THAT(Cached(), IsEmpty());
+  }
+  // A file in the folder's place makes every write fail.
+  const std::string obstacle = folder.Write("data/AssetCache/dlc", "");
+  EXPECT_NE(Finish(AssetManager::UpdateBundle("dlc/0"))->Error(), "");
+  Files::Remove(obstacle);
+  server.Fail("/dlc/0", Fault::CutAfter(30), 6);
+  EXPECT_EQ(Note("dlc/0"), "remote 0");
+}
+
+TEST_F(Bundles, AHostileNameNeverReachesTheServerOrTheDisk) {
+  EXPECT_NE(Finish(AssetManager::UpdateBundle("../../escape", Hash128::Parse(HashOf("dlc/0"))))->Error(), "");
+  EXPECT_EQ(AssetManager::UpdateBundle("unlisted")->Error(), "Bundle hash is invalid.");
+  EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+TEST_F(Bundles, FourDownloadsRunAtOnceOneIsWrittenAFrameAndALoadJoinsAnUpdate) {
+  int started = 0;
+  AssetManager::DownloadStartEvent().Add([&](const std::string&) { ++started; });
+  AssetManager::SetAssetBundleLoadMaxCount(5, 1);
+  for (int i = 0; i < 6; ++i) AssetManager::UpdateBundle(fmt::format("dlc/{}", i));
+  EXPECT_EQ(started, 4);
+  const auto load = LoadNote("dlc/5");
+  size_t written = 0;
+  ASSERT_TRUE(StepUntil([&] {
+    EXPECT_LE(Cached().size() - std::exchange(written, Cached().size()), 1U);
+    return written == 6 && !load->KeepWaiting();
+  }));
+  EXPECT_TRUE(load->GetObject());
+  EXPECT_EQ(server.Requests().size(), 6U);
+}
+
+TEST_F(Bundles, AParentUnloadsASecondAfterItsLastReferenceAndItsDependencyASecondLater) {
+  const AssetID hero("heroes", "hero");
+  AssetManager::LoadObject(hero, TypeOf<GameObject>());
+  const Ref<GameObject> loaded =
+      Finish(AssetManager::LoadObjectSync(hero, TypeOf<GameObject>()))->GetObject<GameObject>();
+  ASSERT_TRUE(loaded && loaded->GetTransform().Find("Arm"));
+  AssetManager::UnloadAsseBundle("heroes");
+  Advance(2);
+  AssetManager::UnloadAsseBundle("heroes");
+  Advance(0.9F);
+  EXPECT_TRUE(loaded);
+  Advance(0.4F);
+  EXPECT_FALSE(loaded);
+  EXPECT_TRUE(InUse("parts"));
+  Advance(1.2F);
+  EXPECT_EQ(AssetManager::Bundles().Count(), 0);
+}
+
+TEST_F(Bundles, AreLoadedAnewAfterARestartHasUnloadedThem) {
+  EXPECT_EQ(Note("ui/main"), "packaged");
+  AssetBundle::UnloadAll(true);
+  EXPECT_EQ(Note("ui/main"), "packaged");
+}
+
+TEST_F(Bundles, NoWaiterHangs) {
+  EXPECT_EQ(Note("unlisted"), "Load asset bundle unlisted:note.txt failed.");
+  EXPECT_EQ(Note("parts"), "");
+  EXPECT_EQ(Finish(AssetManager::LoadLevel({"scenes", "nowhere"}, LoadSceneMode::Single))->Error(),
+            "Load Level scenes:nowhere failed.");
+
+  AssetManager::SetIgnoreHashCheck(true);
+  EXPECT_THAT(Note("dlc/1"), HasSubstr("is failed."));
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("The bundle unlisted is not record in the manifest.")));
+
+  server.Route("/AssetBundle", Files::Read(folder.Path("game/update/dlc/0")));
+  EXPECT_EQ(Finish(AssetManager::LoadRemoteManifest("AssetBundle"))->Error(),
+            "Load asset bundle AssetBundle:AssetBundleManifest failed.");
+  EXPECT_TRUE(AssetManager::HasManifest());
+  TakeErrors();
+}
+
+TEST_F(Bundles, DisposingFailsThePendingLoadsAndLetsDownloadsIntoTheCache) {
+  server.Fail("/dlc/0", Fault::StallAfter(10));
+  const auto load = LoadNote("dlc/0");
+  ASSERT_TRUE(StepUntil([&] { return !server.Requests().empty(); }));
+  const auto disposal = AssetManager::Dispose();
+  EXPECT_FALSE(load->KeepWaiting());
+  EXPECT_TRUE(disposal->KeepWaiting());
+  server.Resume();
+  Finish(disposal);
+  EXPECT_EQ(Cached().size(), 1U);
+  EXPECT_THAT(AssetBundle::All(), IsEmpty());
+  EXPECT_THROW(AssetManager::IsVersionCached("dlc/0"), Error);
+}
+
+TEST_F(Bundles, TheFileInfoIsSharedByItsWaitersAndFetchedAgainAfterAFailure) {
+  server.Fail("/file_info.txt", Fault::Status(503));
+  const auto failed = AssetManager::LoadFileInfo();
+  EXPECT_EQ(AssetManager::LoadFileInfo(), failed);
+  EXPECT_EQ(Finish(failed)->Error(), "Http error code: 503");
+
+  const auto table = Finish(AssetManager::LoadFileInfo())->FileInfo();
+  EXPECT_FALSE(failed->KeepWaiting());
+  EXPECT_EQ(table->GetSize("dlc/0"), Files::Size(folder.Path("game/update/dlc/0")));
+  EXPECT_FALSE(table->Parse("a 1 b"));
+  EXPECT_FALSE(table->Parse("a 1 b 99999999999"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Length Fail1"), HasSubstr("Token Fail")));
+}
+
+TEST_F(Bundles, AnAdditiveSceneFollowsItsComponent) {
+  constexpr const char* json =
+      R"({"components": [{"type": "SceneAdditive", "sceneAsset": "scenes:scenes/town.level"}]})";
+  auto& additive = Spawn(json).RequireComponent<SceneAdditive>();
+  additive.SetEnabled(false);
+  Step(10);
+  EXPECT_EQ(GameObject::Find("Well"), nullptr);
+  additive.SetEnabled(true);
+  const Ref<GameObject> well = GameObject::Find("Well");
+  EXPECT_TRUE(well);
+  Destroy(additive);
+  Step();
+  EXPECT_FALSE(well);
+
+  DestroyImmediate(Spawn(json));
+  Step(10);
+  EXPECT_EQ(SceneManager::GetSceneByName("town"), nullptr);
+}
+
+}  // namespace
+}  // namespace Testing
