@@ -2,6 +2,7 @@
 
 #include "core/constraints/FollowConstraint.h"
 #include "core/constraints/LookAtConstraint.h"
+#include "core/events/ListenTrigger.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/extensions/TransformExtensions.h"
 #include "core/layers/GameLayers.h"
@@ -29,6 +30,7 @@ void RegisterCore() {
   RegisterType<GameLayers>();
   RegisterType<I18N>();
   RegisterType<Listener>([](TypeBuilder<Listener>& type) { type.Unnamed(); });
+  RegisterType<ListenTrigger>();
   RegisterType<LookAtConstraint>();
   RegisterType<Scheduler>();
   RegisterType<SignalHandle>();
