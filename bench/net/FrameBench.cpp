@@ -82,12 +82,11 @@ BENCHMARK(FramesToLuaBaseline);
 
 /// Assembles one frame of that many MiB from chunks. Goal: 16 costs at most 5 times 4.
 void AssembleLargeFrame(benchmark::State& state) {
-  const std::string frame = Loopback::Frame(std::string(state.range() << 20, 'x'));
+  const std::string header = Loopback::Frame(std::string(state.range() << 20, 'x')).substr(0, Frame::headerSize);
+  const std::string chunk(chunkSize, 'x');
   for (auto _ : state) {
     NetBuffer buffer(2 * chunkSize);
-    for (size_t start = 0; !Frame::Cut(buffer); start += chunkSize) {
-      Append(buffer, std::string_view(frame).substr(start, chunkSize));
-    }
+    for (Append(buffer, header); !Frame::Cut(buffer);) Append(buffer, chunk);
   }
 }
 BENCHMARK(AssembleLargeFrame)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);

@@ -20,7 +20,10 @@ std::optional<std::string_view> Cut(NetBuffer& buffer) {
     length |= uint64_t{static_cast<uint8_t>(bytes[index])} << 8 * index;
   if (length > maxPayloadSize)
     throw Vell::Error("a frame of {} bytes is above the limit of {}", length, maxPayloadSize);
-  if (bytes.size() < headerSize + length) return std::nullopt;
+  if (bytes.size() < headerSize + length) {
+    buffer.Expect(headerSize + length);
+    return std::nullopt;
+  }
 
   buffer.Consume(headerSize + length);
   return bytes.substr(headerSize, length);

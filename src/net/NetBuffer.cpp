@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace Halcyra {
 
 NetBuffer::NetBuffer(size_t capacity) : buffer(std::make_unique_for_overwrite<char[]>(capacity)), capacity(capacity) {}
 
 std::span<char> NetBuffer::Prepare(size_t length) {
-  if (capacity - writePos < length) Reserve(Payload().size() + length);
+  if (capacity - writePos < length) Reserve(std::max(Payload().size(), std::exchange(expected, 0)) + length);
   return {buffer.get() + writePos, length};
 }
 

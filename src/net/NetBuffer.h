@@ -11,8 +11,10 @@ class NetBuffer {
  public:
   explicit NetBuffer(size_t capacity);
 
-  /// Room for that many more bytes. It may move the unconsumed ones, and grows by doubling.
+  /// Room for that many more bytes. It may move the unconsumed ones, and grows to at least double.
   std::span<char> Prepare(size_t length);
+  /// Says how many unconsumed bytes there will be, so that the next growth makes room for them all at once.
+  void Expect(size_t size) { expected = size; }
   /// Counts that many bytes of the room as received. False, after taking all the room, when there are not so many.
   bool Submit(size_t length);
 
@@ -28,6 +30,7 @@ class NetBuffer {
 
   std::unique_ptr<char[]> buffer;
   size_t capacity;
+  size_t expected = 0;
   size_t readPos = 0;
   size_t writePos = 0;
 };

@@ -17,6 +17,19 @@ constexpr size_t keyLength = NetClientExtensions::ECNRYPT_KEY_LEN;
 struct Cipher : Singleton<Cipher> {
   bool IsInForce() const { return isNeedEncryptMsg && !encryptKey.empty(); }
 
+  /// Writes the source XORed with the key to a target of the same size, which may be the source itself.
+  void Apply(std::string_view source, char* target) const {
+    const char* key = encryptKey.data();
+    size_t index = 0;
+    // In blocks that fit a vector register and never straddle the key's end.
+    for (char block[16]; index + sizeof block <= source.size(); index += sizeof block) {
+      const char* mask = key + index % keyLength;
+      for (size_t place = 0; place < sizeof block; ++place) block[place] = source[index + place] ^ mask[place];
+      std::memcpy(target + index, block, sizeof block);
+    }
+    for (; index < source.size(); ++index) target[index] = source[index] ^ key[index % keyLength];
+  }
+
   bool isNeedEncryptMsg = false;
   std::string encryptKey;
 };
@@ -42,13 +55,17 @@ std::string Changed(NetClient&, std::string data, int dataLen) {
 }  // namespace
 
 Listener NetClientExtensions::ListenMessage(NetClient& client, const ReceiveMessageDelegate& listener) {
+  if (!listener) throw Error("The message listener is missing.");
+
   // Each listener deciphers its own copy, and so the others see the bytes as received.
-  return client.ReceiveEvent().Add([listener, copy = std::string()](std::string_view message, uint32_t) mutable {
-    if (!Cipher::Instance().IsInForce()) return listener(message);
-    copy = message;
-    DecryptMsg(copy);
-    listener(copy);
-  });
+  return client.ReceiveEvent().Add(
+      [target = listener.GetTarget(), copy = std::string()](std::string_view message, uint32_t) mutable {
+        const Cipher& cipher = Cipher::Instance();
+        if (!cipher.IsInForce()) return target->Call(message);
+        if (copy.size() < message.size()) copy.resize(message.size());
+        cipher.Apply(message, copy.data());
+        target->Call({copy.data(), message.size()});
+      });
 }
 
 void NetClientExtensions::UnlistenMessage(NetClient&, Listener handle) { handle.Remove(); }
@@ -81,18 +98,9 @@ void NetClientExtensions::TrySendEncryptMsg(NetClient& client, std::string_view 
 }
 
 void NetClientExtensions::EncryptMsg(std::span<char> data) {
-  const std::string& key = Cipher::Instance().encryptKey;
-  if (key.empty()) throw Error("There is no message key: TrySendEncryptKeyToServer makes one.");
-
-  // A word at a time, which never straddles the key's end.
-  size_t index = 0;
-  for (uint64_t word, mask; index + sizeof word <= data.size(); index += sizeof word) {
-    std::memcpy(&word, &data[index], sizeof word);
-    std::memcpy(&mask, &key[index % keyLength], sizeof mask);
-    word ^= mask;
-    std::memcpy(&data[index], &word, sizeof word);
-  }
-  for (; index < data.size(); ++index) data[index] ^= key[index % keyLength];
+  const Cipher& cipher = Cipher::Instance();
+  if (cipher.encryptKey.empty()) throw Error("There is no message key: TrySendEncryptKeyToServer makes one.");
+  cipher.Apply({data.data(), data.size()}, data.data());
 }
 
 void NetClientExtensions::TryDecryptMsg(std::span<char> data) {
