@@ -1,5 +1,6 @@
 #include "RenderTest.h"
 #include "engine/base/Error.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Skybox.h"
 
@@ -151,6 +152,19 @@ TEST_F(CameraTest, TheDepthTextureGivesBackDistancesAndPositions) {
     EXPECT_THAT(Seen(1, 0), IsColor(Color(0.3F, 0.1F, 0)));
     EXPECT_THAT(Seen(-2, 0), IsColor(Color(1, 0.8F, 0)));
   }
+}
+
+TEST_F(CameraTest, AntiAliasingSmoothsEdgesAndKeepsTheDepthTexture) {
+  Quad(Paint(Color::Red), {0.125F, 0, 0});
+  QualitySettings::Current().antiAliasing = 4;
+  camera.SetDepthTextureMode(DepthTextureMode::Depth);
+  Step();
+  EXPECT_THAT(Seen(1.1F, 0), IsColor(Color(0.5F, 0, 0)));
+
+  AddEffect(camera, "vec4(source.r, SceneEyeDepth(uv) / 50.0, 0, 1)");
+  Step();
+  EXPECT_NEAR(Seen(1.1F, 0).r, 0.5F, 0.01F);
+  EXPECT_THAT(Seen(), IsColor(Color(1, 0.2F, 0)));
 }
 
 TEST_F(CameraTest, DrawsIntoATextureOrIntoSeparateBuffers) {
