@@ -91,5 +91,16 @@ void AssembleLargeFrame(benchmark::State& state) {
 }
 BENCHMARK(AssembleLargeFrame)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
+/// Copies the same chunks into memory of the final size: what the machine's caches alone make of the two sizes.
+void AssembleLargeFrameBaseline(benchmark::State& state) {
+  const std::string chunk(chunkSize, 'x');
+  std::string frame(state.range() << 20, '\0');
+  for (auto _ : state) {
+    for (size_t start = 0; start < frame.size(); start += chunkSize) chunk.copy(&frame[start], chunkSize);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(AssembleLargeFrameBaseline)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace Halcyra

@@ -4,6 +4,7 @@
 #include "assets/identity/ManifestVersion.h"
 #include "assets/loading/AssetManager.h"
 #include "assets/loading/SceneAdditive.h"
+#include "assets/localisation/LanguageTables.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Halcyra {
@@ -14,6 +15,9 @@ void RegisterAssets() {
   RegisterType<AssetID>();
   RegisterType<AssetBundleFileInfo>();
   RegisterType<AssetManager>();
+  RegisterType<I18NCatalog>();
+  RegisterType<I18NFont>();
+  RegisterType<LanguageEntry>();
   RegisterType<SceneAdditive>();
   RegisterType<WaitLoadAsset>();
   RegisterType<WaitLoadFileInfo>();
