@@ -11,6 +11,10 @@ void RegisterEngine() {
   RegisterAudio();
   RegisterPhysics();
   RegisterTween();
+  RegisterAnimation();
+  RegisterModels();
+  RegisterParticles();
+  RegisterSequence();
   RegisterInput();
   RegisterApplication();
   RegisterWindow();

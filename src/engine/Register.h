@@ -3,14 +3,18 @@
 namespace Vell {
 
 // Each folder registers its own classes; `RegisterEngine` calls them all.
+void RegisterAnimation();
 void RegisterApplication();
 void RegisterAudio();
 void RegisterGraphics();
 void RegisterBundles();
 void RegisterInput();
+void RegisterModels();
 void RegisterObject();
+void RegisterParticles();
 void RegisterPhysics();
 void RegisterRender();
+void RegisterSequence();
 void RegisterTasks();
 void RegisterVideo();
 void RegisterWeb();

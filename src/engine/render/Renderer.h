@@ -35,6 +35,7 @@ class Renderer : public Behaviour {
   /// Values that outrank those of all its materials. Setting copies the block; an empty one takes the values away.
   const PropertyBlock& Properties() const { return properties; }
   void SetProperties(const PropertyBlock& block) { properties = block; }
+  PropertyBlock& EditProperties() { return properties; }
 
   /// Lower orders draw first. Canvases share the scale.
   int SortingOrder() const { return sortingOrder; }
