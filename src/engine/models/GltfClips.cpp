@@ -1,5 +1,7 @@
 #include "engine/models/GltfClips.h"
 
+#include <tiny_gltf.h>
+
 #include <optional>
 
 #include "engine/animation/AnimationClip.h"

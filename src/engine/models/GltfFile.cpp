@@ -1,5 +1,7 @@
 #include "engine/models/GltfFile.h"
 
+#include <tiny_gltf.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -91,7 +93,7 @@ struct Rows {
 
 }  // namespace
 
-GltfFile::GltfFile(const Import& import) {
+GltfFile::GltfFile(const Import& import) : model(std::make_unique<tinygltf::Model>()) {
   tinygltf::TinyGLTF parser;
   parser.SetFsCallbacks(BundleFiles(import));
   parser.SetImageLoader(&KeepEncoded, nullptr);
@@ -100,21 +102,23 @@ GltfFile::GltfFile(const Import& import) {
   const auto size = static_cast<unsigned>(bytes.size());
   std::string error;
   std::string warning;
-  const bool parsed =
-      bytes.starts_with("glTF")
-          ? parser.LoadBinaryFromMemory(&model, &error, &warning, reinterpret_cast<const uint8_t*>(bytes.data()), size)
-          : parser.LoadASCIIFromString(&model, &error, &warning, bytes.data(), size, "");
+  const bool parsed = bytes.starts_with("glTF")
+                          ? parser.LoadBinaryFromMemory(model.get(), &error, &warning,
+                                                        reinterpret_cast<const uint8_t*>(bytes.data()), size)
+                          : parser.LoadASCIIFromString(model.get(), &error, &warning, bytes.data(), size, "");
   if (!parsed) throw Error("not a valid glTF model: {}", error.substr(0, error.find('\n')));
-  for (const std::string& extension : model.extensionsRequired) {
+  for (const std::string& extension : model->extensionsRequired) {
     if (extension != "KHR_mesh_quantization" && extension != "KHR_materials_unlit") {
       throw Error("the model needs the glTF extension {}, which is not supported", extension);
     }
   }
 }
 
+GltfFile::~GltfFile() = default;
+
 std::string_view GltfFile::View(int index) const {
-  const tinygltf::BufferView& view = At(model.bufferViews, index);
-  const std::vector<unsigned char>& buffer = At(model.buffers, view.buffer).data;
+  const tinygltf::BufferView& view = At(model->bufferViews, index);
+  const std::vector<unsigned char>& buffer = At(model->buffers, view.buffer).data;
   if (view.byteOffset > buffer.size() || view.byteLength > buffer.size() - view.byteOffset) {
     throw Error("a buffer view reaches beyond its buffer");
   }
@@ -130,7 +134,7 @@ std::vector<double> GltfFile::Numbers(const tinygltf::Accessor& accessor, size_t
   std::vector<double> numbers = view < 0 ? std::vector<double>(accessor.count * width)
                                          : Rows{View(view),
                                                 accessor.byteOffset,
-                                                model.bufferViews[view].byteStride,
+                                                model->bufferViews[view].byteStride,
                                                 accessor.count,
                                                 width,
                                                 accessor.componentType,
@@ -164,7 +168,7 @@ std::vector<double> GltfFile::Numbers(const tinygltf::Accessor& accessor, size_t
 }
 
 std::vector<GltfFile::Element> GltfFile::Elements(int index) const {
-  const tinygltf::Accessor& accessor = At(model.accessors, index);
+  const tinygltf::Accessor& accessor = At(model->accessors, index);
   const auto width = static_cast<size_t>(std::clamp(tinygltf::GetNumComponentsInType(accessor.type), 1, 4));
   const std::vector<double> numbers = Numbers(accessor, width);
   std::vector<Element> elements(accessor.count, {0, 0, 0, 1});
@@ -174,12 +178,12 @@ std::vector<GltfFile::Element> GltfFile::Elements(int index) const {
 
 std::vector<int> GltfFile::Integers(int index) const {
   std::vector<int> integers;
-  for (const double number : Numbers(At(model.accessors, index), 1)) integers.push_back(Math::ToInt(number));
+  for (const double number : Numbers(At(model->accessors, index), 1)) integers.push_back(Math::ToInt(number));
   return integers;
 }
 
 std::vector<Matrix4x4> GltfFile::Matrices(int index) const {
-  const std::vector<double> numbers = Numbers(At(model.accessors, index), 16);
+  const std::vector<double> numbers = Numbers(At(model->accessors, index), 16);
   std::vector<Matrix4x4> matrices;
   for (size_t i = 0; i < numbers.size(); i += 16) matrices.push_back(MirrorMatrix(&numbers[i]));
   return matrices;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <tiny_gltf.h>
-
 #include <array>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,19 +9,30 @@
 #include "engine/base/Matrix4x4.h"
 #include "engine/base/Quaternion.h"
 
+namespace tinygltf {
+class Model;
+class Node;
+struct Accessor;
+struct Animation;
+struct Material;
+struct Mesh;
+struct Texture;
+}  // namespace tinygltf
+
 namespace Vell {
 
 class Import;
 
-/// A parsed .gltf or .glb file, with checked access to its arrays. Only this folder includes it.
+/// A parsed .gltf or .glb file, with checked access to its arrays.
 class GltfFile {
  public:
   using Element = std::array<float, 4>;
 
   /// Throws for a malformed file. Pictures stay encoded.
   explicit GltfFile(const Import& import);
+  ~GltfFile();
 
-  const tinygltf::Model* operator->() const { return &model; }
+  const tinygltf::Model* operator->() const { return model.get(); }
 
   /// An accessor's elements of up to four numbers; those that it lacks are as in (0, 0, 0, 1).
   std::vector<Element> Elements(int accessor) const;
@@ -35,7 +45,7 @@ class GltfFile {
  private:
   std::vector<double> Numbers(const tinygltf::Accessor& accessor, size_t width) const;
 
-  tinygltf::Model model;
+  std::unique_ptr<tinygltf::Model> model;
 };
 
 // glTF is right-handed. Mirroring x leaves a model facing +z, with its right hand on its right.

@@ -1,5 +1,7 @@
 #include "engine/models/GltfMaterials.h"
 
+#include <tiny_gltf.h>
+
 #include "engine/base/Error.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/RenderState.h"

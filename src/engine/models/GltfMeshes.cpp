@@ -1,5 +1,7 @@
 #include "engine/models/GltfMeshes.h"
 
+#include <tiny_gltf.h>
+
 #include <numeric>
 
 #include "engine/base/Error.h"

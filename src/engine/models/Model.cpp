@@ -1,5 +1,7 @@
 #include "engine/models/Model.h"
 
+#include <tiny_gltf.h>
+
 #include "engine/animation/ClipPlayer.h"
 #include "engine/bundles/Importer.h"
 #include "engine/graphics/Material.h"
