@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/ui/RectBehaviour.h"
+
+namespace Vell::UI {
+
+/// Chooses the scale factor of the root canvas on its object.
+class CanvasScaler final : public RectBehaviour {
+ public:
+  enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+  /// How a screen of another shape than the reference is met.
+  enum class ScreenMatchMode {
+    MatchWidthOrHeight,
+    Expand,  ///< The canvas is never smaller than the reference.
+    Shrink,  ///< The canvas is never larger than the reference.
+  };
+
+  static void Describe(TypeBuilder<CanvasScaler>& type);
+
+  ScaleMode GetScaleMode() const { return scaleMode; }
+  void SetScaleMode(ScaleMode value) { scaleMode = value; }
+  Vector2 ReferenceResolution() const { return referenceResolution; }
+  void SetReferenceResolution(Vector2 value) { referenceResolution = value; }
+  ScreenMatchMode GetScreenMatchMode() const { return screenMatchMode; }
+  void SetScreenMatchMode(ScreenMatchMode value) { screenMatchMode = value; }
+  /// 0 keeps the reference's width, 1 its height.
+  float MatchWidthOrHeight() const { return matchWidthOrHeight; }
+  void SetMatchWidthOrHeight(float value) { matchWidthOrHeight = value; }
+  /// The factor at a constant pixel size; on a world canvas, how finely texts are drawn.
+  float ScaleFactor() const { return scaleFactor; }
+  void SetScaleFactor(float value) { scaleFactor = value; }
+
+  /// The scale factor for a screen of that many pixels.
+  float FactorFor(Vector2 screenSize) const;
+
+ private:
+  void OnEnable() override;
+
+  ScaleMode scaleMode = ScaleMode::ConstantPixelSize;
+  Vector2 referenceResolution{1280, 720};
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+  float matchWidthOrHeight = 0;
+  float scaleFactor = 1;
+};
+
+}  // namespace Vell::UI

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Event.h"
+#include "engine/base/Singleton.h"
+#include "engine/object/Ref.h"
+
+namespace Vell::UI {
+
+class Canvas;
+class Graphic;
+class RectMask;
+
+/// Brings every canvas up to date once a frame (screen fit, layout, clipping, meshes, batches) and has it drawn.
+/// Only what was marked dirty is touched.
+class CanvasSystem : public Singleton<CanvasSystem> {
+ public:
+  CanvasSystem();
+
+  void Update();
+
+  void Add(Canvas& canvas);
+  void Remove(Canvas& canvas);
+  void Add(RectMask& mask);
+  void Remove(RectMask& mask);
+  /// Has the graphic refreshed in the next update.
+  void Queue(Graphic& graphic);
+  /// Has the graphic's tint advanced every frame until it arrives.
+  void StartFading(Graphic& graphic);
+  /// Has every canvas find its graphics again before it is next used.
+  void InvalidateOrders();
+
+  /// The sorting canvases that are shown, the lowest order first; valid until the next call.
+  const std::vector<Canvas*>& ShownCanvases();
+
+  /// How many graphics have had their mesh built, for tests and profiling.
+  int64_t meshBuilds = 0;
+  /// How many batches have had their mesh filled.
+  int64_t batchFills = 0;
+
+ private:
+  void AdvanceFades();
+  void RefreshGraphics();
+  void DrawOverlays();
+
+  std::vector<Ref<Canvas>> canvases;
+  std::vector<Canvas*> shown;
+  std::vector<Ref<RectMask>> masks;
+  std::vector<Ref<Graphic>> queued;
+  std::vector<Ref<Graphic>> refreshing;
+  std::vector<Ref<Graphic>> fading;
+  std::vector<Subscription> subscriptions;
+  bool updating = false;
+};
+
+}  // namespace Vell::UI

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/ui/graphics/MaskableGraphic.h"
+#include "engine/ui/layout/LayoutProvider.h"
+
+namespace Vell {
+class Sprite;
+}
+
+namespace Vell::UI {
+
+/// Shows a sprite, or a plain colour without one. Its quads run clockwise from bottom left.
+class Image : public MaskableGraphic, public LayoutProvider {
+ public:
+  enum class Kind {
+    Simple,
+    Sliced,  ///< The sprite's border keeps its size.
+    Tiled,   ///< The same, and the middle repeats instead of stretching.
+    Filled,  ///< Only a share of it shows.
+  };
+  enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+
+  static void Describe(TypeBuilder<Image>& type);
+
+  const Ref<Sprite>& GetSprite() const { return sprite; }
+  void SetSprite(const Ref<Sprite>& value);
+  /// Shown in place of the sprite while it is set.
+  const Ref<Sprite>& OverrideSprite() const { return overrideSprite; }
+  void SetOverrideSprite(const Ref<Sprite>& value);
+  Kind GetKind() const { return kind; }
+  void SetKind(Kind value) { Reshape(kind, value); }
+  /// Whether a simple or filled image keeps the sprite's shape.
+  bool PreserveAspect() const { return preserveAspect; }
+  void SetPreserveAspect(bool value) { Reshape(preserveAspect, value); }
+  /// Whether a sliced or tiled image draws what is inside its border.
+  bool FillCenter() const { return fillCenter; }
+  void SetFillCenter(bool value) { Reshape(fillCenter, value); }
+  FillMethod GetFillMethod() const { return fillMethod; }
+  void SetFillMethod(FillMethod value) { Reshape(fillMethod, value); }
+  /// Held between 0 and 1.
+  float FillAmount() const { return fillAmount; }
+  void SetFillAmount(float value);
+  bool FillClockwise() const { return fillClockwise; }
+  void SetFillClockwise(bool value) { Reshape(fillClockwise, value); }
+  /// Where the fill starts. Horizontal: left, right. Vertical: bottom, top. Radial90: the corners clockwise from bottom
+  /// left. Radial180: the edges clockwise from the bottom. Radial360: bottom, right, top, left.
+  int FillOrigin() const { return fillOrigin; }
+  void SetFillOrigin(int value) { Reshape(fillOrigin, value); }
+  /// The sprite's pixels to a unit of the canvas.
+  float PixelsPerUnit() const;
+
+  Ref<Texture> MainTexture() const override;
+  void SetNativeSize() override;
+  float PreferredWidth() override { return PreferredSize().x; }
+  float PreferredHeight() override { return PreferredSize().y; }
+
+ protected:
+  void PopulateMesh(VertexBuilder& builder) override;
+
+ private:
+  template <class T>
+  void Reshape(T& field, T value) {
+    if (Assign(field, value)) SetVerticesDirty();
+  }
+
+  const Ref<Sprite>& ShownSprite() const { return overrideSprite ? overrideSprite : sprite; }
+  Vector2 NativeSize() const;
+  Vector2 PreferredSize() const;
+  Rect DrawnRect() const;
+  void AddBordered(VertexBuilder& builder) const;
+
+  Ref<Sprite> sprite;
+  Ref<Sprite> overrideSprite;
+  Kind kind = Kind::Simple;
+  bool preserveAspect = false;
+  bool fillCenter = true;
+  FillMethod fillMethod = FillMethod::Radial360;
+  float fillAmount = 1;
+  bool fillClockwise = true;
+  int fillOrigin = 0;
+};
+
+}  // namespace Vell::UI

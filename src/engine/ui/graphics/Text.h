@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string>
+
+#include "engine/text/TextGenerator.h"
+#include "engine/ui/graphics/MaskableGraphic.h"
+#include "engine/ui/layout/LayoutProvider.h"
+
+namespace Vell::UI {
+
+/// Shows a text, drawn at the size it has on the screen. Its mesh has one quad for every code unit that is laid out,
+/// clockwise from top left.
+class Text : public MaskableGraphic, public LayoutProvider {
+ public:
+  static void Describe(TypeBuilder<Text>& type);
+
+  /// Has every running text of that font build its mesh again.
+  static void RebuildForFont(const Ref<Font>& font);
+
+  /// UTF-8.
+  const std::string& GetText() const { return text; }
+  virtual void SetText(std::string value);
+  /// Its own font, or else the default one.
+  Ref<Font> GetFont() const;
+  void SetFont(const Ref<Font>& value);
+  int FontSize() const { return fontSize; }
+  void SetFontSize(int value) { Restyle(fontSize, value); }
+  FontStyle GetFontStyle() const { return fontStyle; }
+  void SetFontStyle(FontStyle value) { Restyle(fontStyle, value); }
+  TextAnchor Alignment() const { return alignment; }
+  void SetAlignment(TextAnchor value) { Restyle(alignment, value); }
+  /// In line heights.
+  float LineSpacing() const { return lineSpacing; }
+  void SetLineSpacing(float value) { Restyle(lineSpacing, value); }
+  bool RichText() const { return richText; }
+  void SetRichText(bool value) { Restyle(richText, value); }
+  HorizontalWrapMode HorizontalOverflow() const { return horizontalOverflow; }
+  void SetHorizontalOverflow(HorizontalWrapMode value) { Restyle(horizontalOverflow, value); }
+  VerticalWrapMode VerticalOverflow() const { return verticalOverflow; }
+  void SetVerticalOverflow(VerticalWrapMode value) { Restyle(verticalOverflow, value); }
+
+  /// The generator's pixels to a unit of the rectangle.
+  float PixelsPerUnit() const;
+  /// Its settings for an area of that many units.
+  TextSettings GenerationSettings(Vector2 extents) const;
+  /// The generator that holds the layout of the mesh.
+  virtual TextGenerator& Generator() { return generator; }
+  /// The generator that preferred sizes are measured with.
+  virtual TextGenerator& LayoutGenerator();
+
+  Ref<Texture> MainTexture() const override;
+  float PreferredWidth() override;
+  float PreferredHeight() override;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  void PopulateMesh(VertexBuilder& builder) override;
+  /// Adds the four generator vertices from `first` on as a quad, scaled to units.
+  static void AddGlyphQuad(VertexBuilder& builder, const TextVertex* first, float unitsPerPixel);
+
+ private:
+  template <class T>
+  void Restyle(T& field, const T& value) {
+    if (Assign(field, value)) SetAllDirty();
+  }
+
+  bool SnapsToPixels() const override { return true; }
+
+  std::string text;
+  Ref<Font> font;
+  int fontSize = 14;
+  FontStyle fontStyle = FontStyle::Normal;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  float lineSpacing = 1;
+  bool richText = true;
+  HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+  VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+  TextGenerator generator;
+  Subscription fontRebuilt;
+};
+
+}  // namespace Vell::UI

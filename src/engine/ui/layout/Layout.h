@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ui/RectTransform.h"
+
+namespace Vell::UI {
+
+/// Runs layout providers and controllers: for the widths and then the heights, it measures from the leaves up and
+/// places from the root down.
+class Layout {
+ public:
+  static void Describe(TypeBuilder<Layout>& type);
+
+  /// Has the layout that the rectangle is part of rebuilt before the next frame is drawn.
+  static void MarkDirty(RectTransform& rect);
+  /// Lays out the rectangle and what it controls at once.
+  static void RebuildNow(RectTransform& rect);
+  /// Rebuilds all that is marked; false when nothing was.
+  static bool RebuildDirty();
+
+  /// What the running providers on the object come to; 0 when none answers. Preferred is at least the minimum.
+  static float MinSize(const RectTransform& rect, Axis axis);
+  static float PreferredSize(const RectTransform& rect, Axis axis);
+  static float FlexibleSize(const RectTransform& rect, Axis axis);
+};
+
+}  // namespace Vell::UI
