@@ -22,6 +22,8 @@ void RegisterEngine() {
   RegisterBundles();
   RegisterWeb();
   RegisterRender();
+  RegisterText();
+  RegisterUI();
 }
 
 }  // namespace Vell

@@ -19,6 +19,8 @@ void RegisterTasks();
 void RegisterVideo();
 void RegisterWeb();
 void RegisterTween();
+void RegisterText();
+void RegisterUI();
 void RegisterWindow();
 
 }  // namespace Vell

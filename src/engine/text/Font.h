@@ -68,7 +68,8 @@ class Font final : public Object {
   Entry& EntryOf(char32_t character, int size, FontStyle style);
   /// The glyph, or the "missing" box, in the atlas. Publish follows a run of these calls.
   const Glyph& Place(char32_t character, int size, FontStyle style);
-  void Pack(Entry& entry, const GlyphPicture& picture);
+  /// False, leaving the glyph without a picture, when there is no room.
+  bool Pack(Entry& entry, const GlyphPicture& picture);
   /// Brings the texture up to date and announces a rebuild.
   void Publish();
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Math.h"
+#include "engine/base/Utf.h"
 #include "engine/text/Font.h"
 #include "engine/text/LineBreaking.h"
 
@@ -14,18 +15,16 @@ constexpr int SpacesPerTab = 4;
 /// An area that was sized to its text must still hold it after a trip from pixels to units and back.
 constexpr float FitTolerance = 0.05f;
 
-bool IsLead(char32_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
-bool IsTrail(char32_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
 bool IsBlank(char32_t character) { return character <= U' ' || character == 0xA0 || IsBreakingSpace(character); }
 
 /// The character that starts at a unit: 0 for the second half of a pair, the replacement character for a lone half.
 char32_t CharacterAt(std::u16string_view text, size_t index) {
   const char32_t unit = text[index];
-  if (IsLead(unit) && index + 1 < text.size() && IsTrail(text[index + 1])) {
+  if (Utf::IsHighSurrogate(unit) && index + 1 < text.size() && Utf::IsLowSurrogate(text[index + 1])) {
     return 0x10000 + ((unit - 0xD800) << 10) + (text[index + 1] - 0xDC00);
   }
-  if (IsTrail(unit) && index > 0 && IsLead(text[index - 1])) return 0;
-  return IsLead(unit) || IsTrail(unit) ? 0xFFFD : unit;
+  if (Utf::IsLowSurrogate(unit) && index > 0 && Utf::IsHighSurrogate(text[index - 1])) return 0;
+  return Utf::IsHighSurrogate(unit) || Utf::IsLowSurrogate(unit) ? 0xFFFD : unit;
 }
 
 int AdvanceOf(Font& font, char32_t character, int size, FontStyle style) {
@@ -74,7 +73,7 @@ int TextGenerator::IndexAt(Vector2 point) const {
   const int last = line + 1 < lines.size() ? LineEnd(line) - 1 : visibleCount;
   int index = lines[line].startIndex;
   while (index < last && point.x > carets[index].top.x + carets[index].advance / 2) ++index;
-  return index > 0 && index < visibleCount && IsTrail(source[index]) && IsLead(source[index - 1]) ? index - 1 : index;
+  return index > 0 && index < visibleCount && Utf::IsLowSurrogate(source[index]) && Utf::IsHighSurrogate(source[index - 1]) ? index - 1 : index;
 }
 
 void TextGenerator::LayOut(std::u16string_view text, const TextSettings& settings) {
@@ -91,7 +90,7 @@ void TextGenerator::LayOut(std::u16string_view text, const TextSettings& setting
 }
 
 int TextGenerator::PixelSize(int fontSize) const {
-  return std::clamp(RoundToInt(static_cast<float>(fontSize) * used.scaleFactor), 1, Font::LargestSize);
+  return std::clamp(Math::RoundToInt(static_cast<float>(fontSize) * used.scaleFactor), 1, Font::LargestSize);
 }
 
 void TextGenerator::ReadUnits(std::u16string_view text) {

@@ -17,6 +17,9 @@ inline Vector2 WithAlong(Vector2 vector, Axis axis, float value) {
   return axis == Axis::Horizontal ? Vector2(value, vector.y) : Vector2(vector.x, value);
 }
 
+/// The box around a transformed rectangle, seen along z.
+Rect Transformed(const Rect& rect, const Matrix4x4& matrix);
+
 /// A transform with a rectangle, which is anchored to its parent's. Every setter takes effect at once.
 class RectTransform final : public Transform {
  public:
@@ -75,6 +78,9 @@ class RectTransform final : public Transform {
   Rect RectIn(const Transform& space) const;
 
   void OnLoaded() override { Recalculate(); }
+  void OnChildrenChanged() override;
+  void OnEnable() override { MarkParentLayout(); }
+  void OnDisable() override { MarkParentLayout(); }
 
  private:
   friend class Layout;
@@ -86,6 +92,7 @@ class RectTransform final : public Transform {
   Vector2 AnchorPoint() const;
   Vector2 AnchorSpan() const;
   void Recalculate();
+  void MarkParentLayout() const;
 
   Vector2 anchorMin{0.5f, 0.5f};
   Vector2 anchorMax{0.5f, 0.5f};

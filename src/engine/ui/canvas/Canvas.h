@@ -35,6 +35,8 @@ class Canvas final : public RectBehaviour {
 
   /// The nearest canvas on the transform's object or above it, or null.
   static Canvas* Of(const Transform& transform);
+  /// Tells the canvas that draws the transform's object that the order or the masking of its graphics has changed.
+  static void InvalidateOrderAt(const Transform& transform);
   /// Does now the layout, clipping and mesh work that is otherwise done before the frame is drawn.
   static void UpdateAll();
 
@@ -111,6 +113,8 @@ class Canvas final : public RectBehaviour {
   bool pixelPerfect = false;
   ShaderChannels additionalShaderChannels = ShaderChannels::None;
   bool receivesEvents = true;
+  Matrix4x4 fittedPlacement;
+  uint32_t fittedVersion = 0;  ///< The transform's world version after the last fit.
   bool leaving = false;  ///< It is being destroyed, and no longer counts.
   std::unique_ptr<CanvasBatcher> batcher;
 };

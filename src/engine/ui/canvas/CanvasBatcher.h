@@ -26,7 +26,7 @@ class CanvasBatcher {
   struct Item {
     Ref<Graphic> graphic;
     StencilUse stencil;
-    DrawState state;  ///< As planned.
+    int closingItem = -1;  ///< For a mask, the item that ends it.
     Rect reserved;    ///< The area within which it may change without another plan.
     int batch = -1;   ///< -1 when it shows nothing.
   };
@@ -56,9 +56,14 @@ class CanvasBatcher {
     BatchMesh mesh;
   };
 
+  static bool Shows(const Item& item);
+  static DrawState StateOf(const Item& item);
+  static Rect AreaOf(const Item& item);
+  void NoteChange(const Item& item);
   void Collect(const Transform& node, int stencilDepth);
   void Plan();
-  int FindBatch(const Item& item) const;
+  /// The batch that the item may join, or -1.
+  int FindBatch(const Item& item, const DrawState& state) const;
   int OpenBatch(const DrawState& state);
   void Fill(Batch& batch);
 
@@ -66,7 +71,6 @@ class CanvasBatcher {
   std::vector<Item> items;
   std::vector<Batch> batches;  ///< Those past the count are kept for their storage.
   size_t batchCount = 0;
-  std::vector<int> changedItems;
   PropertyBlock properties;
   bool orderStale = true;
   bool planStale = true;

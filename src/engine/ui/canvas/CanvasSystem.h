@@ -5,6 +5,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Singleton.h"
 #include "engine/object/Ref.h"
+#include "engine/render/Drawable.h"
 
 namespace Vell::UI {
 
@@ -14,7 +15,7 @@ class RectMask;
 
 /// Brings every canvas up to date once a frame (screen fit, layout, clipping, meshes, batches) and has it drawn.
 /// Only what was marked dirty is touched.
-class CanvasSystem : public Singleton<CanvasSystem> {
+class CanvasSystem final : public Singleton<CanvasSystem>, private Drawable {
  public:
   CanvasSystem();
 
@@ -28,8 +29,6 @@ class CanvasSystem : public Singleton<CanvasSystem> {
   void Queue(Graphic& graphic);
   /// Has the graphic's tint advanced every frame until it arrives.
   void StartFading(Graphic& graphic);
-  /// Has every canvas find its graphics again before it is next used.
-  void InvalidateOrders();
 
   /// The sorting canvases that are shown, the lowest order first; valid until the next call.
   const std::vector<Canvas*>& ShownCanvases();
@@ -42,6 +41,8 @@ class CanvasSystem : public Singleton<CanvasSystem> {
  private:
   void AdvanceFades();
   void RefreshGraphics();
+  void AddDraws(DrawList& list) override;
+  void DrawCustom(const CameraView& view, int part) override;
   void DrawOverlays();
 
   std::vector<Ref<Canvas>> canvases;

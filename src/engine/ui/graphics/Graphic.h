@@ -85,11 +85,11 @@ class Graphic : public RectBehaviour {
   void Refresh();
   void BuildMesh();
   /// Finds its place in the root canvas; true when it differs.
-  bool UpdatePlacement(const Canvas& canvas);
-  void UpdateBounds();
+  bool UpdatePlacement(const Canvas& root);
   /// Advances the tint; false once it has arrived.
   bool AdvanceFade(float seconds);
   bool HasSomethingToDraw() const { return !culled && mesh.IndexCount() > 0; }
+  void JoinBatcher();
   void LeaveBatcher();
 
   Color color{1, 1, 1, 1};

@@ -34,7 +34,7 @@ class VertexBuilder {
 
   void AddVertex(const Vertex& vertex) { vertices.push_back(vertex); }
   void AddVertex(const Vector3& position, Color32 color, Vector2 uv);
-  /// A mesh with an index that names no vertex is not drawn.
+  /// A mesh that ends with an index that names no vertex is logged and not drawn.
   void AddTriangle(int a, int b, int c);
   /// Four corners as the triangles (0, 1, 2) and (2, 3, 0).
   void AddQuad(std::span<const Vertex, 4> corners);

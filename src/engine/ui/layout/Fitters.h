@@ -11,7 +11,6 @@ class Fitter : public RectBehaviour, public LayoutController {
   static void Describe(TypeBuilder<Fitter>&) {}
 
   void OnEnable() override { SetDirty(); }
-  void OnRectChanged() override { SetDirty(); }
   void OnParentChanged() override { SetDirty(); }
 
  protected:

@@ -48,7 +48,6 @@ class LayoutGroup : public RectBehaviour, public LayoutProvider, public LayoutCo
 
   void OnEnable() override { SetDirty(); }
   void OnDisable() override { SetDirty(); }
-  void OnRectChanged() override { SetDirty(); }
   void OnChildrenChanged() override { SetDirty(); }
 
  protected:

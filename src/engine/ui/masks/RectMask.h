@@ -32,12 +32,10 @@ class RectMask final : public RectBehaviour, public RaycastFilter {
   void OnDisable() override;
   void OnCanvasChanged() override { informedCount = 0; }
   void OnParentChanged() override { informedCount = 0; }
-  void OnTransformChanged() override { moved = true; }
 
   std::vector<Ref<Component>> clippables;
   size_t informedCount = 0;  ///< How many of them, from the first, have the current rectangle.
   Rect current;
-  bool moved = false;
 };
 
 }  // namespace Vell::UI
