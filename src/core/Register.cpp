@@ -4,6 +4,7 @@
 #include "core/constraints/LookAtConstraint.h"
 #include "core/events/ListenTrigger.h"
 #include "core/extensions/GameObjectExtensions.h"
+#include "core/extensions/RectTransformExtensions.h"
 #include "core/extensions/TransformExtensions.h"
 #include "core/layers/GameLayers.h"
 #include "core/localisation/I18N.h"
@@ -24,6 +25,7 @@ void RegisterCore() {
   RegisterEngine();
 
   GameObjectExtensions::Register();
+  RectTransformExtensions::Register();
   TransformExtensions::Register();
 
   RegisterType<FollowConstraint>();

@@ -33,7 +33,8 @@ void GlyphAtlas::Clear() {
 
 std::optional<GlyphAtlas::Place> GlyphAtlas::Reserve(int width, int height) {
   height = (height + ShelfStep - 1) / ShelfStep * ShelfStep;
-  auto shelf = std::ranges::find_if(shelves, [&](const Shelf& s) { return s.height == height && s.used + width <= side; });
+  auto shelf =
+      std::ranges::find_if(shelves, [&](const Shelf& s) { return s.height == height && s.used + width <= side; });
   if (shelf == shelves.end()) {
     const int y = shelves.empty() ? Gap : shelves.back().y + shelves.back().height;
     if (y + height > side || Gap + width > side) return std::nullopt;

@@ -18,10 +18,10 @@ struct NamedColor {
 };
 
 constexpr NamedColor NamedColors[] = {
-    {"aqua", 0x00ffff},   {"black", 0x000000},  {"blue", 0x0000ff},   {"brown", 0xa52a2a},   {"cyan", 0x00ffff},
-    {"gray", 0x808080},   {"green", 0x008000},  {"grey", 0x808080},   {"lime", 0x00ff00},    {"magenta", 0xff00ff},
-    {"maroon", 0x800000}, {"navy", 0x000080},   {"olive", 0x808000},  {"orange", 0xffa500},  {"purple", 0x800080},
-    {"red", 0xff0000},    {"silver", 0xc0c0c0}, {"teal", 0x008080},   {"white", 0xffffff},   {"yellow", 0xffff00},
+    {"aqua", 0x00ffff},     {"black", 0x000000},     {"blue", 0x0000ff},   {"brown", 0xa52a2a},  {"cyan", 0x00ffff},
+    {"gray", 0x808080},     {"green", 0x008000},     {"grey", 0x808080},   {"lime", 0x00ff00},   {"magenta", 0xff00ff},
+    {"maroon", 0x800000},   {"navy", 0x000080},      {"olive", 0x808000},  {"orange", 0xffa500}, {"purple", 0x800080},
+    {"red", 0xff0000},      {"silver", 0xc0c0c0},    {"teal", 0x008080},   {"white", 0xffffff},  {"yellow", 0xffff00},
     {"darkblue", 0x00008b}, {"lightblue", 0xadd8e6}, {"fuchsia", 0xff00ff}};
 
 /// A tag's value in lower case, without quotes, blanks and "#".
@@ -29,7 +29,9 @@ std::string Normalised(std::u16string_view value) {
   std::string result;
   for (const char16_t unit : value) {
     if (std::u16string_view(u"\"'# ").find(unit) != std::u16string_view::npos) continue;
-    result += unit >= u'A' && unit <= u'Z' ? static_cast<char>(unit - u'A' + 'a') : unit < 0x80 ? static_cast<char>(unit) : '?';
+    result += unit >= u'A' && unit <= u'Z' ? static_cast<char>(unit - u'A' + 'a')
+              : unit < 0x80                ? static_cast<char>(unit)
+                                           : '?';
   }
   return result;
 }
@@ -126,8 +128,9 @@ UnitStyle Markup::Apply(const Tag& tag, UnitStyle style, const UnitStyle& plain)
     if (size > 0) style.size = size;
   } else if (tag.kind == Kind::Color) {
     if (const std::optional<uint32_t> rgba = ReadColor(Normalised(tag.value))) {
-      style.color = Color32(static_cast<uint8_t>(*rgba >> 24), static_cast<uint8_t>(*rgba >> 16),
-                            static_cast<uint8_t>(*rgba >> 8), static_cast<uint8_t>((*rgba & 0xff) * plain.color.a / 255));
+      style.color =
+          Color32(static_cast<uint8_t>(*rgba >> 24), static_cast<uint8_t>(*rgba >> 16),
+                  static_cast<uint8_t>(*rgba >> 8), static_cast<uint8_t>((*rgba & 0xff) * plain.color.a / 255));
     }
   }
   return style;

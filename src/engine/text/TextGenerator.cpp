@@ -36,7 +36,8 @@ int AdvanceOf(Font& font, char32_t character, int size, FontStyle style) {
 }  // namespace
 
 void TextGenerator::Populate(std::u16string_view text, const TextSettings& settings) {
-  if (settings.font && populatedVersion == settings.font->TextureVersion() && settings == used && text == source) return;
+  if (settings.font && populatedVersion == settings.font->TextureVersion() && settings == used && text == source)
+    return;
   LayOut(text, settings);
   if (!used.font) return;
   source = text;
@@ -73,7 +74,10 @@ int TextGenerator::IndexAt(Vector2 point) const {
   const int last = line + 1 < lines.size() ? LineEnd(line) - 1 : visibleCount;
   int index = lines[line].startIndex;
   while (index < last && point.x > carets[index].top.x + carets[index].advance / 2) ++index;
-  return index > 0 && index < visibleCount && Utf::IsLowSurrogate(source[index]) && Utf::IsHighSurrogate(source[index - 1]) ? index - 1 : index;
+  return index > 0 && index < visibleCount && Utf::IsLowSurrogate(source[index]) &&
+                 Utf::IsHighSurrogate(source[index - 1])
+             ? index - 1
+             : index;
 }
 
 void TextGenerator::LayOut(std::u16string_view text, const TextSettings& settings) {

@@ -24,7 +24,7 @@ struct TextSettings {
   TextAnchor alignment = TextAnchor::UpperLeft;
   HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
   VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;  ///< The first line is always kept.
-  Vector2 extents;        ///< The size of the area, in units.
+  Vector2 extents;                                                 ///< The size of the area, in units.
   Vector2 pivot;          ///< Where in the area the origin lies; (0, 0) is its lower left corner.
   float scaleFactor = 1;  ///< Pixels per unit.
 

@@ -110,7 +110,8 @@ void RectTransform::Change(Vector2& field, Vector2 value) {
 
 Vector2 RectTransform::AnchorPoint() const {
   const RectTransform* parentRect = ParentRect();
-  return parentRect ? parentRect->rect.NormalizedToPoint(anchorMin + Vector2::Scale(anchorMax - anchorMin, pivot)) : Vector2();
+  return parentRect ? parentRect->rect.NormalizedToPoint(anchorMin + Vector2::Scale(anchorMax - anchorMin, pivot))
+                    : Vector2();
 }
 
 Vector2 RectTransform::AnchorSpan() const {

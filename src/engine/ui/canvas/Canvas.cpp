@@ -93,7 +93,8 @@ void Canvas::SetAdditionalShaderChannels(ShaderChannels value) {
 Rect Canvas::PixelRect() const {
   const Camera* camera = EventCamera();
   const auto area = camera ? camera->PixelViewport() : Vell::PixelRect{0, 0, Screen::Width(), Screen::Height()};
-  return {static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.width), static_cast<float>(area.height)};
+  return {static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.width),
+          static_cast<float>(area.height)};
 }
 
 int Canvas::DrawCount() const { return batcher->DrawCount(); }
@@ -111,7 +112,9 @@ void Canvas::FitToScreen() {
   float scale = scaleFactor;
   if (const Camera* camera = EventCamera()) {
     const Transform& eye = camera->GetTransform();
-    const float halfHeight = camera->Orthographic() ? camera->OrthographicSize() : planeDistance * std::tan(camera->FieldOfView() * Math::Deg2Rad / 2);
+    const float halfHeight = camera->Orthographic()
+                                 ? camera->OrthographicSize()
+                                 : planeDistance * std::tan(camera->FieldOfView() * Math::Deg2Rad / 2);
     position = eye.Position() + eye.Forward() * planeDistance;
     rotation = eye.Rotation();
     scale *= 2 * halfHeight / pixels.y;
@@ -125,7 +128,8 @@ void Canvas::FitToScreen() {
   if (wanted == fittedPlacement && rect.WorldVersion() == fittedVersion) return;
   const Vector3 outer = rect.Parent() ? rect.Parent()->LossyScale() : Vector3::One;
   rect.SetPositionAndRotation(position, rotation);
-  if (outer.x != 0 && outer.y != 0 && outer.z != 0) rect.SetLocalScale({scale / outer.x, scale / outer.y, scale / outer.z});
+  if (outer.x != 0 && outer.y != 0 && outer.z != 0)
+    rect.SetLocalScale({scale / outer.x, scale / outer.y, scale / outer.z});
   fittedPlacement = wanted;
   fittedVersion = rect.WorldVersion();
 }
@@ -158,8 +162,14 @@ void Canvas::AnnounceChange() {
 }
 
 void Canvas::Describe(TypeBuilder<Canvas>& type) {
-  RegisterEnum<RenderMode>({{"Overlay", RenderMode::Overlay}, {"Camera", RenderMode::Camera}, {"World", RenderMode::World}});
-  RegisterFlags<ShaderChannels>({{"None", ShaderChannels::None}, {"TexCoord1", ShaderChannels::TexCoord1}, {"TexCoord2", ShaderChannels::TexCoord2}, {"TexCoord3", ShaderChannels::TexCoord3}, {"Normal", ShaderChannels::Normal}, {"Tangent", ShaderChannels::Tangent}});
+  RegisterEnum<RenderMode>(
+      {{"Overlay", RenderMode::Overlay}, {"Camera", RenderMode::Camera}, {"World", RenderMode::World}});
+  RegisterFlags<ShaderChannels>({{"None", ShaderChannels::None},
+                                 {"TexCoord1", ShaderChannels::TexCoord1},
+                                 {"TexCoord2", ShaderChannels::TexCoord2},
+                                 {"TexCoord3", ShaderChannels::TexCoord3},
+                                 {"Normal", ShaderChannels::Normal},
+                                 {"Tangent", ShaderChannels::Tangent}});
   type.Field("renderMode", &Canvas::renderMode)
       .Field("worldCamera", &Canvas::worldCamera)
       .Field("planeDistance", &Canvas::planeDistance)

@@ -115,7 +115,7 @@ class Canvas final : public RectBehaviour {
   bool receivesEvents = true;
   Matrix4x4 fittedPlacement;
   uint32_t fittedVersion = 0;  ///< The transform's world version after the last fit.
-  bool leaving = false;  ///< It is being destroyed, and no longer counts.
+  bool leaving = false;        ///< It is being destroyed, and no longer counts.
   std::unique_ptr<CanvasBatcher> batcher;
 };
 

@@ -4,6 +4,8 @@
 
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/RenderState.h"
+#include "engine/ui/ScreenPoints.h"
 #include "engine/ui/canvas/CanvasSystem.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/masks/Mask.h"
@@ -40,19 +42,32 @@ void CanvasBatcher::NoteChange(Graphic& graphic) {
 void CanvasBatcher::NoteChange(const Item& item) {
   const bool shows = Shows(item);
   if (item.batch >= 0) batches[item.batch].stale = true;
-  if (shows != (item.batch >= 0) || (shows && (StateOf(item) != batches[item.batch].state || !Covers(item.reserved, AreaOf(item))))) {
+  if (shows != (item.batch >= 0) ||
+      (shows && (StateOf(item) != batches[item.batch].state || !Covers(item.reserved, AreaOf(item))))) {
     planStale = true;
   }
 }
 
-std::span<const CanvasBatcher::Item> CanvasBatcher::Items() {
+void CanvasBatcher::FindCandidates(Vector2 screenPoint, std::vector<Graphic*>& candidates) {
+  RefreshOrder();
+  candidates.clear();
+  const auto point = ScreenPoints::ToLocal(canvas.RootCanvas().GetRectTransform(), screenPoint, canvas.EventCamera());
+  // A unit's margin covers what snapping to pixels has moved a graphic by.
+  const Rect around = point ? Rect(*point - Vector2::One, Vector2::One * 2) : Everywhere;
+  for (auto item = items.rbegin(); item != items.rend(); ++item) {
+    Graphic* graphic = item->graphic.Get();
+    if (!graphic || !graphic->raycastTarget || item->stencil.role == StencilUse::Role::Lower) continue;
+    if (graphic->queued || AreaOf(*item).Overlaps(around)) candidates.push_back(graphic);
+  }
+}
+
+void CanvasBatcher::RefreshOrder() {
   if (std::exchange(orderStale, false)) {
     items.clear();
     Collect(canvas.GetTransform(), 0);
     for (Batch& batch : batches) batch.filledItems.clear();
     planStale = true;
   }
-  return items;
 }
 
 void CanvasBatcher::Collect(const Transform& node, int stencilDepth) {
@@ -95,7 +110,7 @@ Rect CanvasBatcher::AreaOf(const Item& item) {
 }
 
 void CanvasBatcher::Update() {
-  Items();
+  RefreshOrder();
   if (std::exchange(planStale, false)) Plan();
   for (Batch& batch : std::span(batches).first(batchCount)) {
     if (batch.stale) Fill(batch);
@@ -165,7 +180,10 @@ void CanvasBatcher::Draw(bool ignoreDepth) {
   for (const Batch& batch : std::span(batches).first(batchCount)) {
     batch.state.WriteTo(properties);
     if (ignoreDepth) properties.SetInt(depthTest, static_cast<int>(Comparison::Always));
-    Graphics::Draw({.mesh = batch.mesh.GetMesh(), .material = batch.state.material.Get(), .matrix = placement, .properties = &properties});
+    Graphics::Draw({.mesh = batch.mesh.GetMesh(),
+                    .material = batch.state.material.Get(),
+                    .matrix = placement,
+                    .properties = &properties});
   }
 }
 

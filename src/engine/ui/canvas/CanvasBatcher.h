@@ -27,8 +27,8 @@ class CanvasBatcher {
     Ref<Graphic> graphic;
     StencilUse stencil;
     int closingItem = -1;  ///< For a mask, the item that ends it.
-    Rect reserved;    ///< The area within which it may change without another plan.
-    int batch = -1;   ///< -1 when it shows nothing.
+    Rect reserved;         ///< The area within which it may change without another plan.
+    int batch = -1;        ///< -1 when it shows nothing.
   };
 
   explicit CanvasBatcher(Canvas& canvas) : canvas(canvas) {}
@@ -37,8 +37,8 @@ class CanvasBatcher {
   void InvalidateOrder() { orderStale = true; }
   /// The graphic's mesh, place, colour or state has changed.
   void NoteChange(Graphic& graphic);
-  /// The active graphics in the order of the hierarchy.
-  std::span<const Item> Items();
+  /// Replaces the list by the raycast targets that may lie at a screen point, the topmost first.
+  void FindCandidates(Vector2 screenPoint, std::vector<Graphic*>& candidates);
 
   void Update();
   /// Draws into the current target with the current view. An overlay ignores depth.
@@ -60,6 +60,7 @@ class CanvasBatcher {
   static DrawState StateOf(const Item& item);
   static Rect AreaOf(const Item& item);
   void NoteChange(const Item& item);
+  void RefreshOrder();
   void Collect(const Transform& node, int stencilDepth);
   void Plan();
   /// The batch that the item may join, or -1.

@@ -24,8 +24,11 @@ void CanvasScaler::OnEnable() {
 }
 
 void CanvasScaler::Describe(TypeBuilder<CanvasScaler>& type) {
-  RegisterEnum<ScaleMode>({{"ConstantPixelSize", ScaleMode::ConstantPixelSize}, {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
-  RegisterEnum<ScreenMatchMode>({{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight}, {"Expand", ScreenMatchMode::Expand}, {"Shrink", ScreenMatchMode::Shrink}});
+  RegisterEnum<ScaleMode>(
+      {{"ConstantPixelSize", ScaleMode::ConstantPixelSize}, {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
+  RegisterEnum<ScreenMatchMode>({{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
+                                 {"Expand", ScreenMatchMode::Expand},
+                                 {"Shrink", ScreenMatchMode::Shrink}});
   type.Field("scaleMode", &CanvasScaler::scaleMode)
       .Field("referenceResolution", &CanvasScaler::referenceResolution)
       .Field("screenMatchMode", &CanvasScaler::screenMatchMode)

@@ -7,7 +7,9 @@
 #include "engine/base/Log.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/RenderState.h"
 #include "engine/graphics/RenderTexture.h"
+#include "engine/render/Camera.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/canvas/CanvasBatcher.h"
@@ -67,12 +69,14 @@ const std::vector<Canvas*>& CanvasSystem::ShownCanvases() {
   for (const Ref<Canvas>& canvas : canvases) {
     if (&canvas->SortingCanvas() == canvas.Get() && canvas->IsShown()) shown.push_back(canvas.Get());
   }
-  std::ranges::sort(shown, {}, [](const Canvas* canvas) { return std::pair(canvas->SortingOrder(), canvas->InstanceId()); });
+  std::ranges::sort(shown, {},
+                    [](const Canvas* canvas) { return std::pair(canvas->SortingOrder(), canvas->InstanceId()); });
   return shown;
 }
 
 void CanvasSystem::AdvanceFades() {
-  std::erase_if(fading, [](const Ref<Graphic>& graphic) { return !graphic || !graphic->AdvanceFade(Time::UnscaledDeltaTime()); });
+  std::erase_if(
+      fading, [](const Ref<Graphic>& graphic) { return !graphic || !graphic->AdvanceFade(Time::UnscaledDeltaTime()); });
 }
 
 void CanvasSystem::RefreshGraphics() {
@@ -115,7 +119,8 @@ void CanvasSystem::DrawOverlays() {
       const auto width = static_cast<float>(Screen::Width());
       const auto height = static_cast<float>(Screen::Height());
       Graphics::SetTarget(Ref<RenderTexture>());
-      Graphics::SetViewProjection(Matrix4x4::Identity, Matrix4x4::Ortho(0, width, 0, height, -OverlayDepth, OverlayDepth));
+      Graphics::SetViewProjection(Matrix4x4::Identity,
+                                  Matrix4x4::Ortho(0, width, 0, height, -OverlayDepth, OverlayDepth));
       Graphics::Clear(std::nullopt, true);
     }
     canvas->Batcher().Draw(true);

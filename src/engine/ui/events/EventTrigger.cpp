@@ -16,7 +16,23 @@ void EventTrigger::Entry::Describe(TypeBuilder<Entry>& type) {
 }
 
 void EventTrigger::Describe(TypeBuilder<EventTrigger>& type) {
-  RegisterEnum<Kind>({{"PointerEnter", Kind::PointerEnter}, {"PointerExit", Kind::PointerExit}, {"PointerDown", Kind::PointerDown}, {"PointerUp", Kind::PointerUp}, {"PointerClick", Kind::PointerClick}, {"PotentialDrag", Kind::PotentialDrag}, {"BeginDrag", Kind::BeginDrag}, {"Drag", Kind::Drag}, {"EndDrag", Kind::EndDrag}, {"Drop", Kind::Drop}, {"Scroll", Kind::Scroll}, {"Select", Kind::Select}, {"Deselect", Kind::Deselect}, {"UpdateSelected", Kind::UpdateSelected}, {"Move", Kind::Move}, {"Submit", Kind::Submit}, {"Cancel", Kind::Cancel}});
+  RegisterEnum<Kind>({{"PointerEnter", Kind::PointerEnter},
+                      {"PointerExit", Kind::PointerExit},
+                      {"PointerDown", Kind::PointerDown},
+                      {"PointerUp", Kind::PointerUp},
+                      {"PointerClick", Kind::PointerClick},
+                      {"PotentialDrag", Kind::PotentialDrag},
+                      {"BeginDrag", Kind::BeginDrag},
+                      {"Drag", Kind::Drag},
+                      {"EndDrag", Kind::EndDrag},
+                      {"Drop", Kind::Drop},
+                      {"Scroll", Kind::Scroll},
+                      {"Select", Kind::Select},
+                      {"Deselect", Kind::Deselect},
+                      {"UpdateSelected", Kind::UpdateSelected},
+                      {"Move", Kind::Move},
+                      {"Submit", Kind::Submit},
+                      {"Cancel", Kind::Cancel}});
   RegisterType<Entry>();
   type.Field("triggers", &EventTrigger::triggers);
 }

@@ -8,10 +8,46 @@
 
 namespace Vell::UI {
 
-/// Receives every UI event, and makes the calls that its template lists for each. A derived class overrides those it wants.
-class EventTrigger : public Behaviour, public PointerEnterHandler, public PointerExitHandler, public PointerDownHandler, public PointerUpHandler, public PointerClickHandler, public PotentialDragHandler, public BeginDragHandler, public DragHandler, public EndDragHandler, public DropHandler, public ScrollHandler, public SelectHandler, public DeselectHandler, public UpdateSelectedHandler, public MoveHandler, public SubmitHandler, public CancelHandler {
+/// Receives every UI event, and makes the calls that its template lists for each. A derived class overrides those it
+/// wants.
+class EventTrigger : public Behaviour,
+                     public PointerEnterHandler,
+                     public PointerExitHandler,
+                     public PointerDownHandler,
+                     public PointerUpHandler,
+                     public PointerClickHandler,
+                     public PotentialDragHandler,
+                     public BeginDragHandler,
+                     public DragHandler,
+                     public EndDragHandler,
+                     public DropHandler,
+                     public ScrollHandler,
+                     public SelectHandler,
+                     public DeselectHandler,
+                     public UpdateSelectedHandler,
+                     public MoveHandler,
+                     public SubmitHandler,
+                     public CancelHandler {
  public:
-  enum class Kind { PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, PotentialDrag, BeginDrag, Drag, EndDrag, Drop, Scroll, Select, Deselect, UpdateSelected, Move, Submit, Cancel };
+  enum class Kind {
+    PointerEnter,
+    PointerExit,
+    PointerDown,
+    PointerUp,
+    PointerClick,
+    PotentialDrag,
+    BeginDrag,
+    Drag,
+    EndDrag,
+    Drop,
+    Scroll,
+    Select,
+    Deselect,
+    UpdateSelected,
+    Move,
+    Submit,
+    Cancel
+  };
 
   /// What is called on one kind of event.
   struct Entry {

@@ -52,7 +52,9 @@ struct Vell::Stored<Vell::UI::WidgetEvent<Args...>> {
   using Self = UI::WidgetEvent<Args...>;
   using Calls = Stored<std::vector<UI::StoredCall>>;
 
-  static void Load(Self& event, const Json& json, LoadContext& context) { Calls::Load(event.storedCalls, json, context); }
+  static void Load(Self& event, const Json& json, LoadContext& context) {
+    Calls::Load(event.storedCalls, json, context);
+  }
   static void Clone(const Self& from, Self& to, const CloneMap& map) {
     Calls::Clone(from.storedCalls, to.storedCalls, map);
   }

@@ -8,6 +8,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Texture.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/ScreenPoints.h"
 #include "engine/ui/canvas/CanvasBatcher.h"
 #include "engine/ui/canvas/CanvasGroup.h"
@@ -47,7 +48,8 @@ void Graphic::SetMaterial(const Ref<Material>& value) {
 
 Ref<Material> Graphic::MaterialForRendering() const {
   Ref<Material> result = GetMaterial();
-  GetGameObject().ForEachComponent<MaterialModifier>([&](MaterialModifier& modifier) { result = modifier.GetModifiedMaterial(result); });
+  GetGameObject().ForEachComponent<MaterialModifier>(
+      [&](MaterialModifier& modifier) { result = modifier.GetModifiedMaterial(result); });
   return result;
 }
 
@@ -86,7 +88,8 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* camera) const {
   for (const Transform* node = &GetTransform(); node; node = node->Parent()) {
     for (const Component* component : node->GetGameObject().Components()) {
       const auto* filter = dynamic_cast<const RaycastFilter*>(component);
-      if (filter && component->IsActiveAndEnabled() && !filter->IsRaycastLocationValid(screenPoint, camera)) return false;
+      if (filter && component->IsActiveAndEnabled() && !filter->IsRaycastLocationValid(screenPoint, camera))
+        return false;
     }
     if (const auto* canvas = node->GetComponent<Canvas>(); canvas && canvas->OverrideSorting()) break;
   }
@@ -151,7 +154,8 @@ void Graphic::Refresh() {
 
   bounds = Transformed(localBounds, toRoot);
   liesInCanvasPlane = meshIsFlat && toRoot(2, 0) == 0 && toRoot(2, 1) == 0 && std::abs(toRoot(2, 3)) < 0.01f;
-  const bool outside = state.clip && (state.clip->width <= 0 || state.clip->height <= 0 || !state.clip->Overlaps(bounds));
+  const bool outside =
+      state.clip && (state.clip->width <= 0 || state.clip->height <= 0 || !state.clip->Overlaps(bounds));
   const bool cullChanged = Assign(culled, outside);
   drawnBy->Batcher().NoteChange(*this);
   if (cullChanged) OnCullChanged();
@@ -161,13 +165,14 @@ void Graphic::BuildMesh() {
   ++CanvasSystem::Instance().meshBuilds;
   mesh.Clear();
   const Rect rect = GetRectTransform().LocalRect();
-  const bool built = rect.width >= 0 && rect.height >= 0 && Guarded([&] {
-    PopulateMesh(mesh);
-    GetGameObject().ForEachComponent<MeshModifier>([&](MeshModifier& modifier) { modifier.ModifyMesh(mesh); });
-    if (std::ranges::any_of(mesh.Indices(), [&](int index) { return index < 0 || index >= mesh.VertexCount(); })) {
-      throw Error("The mesh of \"{}\" has an index that names no vertex", GetTransform().Path());
-    }
-  });
+  const bool built =
+      rect.width >= 0 && rect.height >= 0 && Guarded([&] {
+        PopulateMesh(mesh);
+        GetGameObject().ForEachComponent<MeshModifier>([&](MeshModifier& modifier) { modifier.ModifyMesh(mesh); });
+        if (std::ranges::any_of(mesh.Indices(), [&](int index) { return index < 0 || index >= mesh.VertexCount(); })) {
+          throw Error("The mesh of \"{}\" has an index that names no vertex", GetTransform().Path());
+        }
+      });
   if (!built) mesh.Clear();
 
   usedChannels = ChannelsOf(mesh);
@@ -188,7 +193,8 @@ bool Graphic::UpdatePlacement(const Canvas& root) {
   Matrix4x4 placement = rect.LocalToAncestor(root.GetTransform());
   if (root.PixelPerfect() || (SnapsToPixels() && root.GetRenderMode() != RenderMode::World)) {
     const Vector2 corner = root.GetRectTransform().LocalRect().Min();
-    for (int axis = 0; axis < 2; ++axis) placement(axis, 3) = corner[axis] + Snap(placement(axis, 3) - corner[axis], root.ScaleFactor());
+    for (int axis = 0; axis < 2; ++axis)
+      placement(axis, 3) = corner[axis] + Snap(placement(axis, 3) - corner[axis], root.ScaleFactor());
   }
   return Assign(toRoot, placement);
 }

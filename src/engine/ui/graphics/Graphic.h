@@ -78,7 +78,14 @@ class Graphic : public RectBehaviour {
   friend class CanvasBatcher;
   friend class CanvasSystem;
 
-  enum Dirt : uint8_t { DirtyMesh = 1, DirtyMaterial = 2, DirtyPlace = 4, DirtyAlpha = 8, DirtyLook = 16, DirtyAll = 31 };
+  enum Dirt : uint8_t {
+    DirtyMesh = 1,
+    DirtyMaterial = 2,
+    DirtyPlace = 4,
+    DirtyAlpha = 8,
+    DirtyLook = 16,
+    DirtyAll = 31
+  };
 
   void Mark(uint8_t what);
   /// Redoes what is dirty and tells the batcher.

@@ -26,7 +26,8 @@ struct Strip {
 };
 
 /// Visits the near border, the middle (stretched, or as tiles of that size) and the far border.
-void ForEachStrip(const Sprite& sprite, const Rect& area, int axis, float pixelsPerUnit, bool tiled, FunctionRef<void(const Strip&)> visit) {
+void ForEachStrip(const Sprite& sprite, const Rect& area, int axis, float pixelsPerUnit, bool tiled,
+                  FunctionRef<void(const Strip&)> visit) {
   const float length = area.Size()[axis];
   const Vector2 border = Vector2(sprite.Border()[axis], sprite.Border()[axis + 2]) / pixelsPerUnit;
   const Vector2 fitted = border.x + border.y > length ? border * (length / (border.x + border.y)) : border;
@@ -72,7 +73,9 @@ void Image::SetNativeSize() {
   rect.SetSizeDelta(NativeSize());
 }
 
-Vector2 Image::NativeSize() const { return ShownSprite() ? ShownSprite()->Region().Size() / PixelsPerUnit() : Vector2(); }
+Vector2 Image::NativeSize() const {
+  return ShownSprite() ? ShownSprite()->Region().Size() / PixelsPerUnit() : Vector2();
+}
 
 Vector2 Image::PreferredSize() const {
   if (!ShownSprite() || (kind != Kind::Sliced && kind != Kind::Tiled)) return NativeSize();
@@ -106,14 +109,20 @@ void Image::AddBordered(VertexBuilder& builder) const {
   ForEachStrip(shown, area, 0, pixelsPerUnit, kind == Kind::Tiled, [&](const Strip& x) {
     ForEachStrip(shown, area, 1, pixelsPerUnit, kind == Kind::Tiled, [&](const Strip& y) {
       if (x.isMiddle && y.isMiddle && !fillCenter) return;
-      builder.AddRect(Rect::MinMax(x.from, y.from, x.to, y.to), GetColor(), Rect::MinMax(x.uvFrom, y.uvFrom, x.uvTo, y.uvTo));
+      builder.AddRect(Rect::MinMax(x.from, y.from, x.to, y.to), GetColor(),
+                      Rect::MinMax(x.uvFrom, y.uvFrom, x.uvTo, y.uvTo));
     });
   });
 }
 
 void Image::Describe(TypeBuilder<Image>& type) {
-  RegisterEnum<Kind>({{"Simple", Kind::Simple}, {"Sliced", Kind::Sliced}, {"Tiled", Kind::Tiled}, {"Filled", Kind::Filled}});
-  RegisterEnum<FillMethod>({{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical}, {"Radial90", FillMethod::Radial90}, {"Radial180", FillMethod::Radial180}, {"Radial360", FillMethod::Radial360}});
+  RegisterEnum<Kind>(
+      {{"Simple", Kind::Simple}, {"Sliced", Kind::Sliced}, {"Tiled", Kind::Tiled}, {"Filled", Kind::Filled}});
+  RegisterEnum<FillMethod>({{"Horizontal", FillMethod::Horizontal},
+                            {"Vertical", FillMethod::Vertical},
+                            {"Radial90", FillMethod::Radial90},
+                            {"Radial180", FillMethod::Radial180},
+                            {"Radial360", FillMethod::Radial360}});
   type.Field("sprite", &Image::sprite)
       .Field("kind", &Image::kind)
       .Field("preserveAspect", &Image::preserveAspect)

@@ -6,7 +6,8 @@
 namespace Vell::UI {
 namespace {
 
-/// A sector of the unit square: its centre, and the angles that a full fill covers, in eighths of a turn clockwise from up.
+/// A sector of the unit square: its centre, and the angles that a full fill covers, in eighths of a turn clockwise from
+/// up.
 struct Sweep {
   Vector2 center;
   Vector2 reach;  ///< From the centre to the edges.
@@ -44,7 +45,8 @@ void AddFilledRect(VertexBuilder& builder, const Rect& rect, Color32 color, cons
   if (fill.amount <= 0) return;
   if (fill.method == Image::FillMethod::Horizontal || fill.method == Image::FillMethod::Vertical) {
     const float start = fill.origin == 1 ? 1 - fill.amount : 0;
-    const Rect share = fill.method == Image::FillMethod::Horizontal ? Rect(start, 0, fill.amount, 1) : Rect(0, start, 1, fill.amount);
+    const Rect share =
+        fill.method == Image::FillMethod::Horizontal ? Rect(start, 0, fill.amount, 1) : Rect(0, start, 1, fill.amount);
     return builder.AddRect(PartOf(rect, share), color, PartOf(uv, share));
   }
 
@@ -63,7 +65,8 @@ void AddFilledRect(VertexBuilder& builder, const Rect& rect, Color32 color, cons
     const float last = std::min(to, corner + 1);
     if (first >= last) continue;
     builder.AddQuad(std::array{vertexAt(sweep.center), vertexAt(EdgePoint(sweep, first)),
-                               vertexAt(EdgePoint(sweep, std::clamp(corner, first, last))), vertexAt(EdgePoint(sweep, last))});
+                               vertexAt(EdgePoint(sweep, std::clamp(corner, first, last))),
+                               vertexAt(EdgePoint(sweep, last))});
   }
 }
 

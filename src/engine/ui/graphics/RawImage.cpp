@@ -17,7 +17,8 @@ void RawImage::SetNativeSize() {
   if (!texture) return;
   RectTransform& rect = GetRectTransform();
   rect.SetAnchorMax(rect.AnchorMin());
-  rect.SetSizeDelta({static_cast<float>(texture->Width()) * std::abs(uvRect.width), static_cast<float>(texture->Height()) * std::abs(uvRect.height)});
+  rect.SetSizeDelta({static_cast<float>(texture->Width()) * std::abs(uvRect.width),
+                     static_cast<float>(texture->Height()) * std::abs(uvRect.height)});
 }
 
 void RawImage::PopulateMesh(VertexBuilder& builder) { builder.AddRect(PixelAdjustedRect(), GetColor(), uvRect); }

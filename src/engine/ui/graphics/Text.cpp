@@ -85,13 +85,16 @@ void Text::PopulateMesh(VertexBuilder& builder) {
   layout.Populate(Utf::ToUtf16(text), GenerationSettings(GetRectTransform().Size()));
   const std::span<const TextVertex> vertices = layout.Vertices();
   const float unitsPerPixel = 1 / PixelsPerUnit();
-  for (size_t first = 0; first + 4 < vertices.size(); first += 4) AddGlyphQuad(builder, &vertices[first], unitsPerPixel);
+  for (size_t first = 0; first + 4 < vertices.size(); first += 4)
+    AddGlyphQuad(builder, &vertices[first], unitsPerPixel);
 }
 
 void Text::AddGlyphQuad(VertexBuilder& builder, const TextVertex* first, float unitsPerPixel) {
   const auto corner = [&](int index) {
     const auto& [position, uv, color] = first[index];
-    return Vertex{.position = {position.x * unitsPerPixel, position.y * unitsPerPixel, 0}, .color = color, .uv0 = {uv.x, uv.y, 0, 0}};
+    return Vertex{.position = {position.x * unitsPerPixel, position.y * unitsPerPixel, 0},
+                  .color = color,
+                  .uv0 = {uv.x, uv.y, 0, 0}};
   };
   builder.AddQuad(std::array{corner(0), corner(1), corner(2), corner(3)});
 }

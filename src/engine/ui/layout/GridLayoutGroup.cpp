@@ -29,14 +29,17 @@ float GridLayoutGroup::Extent(Axis axis, int cells) const {
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
   LayoutGroup::CalculateLayoutInputHorizontal();
-  const auto width = [&](int columns) { return GetPadding().Total(Axis::Horizontal) + Extent(Axis::Horizontal, columns); };
+  const auto width = [&](int columns) {
+    return GetPadding().Total(Axis::Horizontal) + Extent(Axis::Horizontal, columns);
+  };
   const bool flexible = constraint == Constraint::Flexible;
   const int columns = flexible ? Math::CeilToInt(std::sqrt(ChildCount())) : Capacity(Axis::Horizontal);
   SetLayoutInput(Axis::Horizontal, width(flexible ? 1 : columns), width(columns), -1);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
-  const int rows = constraint == Constraint::FixedRowCount ? Capacity(Axis::Vertical) : DivideUp(ChildCount(), Capacity(Axis::Horizontal));
+  const int rows = constraint == Constraint::FixedRowCount ? Capacity(Axis::Vertical)
+                                                           : DivideUp(ChildCount(), Capacity(Axis::Horizontal));
   const float height = GetPadding().Total(Axis::Vertical) + Extent(Axis::Vertical, rows);
   SetLayoutInput(Axis::Vertical, height, height, -1);
 }
@@ -65,8 +68,13 @@ void GridLayoutGroup::SetLayoutVertical() {
 }
 
 void GridLayoutGroup::Describe(TypeBuilder<GridLayoutGroup>& type) {
-  RegisterEnum<Corner>({{"UpperLeft", Corner::UpperLeft}, {"UpperRight", Corner::UpperRight}, {"LowerLeft", Corner::LowerLeft}, {"LowerRight", Corner::LowerRight}});
-  RegisterEnum<Constraint>({{"Flexible", Constraint::Flexible}, {"FixedColumnCount", Constraint::FixedColumnCount}, {"FixedRowCount", Constraint::FixedRowCount}});
+  RegisterEnum<Corner>({{"UpperLeft", Corner::UpperLeft},
+                        {"UpperRight", Corner::UpperRight},
+                        {"LowerLeft", Corner::LowerLeft},
+                        {"LowerRight", Corner::LowerRight}});
+  RegisterEnum<Constraint>({{"Flexible", Constraint::Flexible},
+                            {"FixedColumnCount", Constraint::FixedColumnCount},
+                            {"FixedRowCount", Constraint::FixedRowCount}});
   type.Field("cellSize", &GridLayoutGroup::cellSize)
       .Field("spacing", &GridLayoutGroup::spacing)
       .Field("startCorner", &GridLayoutGroup::startCorner)

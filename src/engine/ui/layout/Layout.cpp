@@ -30,7 +30,8 @@ void ForEachRunning(const Transform& node, const Visit& visit) {
 
 bool HasController(const Transform& node, bool mustPlaceChildren) {
   bool found = false;
-  ForEachRunning<LayoutController>(node, [&](const LayoutController& controller) { found |= !mustPlaceChildren || controller.PlacesChildren(); });
+  ForEachRunning<LayoutController>(
+      node, [&](const LayoutController& controller) { found |= !mustPlaceChildren || controller.PlacesChildren(); });
   return found;
 }
 
@@ -94,7 +95,8 @@ bool Layout::RebuildDirty() {
   auto& [waiting, running] = Singleton<Queue>::Instance();
   if (waiting.empty() || !running.empty()) return false;
   std::swap(waiting, running);
-  std::ranges::sort(running, {}, [](const Ref<RectTransform>& rect) { return std::pair(DepthOf(rect.Get()), rect.Id()); });
+  std::ranges::sort(running, {},
+                    [](const Ref<RectTransform>& rect) { return std::pair(DepthOf(rect.Get()), rect.Id()); });
   for (const Ref<RectTransform>& rect : running) {
     if (!rect) continue;
     rect->layoutQueued = false;

@@ -23,7 +23,8 @@ class LayoutProvider {
   ~LayoutProvider() = default;
 };
 
-/// A component that sizes its own rectangle, or places its children. Parents come first, and all widths before any height.
+/// A component that sizes its own rectangle, or places its children. Parents come first, and all widths before any
+/// height.
 class LayoutController {
  public:
   virtual void SetLayoutHorizontal() = 0;

@@ -15,13 +15,17 @@ void LinearLayoutGroup::CalculateLayoutInputHorizontal() {
 LinearLayoutGroup::Wish LinearLayoutGroup::WishOf(const RectTransform& child, Axis axis) const {
   const float own = Along(child.SizeDelta(), axis);
   Wish wish{own, own, 0};
-  if (Controls(axis)) wish = {Layout::MinSize(child, axis), Layout::PreferredSize(child, axis), Layout::FlexibleSize(child, axis)};
-  if (axis == Axis::Horizontal ? childForceExpandWidth : childForceExpandHeight) wish.flexible = std::max(wish.flexible, 1.0f);
+  if (Controls(axis))
+    wish = {Layout::MinSize(child, axis), Layout::PreferredSize(child, axis), Layout::FlexibleSize(child, axis)};
+  if (axis == Axis::Horizontal ? childForceExpandWidth : childForceExpandHeight)
+    wish.flexible = std::max(wish.flexible, 1.0f);
   return wish;
 }
 
 void LinearLayoutGroup::Measure(Axis axis) {
-  const auto combine = [&](float& total, float part) { total = axis == direction ? total + part : std::max(total, part); };
+  const auto combine = [&](float& total, float part) {
+    total = axis == direction ? total + part : std::max(total, part);
+  };
   Wish total;
   for (const Ref<RectTransform>& child : RectChildren()) {
     const Wish wish = WishOf(*child, axis);
@@ -45,7 +49,8 @@ void LinearLayoutGroup::PlaceInLine() {
   float position = GetPadding().Leading(direction) + (flexible > 0 ? 0 : surplus * AlignmentAlong(direction));
   for (const Ref<RectTransform>& child : RectChildren()) {
     const Wish wish = WishOf(*child, direction);
-    const float size = Math::Lerp(wish.min, wish.preferred, towardsPreferred) + (flexible > 0 ? surplus * wish.flexible / flexible : 0);
+    const float size = Math::Lerp(wish.min, wish.preferred, towardsPreferred) +
+                       (flexible > 0 ? surplus * wish.flexible / flexible : 0);
     PlaceInCell(*child, direction, position, size);
     position += size + spacing;
   }
@@ -74,8 +79,10 @@ void LinearLayoutGroup::Describe(TypeBuilder<LinearLayoutGroup>& type) {
       .Property("Spacing", &LinearLayoutGroup::Spacing, &LinearLayoutGroup::SetSpacing)
       .Property("ChildControlWidth", &LinearLayoutGroup::ChildControlWidth, &LinearLayoutGroup::SetChildControlWidth)
       .Property("ChildControlHeight", &LinearLayoutGroup::ChildControlHeight, &LinearLayoutGroup::SetChildControlHeight)
-      .Property("ChildForceExpandWidth", &LinearLayoutGroup::ChildForceExpandWidth, &LinearLayoutGroup::SetChildForceExpandWidth)
-      .Property("ChildForceExpandHeight", &LinearLayoutGroup::ChildForceExpandHeight, &LinearLayoutGroup::SetChildForceExpandHeight);
+      .Property("ChildForceExpandWidth", &LinearLayoutGroup::ChildForceExpandWidth,
+                &LinearLayoutGroup::SetChildForceExpandWidth)
+      .Property("ChildForceExpandHeight", &LinearLayoutGroup::ChildForceExpandHeight,
+                &LinearLayoutGroup::SetChildForceExpandHeight);
 }
 
 }  // namespace Vell::UI

@@ -12,7 +12,9 @@ namespace Vell::UI {
 
 RectMask* RectMask::Above(const Transform& transform) {
   for (const Transform* node = &transform; node->Parent(); node = node->Parent()) {
-    if (const auto* canvas = node->GetComponent<Canvas>(); canvas && canvas->OverrideSorting() && Canvas::Of(*node) == canvas) break;
+    if (const auto* canvas = node->GetComponent<Canvas>();
+        canvas && canvas->OverrideSorting() && Canvas::Of(*node) == canvas)
+      break;
     if (auto* mask = node->Parent()->GetComponent<RectMask>(); mask && mask->IsActiveAndEnabled()) return mask;
   }
   return nullptr;

@@ -84,7 +84,8 @@ class ScrollView : public RectBehaviour,
   Rect ContentBounds() const;
   /// How far the content, moved by that much, would have to go back to cover the view.
   Vector2 Correction(Vector2 movement = {}) const;
-  void MoveContentTo(Vector2 position);
+  /// Moves it along the axes that scroll, and answers how far.
+  Vector2 MoveContentBy(Vector2 movement);
   void SetNormalizedAlong(Axis axis, float value);
   void Coast(float seconds);
   void ReportChange();

@@ -90,6 +90,7 @@ class Selectable : public RectBehaviour,
   bool Accepts(const PointerEventData& event) const { return IsUsable() && event.button == PointerButton::Left; }
 
  private:
+  void SetFlag(bool& flag, bool value);
   void ShowStateIfChanged();
   void ShowStateAtOnce();
   void ClearLook() const;

@@ -34,6 +34,7 @@ class Toggle : public Selectable, public PointerClickHandler, public SubmitHandl
 
   void Switch(bool value, bool notify);
   void JoinGroup();
+  void LeaveGroup();
   void ShowMark(float seconds) const;
 
   bool isOn = false;

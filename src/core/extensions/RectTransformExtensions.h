@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/base/Vector3.h"
+
+namespace Vell::UI {
+class RectTransform;
+}
+
+/// Members that scripts see on every rectangle transform.
+namespace Halcyra::RectTransformExtensions {
+
+/// The middle of the rectangle in the world, wherever its pivot is.
+Vell::Vector3 GetWorldCenter(const Vell::UI::RectTransform& rect);
+float GetWorldCenterX(const Vell::UI::RectTransform& rect);
+float GetWorldCenterY(const Vell::UI::RectTransform& rect);
+float GetWorldCenterZ(const Vell::UI::RectTransform& rect);
+
+void Register();
+
+}  // namespace Halcyra::RectTransformExtensions
