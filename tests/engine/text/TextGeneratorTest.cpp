@@ -1,5 +1,6 @@
 #include "engine/text/TextGenerator.h"
 
+#include "engine/base/Error.h"
 #include "engine/base/Files.h"
 #include "engine/base/Utf.h"
 #include "engine/graphics/Texture2D.h"

@@ -11,6 +11,7 @@ namespace Vell::UI {
 namespace {
 
 constexpr float DoubleClickSeconds = 0.3f;
+constexpr float DoubleClickPixels = 30;
 
 }  // namespace
 
@@ -52,11 +53,12 @@ void Pointer::Press() {
   data.useDragThreshold = true;
   data.dragging = false;
   data.delta = {};
-  data.pressPosition = data.position;
+  const float fromLastPress = Vector2::Distance(std::exchange(data.pressPosition, data.position), data.position);
   data.pressRaycast = data.currentRaycast;
 
   const Ref<GameObject> clicked = FindHandler<PointerClickHandler>(over.Get());
-  const bool repeats = clicked == clickTarget && Time::UnscaledTime() - data.clickTime < DoubleClickSeconds;
+  const bool repeats = clicked == clickTarget && fromLastPress < DoubleClickPixels &&
+                       Time::UnscaledTime() - data.clickTime < DoubleClickSeconds;
   data.clickCount = repeats ? data.clickCount + 1 : 1;
   data.clickTime = Time::UnscaledTime();
   clickTarget = clicked;
