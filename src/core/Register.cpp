@@ -11,6 +11,14 @@
 #include "core/localisation/Translatable.h"
 #include "core/scheduler/Scheduler.h"
 #include "core/scheduler/Signal.h"
+#include "core/diagnostics/LuaConsole.h"
+#include "core/diagnostics/LuaFileWatcher.h"
+#include "core/diagnostics/QeluaProfile.h"
+#include "core/events/EventDispatcher.h"
+#include "core/facade/UtilVx.h"
+#include "core/packaged/EncryptMgr.h"
+#include "core/packaged/StreamingAssets.h"
+#include "core/startup/GameRoot.h"
 #include "engine/application/Engine.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -28,15 +36,23 @@ void RegisterCore() {
   RectTransformExtensions::Register();
   TransformExtensions::Register();
 
+  RegisterType<EncryptMgr>();
+  RegisterType<EventDispatcher>();
   RegisterType<FollowConstraint>();
   RegisterType<GameLayers>();
   RegisterType<I18N>();
-  RegisterType<Listener>([](TypeBuilder<Listener>& type) { type.Unnamed(); });
+  RegisterType<GameRoot>();
   RegisterType<ListenTrigger>();
+  RegisterType<Listener>([](TypeBuilder<Listener>& type) { type.Unnamed(); });
   RegisterType<LookAtConstraint>();
+  RegisterType<LuaConsole>();
+  RegisterType<LuaFileWatcher>([](TypeBuilder<LuaFileWatcher>& type) { type.Unnamed(); });
+  RegisterType<QeluaProfile>();
   RegisterType<Scheduler>();
   RegisterType<SignalHandle>();
   RegisterType<Translatable>();
+  RegisterType<StreamingAssets>();
+  RegisterType<UtilVx>();
 }
 
 }  // namespace Halcyra

@@ -15,7 +15,7 @@ class ScriptTest : public EngineTest {
  protected:
   ~ScriptTest() override;
 
-  Qelua::LuaState& Lua();
+  virtual Qelua::LuaState& Lua();
   /// Ends the state, as a restart does. The next use makes a new one.
   void CloseLua();
 

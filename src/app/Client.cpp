@@ -1,0 +1,138 @@
+#include "app/Client.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+
+#include "app/Modules.h"
+#include "app/Wiring.h"
+#include "core/startup/GameRoot.h"
+#include "engine/application/Application.h"
+#include "engine/application/Engine.h"
+#include "engine/application/Settings.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/bundles/JsonAssets.h"
+#include "engine/graphics/ScreenCapture.h"
+#include "engine/object/SceneManager.h"
+#include "engine/window/Screen.h"
+#include "engine/window/Window.h"
+
+namespace Halcyra {
+
+using namespace Vell;
+
+namespace {
+
+constexpr float HeadlessFrameTime = 1.0F / 60;
+
+volatile std::sig_atomic_t receivedSignal = 0;
+
+/// Without a slash at its end, since other paths are made by appending to it.
+std::string AbsolutePath(const Files::Path& path) {
+  return (std::filesystem::absolute(path) / "").lexically_normal().parent_path().string();
+}
+
+Files::Path DefaultDataFolder() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  const bool hasDataHome = dataHome && *dataHome;
+  if (!hasDataHome && !home) throw Error("There is no home folder to keep the game's files in; name one with --data");
+  const std::string product = Strings::Replace(Application::ProductName(), "/", "_");
+  return (hasDataHome ? Files::Path(dataHome) : Files::Path(home) / ".local/share") / "halcyra" / product;
+}
+
+void LoadFirstScene() {
+  const std::string name = Settings::Get("firstScene", "scenes/Startup");
+  std::optional<SceneSource> scene = FindSceneFile(name);
+  if (!scene) throw Error("The first scene, {}, is not among the game's resources", name);
+  SceneManager::SetFirstScene(std::move(*scene));
+  SceneManager::LoadFirstScene();
+  SceneManager::RunPending();
+  if (!GameRoot::Instance()) throw Error("The first scene, {}, gives no GameRoot", name);
+}
+
+/// Measures a window's frames, and holds them to the target frame rate.
+class FramePacer {
+ public:
+  float NextFrame() {
+    if (const int rate = Application::TargetFrameRate(); rate > 0) {
+      std::this_thread::sleep_until(last + std::chrono::duration<double>(1.0 / rate));
+    }
+    const Clock::time_point previous = std::exchange(last, Clock::now());
+    return std::chrono::duration<float>(last - previous).count();
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point last = Clock::now();
+};
+
+}  // namespace
+
+Client::Client(Engine& engine, Options given) : engine(engine), options(std::move(given)) {
+  if (!Files::FolderExists(Files::Path(options.game) / "AssetBundle")) {
+    throw Error("There is no packed game in {}; halcyra-pack makes one", options.game);
+  }
+  RegisterClient();
+  DescribeApplication();
+  if (!options.script.empty()) script.emplace(options.script);
+  OpenScreen();
+  WireModules(options);
+  LoadFirstScene();
+}
+
+void Client::DescribeApplication() const {
+  Settings::Load(options.game);
+  ApplicationInfo& info = Application::Info();
+  info.headless = options.headless;
+  info.arguments = options.arguments;
+  info.gamePath = AbsolutePath(options.game);
+  info.persistentDataPath = AbsolutePath(options.data.empty() ? DefaultDataFolder() : Files::Path(options.data));
+  if (!options.source.empty()) info.sourcePath = AbsolutePath(options.source);
+  Files::CreateFolders(info.persistentDataPath);
+}
+
+void Client::OpenScreen() const {
+  if (options.headless) return Screen::SetResolution(options.width, options.height, false);
+  if (!Window::HasDisplay()) throw Error("There is no display; --headless runs the game off screen");
+  Window::Open({Application::ProductName(), options.width, options.height});
+}
+
+void Client::Step(float seconds) {
+  engine.Step(seconds);
+  ++frames;
+  // In a window the developer may still want to look around; an unattended run would never end.
+  const GameRoot* root = GameRoot::Instance();
+  if (root && root->GetPhase() == GameRoot::Phase::Failed && (options.headless || script)) Application::Quit(1);
+  if (script) script->Update();
+}
+
+bool Client::IsOver() const {
+  return Application::IsQuitRequested() || receivedSignal != 0 || (options.frames > 0 && frames >= options.frames);
+}
+
+int Client::Run() {
+  FramePacer pacer;
+  while (!IsOver()) Step(options.headless ? HeadlessFrameTime : pacer.NextFrame());
+  if (!options.screenshot.empty()) ScreenCapture::ToFile(options.screenshot);
+
+  if (Application::IsQuitRequested()) return Application::ExitStatus();
+  if (receivedSignal != 0) return 128 + receivedSignal;
+  if (script && !script->IsFinished()) throw Error("{} has not finished after {} frames", options.script, frames);
+  return 0;
+}
+
+void HandleSignals() {
+  for (const int number : {SIGINT, SIGTERM}) {
+    std::signal(number, [](int received) {
+      receivedSignal = received;
+      std::signal(received, SIG_DFL);  // A second one ends a game that is stuck.
+    });
+  }
+  std::signal(SIGPIPE, SIG_IGN);
+}
+
+}  // namespace Halcyra

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include "app/Options.h"
+#include "app/ScriptRun.h"
+
+namespace Vell {
+class Engine;
+}
+
+namespace Halcyra {
+
+/// One run of a packed game on an engine.
+class Client {
+ public:
+  /// Sets everything up and asks for the first scene. Throws, saying why, when the game cannot be run.
+  Client(Vell::Engine& engine, Options options);
+
+  /// Runs frames until the game, the script, the frame limit or a signal ends the run. Returns the exit status.
+  int Run();
+  /// Runs one frame that covers that many seconds.
+  void Step(float seconds);
+
+ private:
+  void DescribeApplication() const;
+  void OpenScreen() const;
+  bool IsOver() const;
+
+  Vell::Engine& engine;
+  Options options;
+  std::optional<ScriptRun> script;
+  int frames = 0;
+};
+
+/// Has the termination signals end `Client::Run` in good order.
+void HandleSignals();
+
+}  // namespace Halcyra

@@ -1,0 +1,17 @@
+#include "app/Modules.h"
+
+#include "assets/Register.h"
+#include "core/Register.h"
+#include "net/Register.h"
+#include "scene/Register.h"
+
+namespace Halcyra {
+
+void RegisterClient() {
+  RegisterCore();
+  RegisterAssets();
+  RegisterNet();
+  RegisterScene();
+}
+
+}  // namespace Halcyra

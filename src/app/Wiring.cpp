@@ -1,0 +1,52 @@
+#include "app/Wiring.h"
+
+#include "app/Options.h"
+#include "core/scheduler/Scheduler.h"
+#include "core/startup/Channel.h"
+#include "core/startup/ClientSteps.h"
+#include "core/startup/DeveloperGate.h"
+#include "core/startup/GameRoot.h"
+#include "net/Register.h"
+
+namespace Halcyra {
+namespace {
+
+/// Within a step, listeners run in the order in which they are added; the comment above each step gives that order.
+void WireSteps(ClientSteps& steps) {
+  // starting: the schedulers, then the package version check.
+  steps.starting.Add([] { Scheduler::Instance(); });
+
+  // enteringGame: the default UI material's shader, then the UI sorting manager.
+
+  // preparingScripts: the material manager.
+
+  // bindingScripts: each module's callback constructors.
+  steps.bindingScripts.Add(AddNetCallbackConstructors);
+
+  // scriptsStarted: the click sound, which goes to the root's PlayAudio.
+
+  // fixQueryDue: the hot-fix query.
+
+  // update: font rebuilding, materials, the developer GUI, download buffers, the memory inspector.
+
+  // gui: the memory inspector, then the download buffers.
+
+  // lowMemory: the memory report.
+
+  // stopping: UI sorting, materials, camera culling, font rebuilding, effect order, instancing order, the rich-text
+  // pool, camera depth, download buffers.
+}
+
+void WireDeveloperGate(DeveloperGate& gate, const Options& options) {
+  gate.isOpen = [open = options.dev] { return open; };
+  gate.useLocalLua = [hasSource = !options.source.empty()] { return hasSource; };
+}
+
+}  // namespace
+
+void WireModules(const Options& options) {
+  WireSteps(ClientSteps::Instance());
+  WireDeveloperGate(DeveloperGate::Instance(), options);
+}
+
+}  // namespace Halcyra

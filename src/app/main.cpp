@@ -1,0 +1,23 @@
+#include <fmt/core.h>
+
+#include <cstdio>
+#include <exception>
+
+#include "app/Client.h"
+#include "engine/application/Engine.h"
+
+int main(int count, char** words) {
+  constexpr int BadOptions = 2;
+  int failureStatus = BadOptions;
+  try {
+    const std::optional<Halcyra::Options> options = Halcyra::Options::Parse(count, words);
+    if (!options) return 0;
+    failureStatus = 1;
+    Halcyra::HandleSignals();
+    Vell::Engine engine;
+    return Halcyra::Client(engine, *options).Run();
+  } catch (const std::exception& exception) {
+    fmt::print(stderr, "halcyra: {}\n", exception.what());
+    return failureStatus;
+  }
+}

@@ -1,0 +1,250 @@
+#include "core/startup/GameRoot.h"
+
+#include "core/facade/UtilVx.h"
+#include "core/logging/LogVell.h"
+#include "core/packaged/EncryptMgr.h"
+#include "core/scheduler/Scheduler.h"
+#include "core/scripts/LuaBundleLoader.h"
+#include "core/scripts/ScriptEnvironment.h"
+#include "core/startup/Channel.h"
+#include "core/startup/ClientSteps.h"
+#include "core/startup/CrashAgent.h"
+#include "core/startup/DeveloperGate.h"
+#include "engine/application/Application.h"
+#include "engine/application/Settings.h"
+#include "engine/application/Time.h"
+#include "engine/base/Strings.h"
+#include "engine/bundles/AssetBundle.h"
+#include "engine/object/SceneManager.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/tween/Tweens.h"
+#include "engine/window/Screen.h"
+#include "lua/DebugLog.h"
+#include "lua/LuaLooper.h"
+#include "lua/LuaState.h"
+
+namespace Halcyra {
+
+using namespace Vell;
+
+namespace {
+
+constexpr int MaxShorterSide = 1080;
+constexpr int UpdatesBeforeFixQuery = 30;
+
+/// What survives a restart.
+struct Lasting : Singleton<Lasting> {
+  Ref<GameRoot> instance;
+  bool isEnterGamePlay = false;
+};
+
+/// Ends a stopped game and loads the first scene again, in a frame after the current one: until this frame ends,
+/// scripts may be running and the per-frame driver still calls them.
+void QueueReload(std::shared_ptr<Qelua::LuaState> state, Ref<GameObject> root, int stopFrame) {
+  Scheduler::Instance();  // Nothing pumps the queue before the scheduler's object exists.
+  Scheduler::Delay([state = std::move(state), root = std::move(root), stopFrame]() mutable {
+    if (Time::FrameCount() == stopFrame) return QueueReload(std::move(state), root, stopFrame);
+    state.reset();
+    Destroy(root);
+    SceneManager::LoadFirstScene();
+  });
+}
+
+}  // namespace
+
+GameRoot* GameRoot::Instance() { return Lasting::Instance().instance.Get(); }
+
+void GameRoot::OnCreate() {
+  Qelua::DebugLog::Info("game root awake");
+  ShowLoadingScreen();
+  CrashAgent::Instance().Start(Settings::Get("crashAppId", "0000000000"), Channel::Instance().id(),
+                               Application::Version());
+  Lasting::Instance().instance = this;
+  GetGameObject().DontDestroyOnLoad();
+  LogVell::RegisterOnce();
+  lowMemory = Application::LowMemory().Add([this] { OnLowMemory(); });
+  LimitScreenResolution(MaxShorterSide);
+}
+
+void GameRoot::ShowLoadingScreen() const {
+  if (!loadingPrefab || GameObject::Find("Loading")) return;
+  const Ref<GameObject> screen = Instantiate(loadingPrefab);
+  screen->SetName(Strings::Replace(screen->Name(), "(Clone)", ""));
+  screen->DontDestroyOnLoad();
+}
+
+void GameRoot::LimitScreenResolution(int limit) {
+  const int width = Screen::Width();
+  const int height = Screen::Height();
+  const auto [shorter, longer] = std::minmax(width, height);
+  if (shorter <= limit) return;
+  const int scaled = Math::ToInt(static_cast<float>(longer) / static_cast<float>(shorter) * static_cast<float>(limit));
+  width > height ? Screen::SetResolution(scaled, limit, true) : Screen::SetResolution(limit, scaled, true);
+}
+
+void GameRoot::OnStart() {
+  phase = Phase::Failed;  // Until the steps below have passed.
+  ClientSteps::Instance().starting.Invoke();
+  const DeveloperGate& gate = DeveloperGate::Instance();
+  bool showsLogin = false;
+  if (gate.isOpen()) {
+    Screen::SetFullScreen(false);
+    gate.init();
+    const bool reconnecting = UtilVx::GetCacheData("is_quick_reconnect_ing") == Value(true);
+    showsLogin = gate.showLoginWindow && !reconnecting && !Lasting::Instance().isEnterGamePlay;
+  } else {
+    gate.deleteSwitches();
+  }
+  phase = Phase::Waiting;
+
+  if (!showsLogin) return OnGamePlay();
+  gate.showLoginWindow([root = Ref<GameRoot>(this)] {
+    if (root) root->OnGamePlay();
+  });
+}
+
+void GameRoot::OnGamePlay() {
+  if (phase != Phase::Waiting) return;
+  phase = Phase::Failed;  // Until the start-up script has run.
+  Lasting::Instance().isEnterGamePlay = true;
+  ClientSteps::Instance().enteringGame.Invoke();
+  StartGame();
+}
+
+void GameRoot::StartGame() {
+  Qelua::DebugLog::Info("gameroot start game");
+  countDown = UpdatesBeforeFixQuery;
+  EncryptMgr::InitEncryptKey();
+  ClientSteps::Instance().preparingScripts.Invoke();
+
+  luaLoader = std::make_shared<LuaBundleLoader>();
+  const std::shared_ptr<Qelua::LuaState> state = luaState = CreateLuaState(luaLoader);
+  state->OpenWaits(this);
+  looper = GetGameObject().AddComponent<Qelua::LuaLooper>();
+  looper->SetState(state);
+  luaLoader->SetupLuaLoader(*state);
+  state->Start();
+  try {
+    RunStartupScript(*state);
+  } catch (const Qelua::ScriptError& error) {
+    Log::Error(error.what());
+  }
+}
+
+void GameRoot::RunStartupScript(Qelua::LuaState& state) {
+  Qelua::DebugLog::Info("lib/startup lua");
+  state.DoFile("lib/startup.lua");
+  if (!luaState) return;  // The script has asked for a restart already.
+  entries.Fetch(state);
+  ClientSteps::Instance().scriptsStarted.Invoke(*this);
+  phase = Phase::Running;
+}
+
+void GameRoot::OnUpdate() {
+  const ClientSteps& steps = ClientSteps::Instance();
+  if (countDown > 0 && --countDown == 0) {
+    try {
+      steps.fixQueryDue.Invoke();
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the game goes on without a fix.
+    }
+  }
+  if (luaState) luaState->ReleaseReferences();
+  steps.update.Invoke();
+}
+
+void GameRoot::OnGUI() { ClientSteps::Instance().gui.Invoke(); }
+
+void GameRoot::OnApplicationFocus(bool hasFocus) {
+  if (luaState) entries.focus.Call(hasFocus);
+}
+
+void GameRoot::OnApplicationPause(bool paused) {
+  if (luaState) entries.pause.Call(paused);
+}
+
+void GameRoot::OnLowMemory() {
+  Collectgarbage("collect");
+  if (luaState) luaState->CollectGarbage();
+  ClientSteps::Instance().lowMemory.Invoke(*this);
+}
+
+void GameRoot::Restart() {
+  if (luaState) {
+    entries.stop.Call();
+    stopEvent.Invoke();
+  }
+  if (luaState) {  // Unless one of those two has restarted the game itself.
+    phase = Phase::Stopping;
+    QueueReload(std::move(luaState), GetGameObject(), Time::FrameCount());
+    luaLoader = nullptr;
+  }
+  Tweens::KillAll();
+  ClientSteps::Instance().stopping.Invoke();
+  AssetBundle::UnloadAll(true);
+  UnloadUnusedAssets();
+  Destroy(looper);
+}
+
+void GameRoot::OnDestroy() {
+  if (Instance() == this) Lasting::Instance().instance = nullptr;
+  lowMemory.Reset();
+  // A script may be what destroys the object, so the state itself ends with the destructor.
+  if (luaState) luaState->Retire();
+}
+
+LuaBundleLoader& GameRoot::Loader(const GameRoot* root) {
+  if (!root || !root->luaLoader) throw Error("There is no script loader while no game runs");
+  return *root->luaLoader;
+}
+
+void GameRoot::PruneLuaBundles() { Loader(this).PruneLuaBundles(); }
+
+bool GameRoot::IsLuaFileExist(std::string_view path) { return Loader(Instance()).IsLuaFileExist(path); }
+
+std::string GameRoot::GetAliasResPath(const std::string& path) { return LuaBundleLoader::GetAliasResPath(path); }
+
+Qelua::LuaFunction GameRoot::GetLuaFunction(std::string_view name) const {
+  return luaState ? luaState->GetFunction(name) : Qelua::LuaFunction();
+}
+
+std::vector<int> GameRoot::GetAllResources() const { return entries.allResources.Call<std::vector<int>>(); }
+
+std::vector<int> GameRoot::GetAllGameObject() const { return entries.allGameObjects.Call<std::vector<int>>(); }
+
+std::string GameRoot::GetResTraceBack(int instanceId) const {
+  return entries.resourceTraceback.Call<std::string>(instanceId);
+}
+
+std::optional<std::vector<std::string>> GameRoot::GetAssetBundleLeak() const {
+  return entries.assetBundleLeak.Call<std::optional<std::vector<std::string>>>();
+}
+
+std::string GameRoot::GetDebugTrackback() const {
+  if (!entries.debugTraceback) return {};
+  return fmt::format("{}   {}", Time::RealTime(), entries.debugTraceback.Call<std::string>());
+}
+
+void GameRoot::Describe(TypeBuilder<GameRoot>& type) {
+  type.Field("loadingPrefab", &GameRoot::loadingPrefab)
+      .StaticProperty("Instance", &GameRoot::Instance)
+      .Method("Restart", &GameRoot::Restart)
+      .Method("PruneLuaBundles", &GameRoot::PruneLuaBundles)
+      .Method("LimitScreenResolution", &GameRoot::LimitScreenResolution)
+      .Method("GetDebugTrackback", &GameRoot::GetDebugTrackback)
+      .Method("SetFrettleUserID", [](GameRoot&, std::string id) { CrashAgent::Instance().SetUserId(std::move(id)); })
+      .Method("SetFrettleSceneID", [](GameRoot&, int id) { CrashAgent::Instance().SetSceneId(id); })
+      .Static("IsLuaFileExist", &GameRoot::IsLuaFileExist)
+      .Static("GetAliasResPath", &GameRoot::GetAliasResPath)
+      .Static("IsAndroid64", [] { return sizeof(void*) == 8; });
+
+  // Scripts call these, but in this client they have nothing to do or always give the same answer.
+  type.Method("OverrideLuaBundle", [](GameRoot&, std::string_view, std::string_view) {})
+      .Method("UpdateLogEnable", [](GameRoot&, bool) {})
+      .Method("GameRealExit", [](GameRoot&) {})
+      .Static("AddLuaWarning", &GameRoot::AddLuaWarning)
+      .Static("GetEditorTimeStamp", [] { return 0.0; })
+      .Static("IsUseAndroid64", [] { return true; })
+      .Static("IsNewEngine", [] { return true; });
+}
+
+}  // namespace Halcyra

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/startup/EntryFunctions.h"
+#include "engine/base/Event.h"
+#include "engine/object/Behaviour.h"
+
+namespace Qelua {
+class LuaLooper;
+}
+
+namespace Halcyra {
+
+class LuaBundleLoader;
+
+/// The start-up component, on an object of the first scene. It owns the Lua state, starts the scripts, passes the
+/// engine's events on to them, and restarts the game in place. Other modules take part through `ClientSteps`.
+class GameRoot final : public Vell::Behaviour {
+ public:
+  static void Describe(Vell::TypeBuilder<GameRoot>& type);
+
+  enum class Phase {
+    Waiting,  ///< Not yet started, or the developer login is open.
+    Running,
+    Failed,    ///< The start of the game ended in a logged error.
+    Stopping,  ///< A restart is under way.
+  };
+
+  /// Null between a restart's destruction of the component and the creation of the next.
+  static GameRoot* Instance();
+
+  Phase GetPhase() const { return phase; }
+  /// Null before the game starts and from a restart on.
+  Qelua::LuaState* GetLuaState() const { return luaState.get(); }
+  /// A global function; missing while there is no Lua state.
+  Qelua::LuaFunction GetLuaFunction(std::string_view name) const;
+
+  /// Raised by a restart, after the scripts' `GameStop`.
+  Vell::Event<>& StopEvent() { return stopEvent; }
+  /// Open to listeners, but nothing raises it.
+  Vell::Event<>& UpdateEvent() { return updateEvent; }
+
+  /// Starts the game: the managers, the Lua state and "lib/startup.lua". Does nothing the second time.
+  void OnGamePlay();
+  /// Stops the game now; in a later frame the Lua state goes and the first scene loads again.
+  void Restart();
+
+  /// Scales the picture down until its shorter side is at most that many pixels.
+  void LimitScreenResolution(int limit);
+
+  void PruneLuaBundles();
+  static bool IsLuaFileExist(std::string_view path);
+  static std::string GetAliasResPath(const std::string& path);
+  /// Takes a warning meant for the scripts, and drops it.
+  static void AddLuaWarning(std::string_view /*note*/, std::string_view /*level*/) {}
+
+  // Each of these calls one entry function of the scripts, and throws its error.
+  void ExecuteGm(std::string_view gm) const { entries.executeGm.Call(gm); }
+  void LuaConsoleGm(std::string_view text) const { entries.consoleGm.Call(text); }
+  void LuaFileChange(std::string_view codePath) const { entries.fileChange.Call(codePath); }
+  void ShowWebLogin() const { entries.showWebLogin.Call(); }
+  void PlayAudio(std::string_view bundle, std::string_view asset) const { entries.playAudio.Call(bundle, asset); }
+  int GetMainRoleLevel() const { return entries.mainRoleLevel.Call<int>(); }
+  /// Takes "collect", or "count" for the kilobytes in use.
+  double Collectgarbage(std::string_view option) const { return entries.collectGarbage.Call<double>(option); }
+  /// The instance ids of the resources, and of the scene objects, that the scripts hold.
+  std::vector<int> GetAllResources() const;
+  std::vector<int> GetAllGameObject() const;
+  std::string GetResTraceBack(int instanceId) const;
+  std::optional<std::vector<std::string>> GetAssetBundleLeak() const;
+  /// The real time and the scripts' stack; empty when they offer none.
+  std::string GetDebugTrackback() const;
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnGUI() override;
+  void OnApplicationFocus(bool hasFocus) override;
+  void OnApplicationPause(bool paused) override;
+  void OnDestroy() override;
+
+  void ShowLoadingScreen() const;
+  void StartGame();
+  void RunStartupScript(Qelua::LuaState& state);
+  void OnLowMemory();
+  static LuaBundleLoader& Loader(const GameRoot* root);
+
+  Vell::Ref<Vell::GameObject> loadingPrefab;
+  std::shared_ptr<Qelua::LuaState> luaState;
+  std::shared_ptr<LuaBundleLoader> luaLoader;
+  Vell::Ref<Qelua::LuaLooper> looper;
+  EntryFunctions entries;
+  Vell::Event<> stopEvent;
+  Vell::Event<> updateEvent;
+  Vell::Subscription lowMemory;
+  Phase phase = Phase::Waiting;
+  int countDown = 0;  ///< Updates until the hot-fix query is due; 0 when it is not armed.
+};
+
+}  // namespace Halcyra

@@ -1,0 +1,102 @@
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "engine/base/Files.h"
+#include "engine/graphics/Bitmap.h"
+#include "support/client/ClientTest.h"
+
+namespace {
+
+using namespace Vell;
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+
+/// Runs the program itself, in the test's folder.
+class ProgramTest : public Testing::ClientTest {
+ protected:
+  ProgramTest() { Pack({{"lua/lib/startup.lua", "started = true"}}); }
+
+  int Execute(std::string_view arguments) {
+    const std::string command = fmt::format("cd '{}' && XDG_DATA_HOME=xdg timeout 100 '{}/halcyra' {} >out 2>err",
+                                            folder.Path(), Files::ExecutableFolder().string(), arguments);
+    const int status = std::system(command.c_str());
+    out = Files::Read(folder.Path("out"));
+    err = Files::Read(folder.Path("err"));
+    return WEXITSTATUS(status);
+  }
+
+  int ExecuteScript(std::string_view script, std::string_view more = "") {
+    folder.Write("t.lua", script);
+    return Execute(fmt::format("--headless --game game --script t.lua {}", more));
+  }
+
+  std::string out;
+  std::string err;
+};
+
+TEST_F(ProgramTest, AScriptThatReturnsGivesStatusZero) {
+  EXPECT_EQ(ExecuteScript("assert(started); Wait.Seconds(100); print_log('said', 1); print_warning('careful')"), 0) << err;
+  EXPECT_THAT(out, HasSubstr("said    1"));
+  EXPECT_THAT(err, HasSubstr("careful"));
+  EXPECT_TRUE(Files::FolderExists(folder.Path("xdg/halcyra/Halcyra")));
+}
+
+TEST_F(ProgramTest, AScriptThatFailsOrNeverEndsGivesStatusOne) {
+  EXPECT_EQ(ExecuteScript("Wait.Frame()\nerror('broken')"), 1);
+  EXPECT_THAT(err, AllOf(HasSubstr("t.lua:2: broken"), HasSubstr("stack traceback")));
+  EXPECT_EQ(ExecuteScript("return +"), 1);
+  EXPECT_THAT(err, HasSubstr("t.lua:1:"));
+  EXPECT_EQ(ExecuteScript("Wait.Seconds(1)", "--frames 5"), 1);
+  EXPECT_THAT(err, HasSubstr("has not finished after 5 frames"));
+}
+
+TEST_F(ProgramTest, AScriptRunsAgainAfterEachRestart) {
+  const char* script = R"(
+    local restarts = ...
+    if restarts == 20 then return print_log("run", restarts) end
+    GameRoot.Instance:Restart()
+    if restarts % 2 == 0 then Wait.EndOfFrame(); os.exit(9) end)";
+  EXPECT_EQ(ExecuteScript(script), 0);
+  EXPECT_THAT(out, HasSubstr("run    20"));
+  EXPECT_EQ(err, "");
+}
+
+TEST_F(ProgramTest, BadOptionsAndMissingFilesGiveOneMessage) {
+  const std::tuple<const char*, int, const char*> cases[] = {
+      {"--headless", 2, "--game is required"},
+      {"--game game --wat", 2, "--wat"},
+      {"--game game --size 12", 2, "--size"},
+      {"--game game --frames 0", 2, "--frames"},
+      {"--headless --game nowhere", 1, "no packed game in nowhere"},
+      {"--headless --game game --script none.lua", 1, "none.lua"},
+  };
+  for (const auto& [arguments, status, text] : cases) {
+    EXPECT_EQ(Execute(arguments), status) << arguments;
+    EXPECT_THAT(err, HasSubstr(text));
+    EXPECT_EQ(std::ranges::count(err, '\n'), 1) << err;
+  }
+  EXPECT_EQ(Execute("--help"), 0);
+  EXPECT_THAT(out, HasSubstr("--screenshot"));
+}
+
+TEST_F(ProgramTest, AFailedStartEndsAHeadlessRun) {
+  Pack({{"lua/lib/startup.lua", "error('no luck')"}});
+  EXPECT_EQ(Execute("--headless --game game"), 1);
+  EXPECT_THAT(err, HasSubstr("no luck"));
+  Pack({{"resources/scenes/Startup.scene", R"({"objects": [{"components": [{"type": "Nonsense"}]}]})"}});
+  EXPECT_EQ(Execute("--headless --game game"), 1);
+  EXPECT_THAT(err, AllOf(HasSubstr("Startup.scene"), HasSubstr("Nonsense")));
+}
+
+TEST_F(ProgramTest, TheLastFrameIsSavedAtTheGivenSize) {
+  Pack({{"lua/lib/startup.lua", R"(
+    local camera = Vell.GameObject.New("Eye"):AddComponent(Vell.Camera)
+    camera.BackgroundColor = Vell.Color.Parse(Vell.Application.Arguments[2]))"}});
+  ASSERT_EQ(Execute("--headless --game game --size 40x30 --frames 2 --screenshot last.png -- '#00ff00'"), 0) << err;
+  const Bitmap picture = Bitmap::Decode(Files::Read(folder.Path("last.png")));
+  EXPECT_EQ(std::pair(picture.width, picture.height), std::pair(40, 30));
+  EXPECT_EQ(picture.pixels.at(0), Color32(0, 255, 0));
+}
+
+}  // namespace

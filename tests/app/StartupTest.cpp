@@ -1,0 +1,163 @@
+#include "core/diagnostics/LuaMonitor.h"
+#include "core/facade/UtilVx.h"
+#include "core/logging/LogSystem.h"
+#include "core/scheduler/Scheduler.h"
+#include "core/startup/ClientSteps.h"
+#include "core/startup/DeveloperGate.h"
+#include "engine/application/Application.h"
+#include "engine/base/Files.h"
+#include "engine/window/Screen.h"
+#include "support/client/ClientTest.h"
+
+namespace {
+
+using namespace Halcyra;
+using namespace Vell;
+using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+constexpr const char* TracingGame = R"(
+  function note(word) UtilVx.CacheData("trace", (UtilVx.GetCacheData("trace") or "") .. word .. " ") end
+  note(leftOver and "stale" or "startup")
+  leftOver = true
+  UpdateBeat:Add(function() note("update") end)
+  LateUpdateBeat:Add(function() note("late") end)
+  function GameUpdate() note("game") end
+  function GameStop() note("stop") end
+  function GameFocus(focused) note("focus:" .. tostring(focused)) end
+  function Collectgarbage(option) note(option) end)";
+
+class StartupTest : public Testing::ClientTest {
+ protected:
+  void StartWith(const char* startup) { Start({{"lua/lib/startup.lua", startup}}); }
+
+  static std::string TakeTrace() {
+    std::string trace = UtilVx::GetCacheData("trace").ToString();
+    UtilVx::DelCacheData("trace");
+    return trace;
+  }
+};
+
+TEST_F(StartupTest, FramesAndApplicationEventsReachTheScripts) {
+  StartWith(TracingGame);
+  EXPECT_THAT(TakeTrace(), ::testing::StartsWith("startup "));
+  Step();
+  Run("function GamePause() note('defined too late') end");
+  Application::ReportFocus(false);
+  Application::ReportPause(true);
+  Application::LowMemory().Invoke();
+  EXPECT_EQ(TakeTrace(), "update game late focus:false collect ");
+  EXPECT_TRUE(Eval<bool>("GAME_ASSETBUNDLE and VELL_ANDROID and AddLuaBundle == nil and GameRoot.Instance ~= nil"));
+  EXPECT_TRUE(Eval<bool>("Halcyra.NetClient.ConnectDelegate(print) == print"));
+}
+
+TEST_F(StartupTest, ARestartAheadOfThePumpLetsTheFrameEndAndThenGivesAFreshState) {
+  StartWith(TracingGame);
+  Run("FixedUpdateBeat:Add(function() GameRoot.Instance:Restart() end)");
+  TakeTrace();
+  Step(1, 0.02F);
+  EXPECT_EQ(TakeTrace(), "stop update game late ");
+  Step();
+  EXPECT_EQ(TakeTrace(), "");
+  Step();
+  EXPECT_THAT(TakeTrace(), ::testing::StartsWith("startup "));
+}
+
+TEST_F(StartupTest, TwentyRestartsLeaveNothingBehind) {
+  StartWith(TracingGame);
+  Run("Scheduler.AddFrameListener(function() note('retired') end); UtilVx.CacheData('table', {})");
+  Restart();
+  const int objects = ObjectCount();
+  TakeTrace();
+  for (int i = 0; i < 20; ++i) Restart();
+  EXPECT_EQ(ObjectCount(), objects);
+  EXPECT_THAT(TakeTrace(), ::testing::Not(HasSubstr("retired")));
+  EXPECT_TRUE(Eval<bool>("UtilVx.GetCacheData('table') == nil"));
+  EXPECT_EQ(Application::LowMemory().Count(), 1);
+  infos.clear();
+  LogSystem::GetLogger("Test").LogInfo("once");
+  EXPECT_THAT(infos, ElementsAre(HasSubstr("once")));
+}
+
+TEST_F(StartupTest, TheOtherModulesStepsComeInOrder) {
+  Pack({{"lua/lib/startup.lua", "function PlayAudio(bundle, asset) heard = bundle .. asset end"}});
+  Launch();
+  std::string trace;
+  ClientSteps& steps = ClientSteps::Instance();
+  const auto note = [&](const char* word) { return [&trace, word](auto&...) { trace += word; }; };
+  const Subscription listeners[] = {
+      steps.starting.Add(note("starting ")),        steps.enteringGame.Add(note("entering ")),
+      steps.preparingScripts.Add(note("preparing ")), steps.scriptsStarted.Add(note("started ")),
+      steps.fixQueryDue.Add(note("query ")),        steps.stopping.Add(note("stopping"))};
+  Step(29);
+  EXPECT_EQ(trace, "starting entering preparing started ");
+  Step();
+  Root().PlayAudio("ui/", "click");
+  EXPECT_EQ(Eval<std::string>("heard"), "ui/click");
+  Root().Restart();
+  EXPECT_EQ(trace, "starting entering preparing started query stopping");
+}
+
+TEST_F(StartupTest, EntryFunctionsAnswerOrGiveNeutralResults) {
+  StartWith(R"(
+    function GetAllResources() return { 4, 5 } end
+    function GetDebugTrackback() return "stack" end
+    function ExecuteGm(text) error("unknown " .. text) end)");
+  EXPECT_THAT(Root().GetAllResources(), ElementsAre(4, 5));
+  EXPECT_THAT(Root().GetDebugTrackback(), ::testing::MatchesRegex("100[.0-9]*   stack"));
+  EXPECT_THROW(Root().ExecuteGm("x"), Qelua::ScriptError);
+  EXPECT_THAT(Root().GetAllGameObject(), IsEmpty());
+  EXPECT_EQ(Root().GetAssetBundleLeak(), std::nullopt);
+  EXPECT_EQ(Root().GetMainRoleLevel(), 0);
+}
+
+TEST_F(StartupTest, AFailingStartupScriptIsLoggedAndReported) {
+  StartWith("GameRoot.Instance:SetFrettleUserID('ann'); error('no luck')");
+  EXPECT_EQ(Root().GetPhase(), GameRoot::Phase::Failed);
+  EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("lib/startup.lua:1: no luck"), HasSubstr("stack traceback"))));
+  EXPECT_THAT(Files::Read(folder.Path("data/CrashReports.txt")), AllOf(HasSubstr("user=ann"), HasSubstr("no luck")));
+}
+
+TEST_F(StartupTest, TheDeveloperLoginHoldsBackOnlyTheFirstStart) {
+  Pack();
+  Launch();
+  std::vector<Action> logins;
+  DeveloperGate::Instance().isOpen = [] { return true; };
+  DeveloperGate::Instance().showLoginWindow = [&](const Action& play) { logins.push_back(play); };
+  Step(3);
+  EXPECT_EQ(Root().GetLuaState(), nullptr);
+  logins.at(0)();
+  EXPECT_EQ(Root().GetPhase(), GameRoot::Phase::Running);
+  Restart();
+  EXPECT_EQ(logins.size(), 1U);
+}
+
+TEST_F(StartupTest, TheShorterSideOfTheScreenIsCapped) {
+  Start();
+  const int cases[][4] = {{2400, 1080, 2400, 1080}, {2960, 1440, 2220, 1080}, {1440, 2960, 1080, 2220}};
+  for (const auto& [width, height, cappedWidth, cappedHeight] : cases) {
+    Screen::SetResolution(width, height, false);
+    Run("GameRoot.Instance:LimitScreenResolution(1080)");
+    EXPECT_EQ(std::pair(Screen::Width(), Screen::Height()), std::pair(cappedWidth, cappedHeight));
+  }
+}
+
+TEST_F(StartupTest, TheMonitorReportsAFunctionThatMakesTooManyCalls) {
+  Start();
+  Run("local function leaf() end\nfunction busy(count) for _ = 1, count do leaf() end end");
+  LuaMonitor::Start();
+  Run("busy(7000)");
+  Step();
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+  Run("busy(9000)");
+  Step(2);
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("9001, 费性能! 请及时处理! test, 2, busy, test,2,busy:9001   ")));
+  LuaMonitor::Stop();
+  Run("busy(9000)");
+  Step();
+}
+
+}  // namespace
