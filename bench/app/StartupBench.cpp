@@ -27,8 +27,9 @@ void StartToFirstLuaFrame(benchmark::State& state) {
   const Files::Path folder = std::filesystem::temp_directory_path() / fmt::format("halcyra-startup-{}", getpid());
   const ScopeExit cleanUp = [&] { std::filesystem::remove_all(folder); };
   PackScripts(folder, state.range(0));
-  const std::string command = fmt::format("'{0}/halcyra' --headless --frames 2 --game '{1}/game' --data '{1}/data' >/dev/null",
-                                          Files::ExecutableFolder().string(), folder.string());
+  const std::string command =
+      fmt::format("'{0}/halcyra' --headless --frames 2 --game '{1}/game' --data '{1}/data' >/dev/null",
+                  Files::ExecutableFolder().string(), folder.string());
   for (auto _ : state) {
     if (std::system(command.c_str()) != 0) state.SkipWithError("The client failed");
   }

@@ -85,7 +85,8 @@ void Statement(benchmark::State& state, const char* global, const char* statemen
   lua.SetGlobal("transform", object.GetTransform());
   BindByHand(lua.GetRuntime().Main(), object.AddComponent<Probe>());
 
-  const Qelua::LuaFunction loop = lua.Load(fmt::format("local it = {}; for i = 1, {} do {} end", global, Batch, statement));
+  const Qelua::LuaFunction loop =
+      lua.Load(fmt::format("local it = {}; for i = 1, {} do {} end", global, Batch, statement));
   loop.Call();
   const Bench::AllocationCounter allocations;
   while (state.KeepRunningBatch(Batch)) loop.Call();

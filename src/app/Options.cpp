@@ -33,7 +33,8 @@ std::optional<Options> Options::Parse(int count, const char* const* words) {
   parser.add_option("--size", size, "The size of the picture")->type_name("WxH")->capture_default_str();
   parser.add_option("--frames", options.frames, "End after that many frames")->check(CLI::Range(1, INT32_MAX));
   parser.add_option("--screenshot", options.screenshot, "Save the last frame")->type_name("FILE.png");
-  parser.add_option("--script", options.script, "Run a Lua file after start-up, and end with it")->type_name("FILE.lua");
+  parser.add_option("--script", options.script, "Run a Lua file after start-up, and end with it")
+      ->type_name("FILE.lua");
   parser.add_flag("--dev", options.dev, "Open the developer gate before start-up");
   parser.add_option("--source", options.source, "The game's source folder, for loose scripts")->type_name("DIR");
 

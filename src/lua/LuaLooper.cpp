@@ -20,6 +20,15 @@ LuaFunction FetchBeat(LuaState& state, std::string_view name) {
 
 }  // namespace
 
+void LuaLooper::SetState(std::weak_ptr<LuaState> value) {
+  state = std::move(value);
+  givenInFrame = Time::FrameCount();
+}
+
+std::shared_ptr<LuaState> LuaLooper::DrivenState() const {
+  return Time::FrameCount() > givenInFrame ? state.lock() : nullptr;
+}
+
 void LuaLooper::OnStart() {
   const std::shared_ptr<LuaState> lua = state.lock();
   if (!lua) return;
@@ -35,7 +44,7 @@ void LuaLooper::OnStart() {
 }
 
 void LuaLooper::OnUpdate() {
-  const std::shared_ptr<LuaState> lua = state.lock();
+  const std::shared_ptr<LuaState> lua = DrivenState();
   if (!lua) return;
   updateBeat.Call(Time::DeltaTime(), Time::UnscaledDeltaTime());
   lua->ReleaseReferences();
@@ -43,14 +52,16 @@ void LuaLooper::OnUpdate() {
 }
 
 void LuaLooper::OnLateUpdate() {
-  const std::shared_ptr<LuaState> lua = state.lock();
+  const std::shared_ptr<LuaState> lua = DrivenState();
   if (!lua) return;
   // A listener that fails in every frame must not keep collected instances alive for good.
   Guarded([this] { lateUpdateBeat.Call(); });
   lua->ReleaseCollected();
 }
 
-void LuaLooper::OnPhysicsStep() { fixedUpdateBeat.Call(Time::FixedDeltaTime()); }
+void LuaLooper::OnPhysicsStep() {
+  if (DrivenState()) fixedUpdateBeat.Call(Time::FixedDeltaTime());
+}
 
 void LuaLooper::Describe(TypeBuilder<LuaLooper>& type) { type.Unnamed(); }
 

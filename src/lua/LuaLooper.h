@@ -15,7 +15,7 @@ class LuaLooper final : public Vell::Behaviour {
   static void Describe(Vell::TypeBuilder<LuaLooper>& type);
 
   /// The state to drive from the next frame on. The driver does not keep it alive.
-  void SetState(std::weak_ptr<LuaState> value) { state = std::move(value); }
+  void SetState(std::weak_ptr<LuaState> value);
 
  private:
   void OnStart() override;
@@ -23,7 +23,11 @@ class LuaLooper final : public Vell::Behaviour {
   void OnLateUpdate() override;
   void OnPhysicsStep() override;
 
+  /// Null until the frame in which the state was given is over.
+  std::shared_ptr<LuaState> DrivenState() const;
+
   std::weak_ptr<LuaState> state;
+  int givenInFrame = 0;
   LuaFunction updateBeat;
   LuaFunction lateUpdateBeat;
   LuaFunction fixedUpdateBeat;

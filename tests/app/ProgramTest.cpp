@@ -36,7 +36,8 @@ class ProgramTest : public Testing::ClientTest {
 };
 
 TEST_F(ProgramTest, AScriptThatReturnsGivesStatusZero) {
-  EXPECT_EQ(ExecuteScript("assert(started); Wait.Seconds(100); print_log('said', 1); print_warning('careful')"), 0) << err;
+  EXPECT_EQ(ExecuteScript("assert(started); Wait.Seconds(100); print_log('said', 1); print_warning('careful')"), 0)
+      << err;
   EXPECT_THAT(out, HasSubstr("said    1"));
   EXPECT_THAT(err, HasSubstr("careful"));
   EXPECT_TRUE(Files::FolderExists(folder.Path("xdg/halcyra/Halcyra")));

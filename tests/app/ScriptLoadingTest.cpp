@@ -46,9 +46,11 @@ TEST_F(ScriptLoadingTest, BundlesLoadOnceAndMissingScriptsAreNamed) {
   EXPECT_EQ(AssetBundle::All().size(), before + 1);
   Run("GameRoot.Instance:PruneLuaBundles()");
   EXPECT_TRUE(AssetBundle::All().empty());
-  EXPECT_TRUE(Eval<bool>("dofile 'game/rules' and GameRoot.IsLuaFileExist('game/rules') and not GameRoot.IsLuaFileExist('x')"));
+  EXPECT_TRUE(
+      Eval<bool>("dofile 'game/rules' and GameRoot.IsLuaFileExist('game/rules') and not GameRoot.IsLuaFileExist('x')"));
   EXPECT_THAT(ErrorOf("require 'x'"), HasSubstr("not found"));
-  EXPECT_THAT(TakeErrors(), ElementsAre("Load lua file failed: assets/game/luabundle/x.lua.bytes, bundle is not existed."));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("Load lua file failed: assets/game/luabundle/x.lua.bytes, bundle is not existed."));
 }
 
 TEST_F(ScriptLoadingTest, ADownloadedBundleComesBeforeThePackagedOne) {

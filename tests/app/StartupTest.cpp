@@ -43,7 +43,7 @@ class StartupTest : public Testing::ClientTest {
 
 TEST_F(StartupTest, FramesAndApplicationEventsReachTheScripts) {
   StartWith(TracingGame);
-  EXPECT_THAT(TakeTrace(), ::testing::StartsWith("startup "));
+  EXPECT_EQ(TakeTrace(), "startup ");
   Step();
   Run("function GamePause() note('defined too late') end");
   Application::ReportFocus(false);
@@ -63,7 +63,7 @@ TEST_F(StartupTest, ARestartAheadOfThePumpLetsTheFrameEndAndThenGivesAFreshState
   Step();
   EXPECT_EQ(TakeTrace(), "");
   Step();
-  EXPECT_THAT(TakeTrace(), ::testing::StartsWith("startup "));
+  EXPECT_EQ(TakeTrace(), "startup ");
 }
 
 TEST_F(StartupTest, TwentyRestartsLeaveNothingBehind) {
@@ -89,9 +89,9 @@ TEST_F(StartupTest, TheOtherModulesStepsComeInOrder) {
   ClientSteps& steps = ClientSteps::Instance();
   const auto note = [&](const char* word) { return [&trace, word](auto&...) { trace += word; }; };
   const Subscription listeners[] = {
-      steps.starting.Add(note("starting ")),        steps.enteringGame.Add(note("entering ")),
+      steps.starting.Add(note("starting ")),          steps.enteringGame.Add(note("entering ")),
       steps.preparingScripts.Add(note("preparing ")), steps.scriptsStarted.Add(note("started ")),
-      steps.fixQueryDue.Add(note("query ")),        steps.stopping.Add(note("stopping"))};
+      steps.fixQueryDue.Add(note("query ")),          steps.stopping.Add(note("stopping"))};
   Step(29);
   EXPECT_EQ(trace, "starting entering preparing started ");
   Step();

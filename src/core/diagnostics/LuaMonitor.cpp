@@ -14,7 +14,8 @@ bool LuaMonitor::IsValid() { return GameRoot::Instance() && GameRoot::Instance()
 
 void LuaMonitor::Start() {
   if (!IsValid()) return;
-  GameRoot::Instance()->GetLuaState()->SetCallHook([](const Qelua::CallEvent& event) { Instance().TraceHandler(event); });
+  GameRoot::Instance()->GetLuaState()->SetCallHook(
+      [](const Qelua::CallEvent& event) { Instance().TraceHandler(event); });
   Instance().frameListener = Scheduler::AddFrameListener([] { Instance().Update(); });
 }
 
@@ -62,8 +63,8 @@ void LuaMonitor::Update() {
   calls = 0;
   for (const auto& [key, statistics] : std::exchange(statisticsDic, {})) {
     const CallInfo& function = statistics.function;
-    Vell::Log::Error("lua代码写得太复杂：{}, 费性能! 请及时处理! {}, {}, {}, {}", statistics.callMethodTimes, function.file,
-                     function.line, function.name, statistics.children);
+    Vell::Log::Error("lua代码写得太复杂：{}, 费性能! 请及时处理! {}, {}, {}, {}", statistics.callMethodTimes,
+                     function.file, function.line, function.name, statistics.children);
   }
 }
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Event.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Singleton.h"
-#include "engine/base/Event.h"
 
 namespace Qelua {
 struct CallEvent;
@@ -46,7 +46,7 @@ class LuaMonitor : public Vell::Singleton<LuaMonitor> {
 
   std::vector<CallInfo> callStack;  ///< Its entries are reused; those from `callIndex` on have returned.
   size_t callIndex = 0;
-  int calls = 0;                                               ///< Since the last update.
+  int calls = 0;                                                ///< Since the last update.
   Vell::OrderedMap<std::string, StatisticsInfo> statisticsDic;  ///< What the next update reports.
   Vell::Subscription frameListener;
 };

@@ -7,7 +7,8 @@
 
 namespace Halcyra {
 
-/// Asset encryption: enciphered packaged files and scrambled cache paths. All of it is off unless the channel has a key.
+/// Asset encryption: enciphered packaged files and scrambled cache paths. All of it is off unless the channel has a
+/// key.
 class EncryptMgr {
  public:
   static void Describe(Vell::TypeBuilder<EncryptMgr>& type);

@@ -37,7 +37,8 @@ std::pair<std::string, std::string> ReadManifest() {
 
 /// A packaged bundle that is enciphered loads from a plain copy.
 std::string LoadPathOf(const std::string& path) {
-  if (!EncryptMgr::IsEncryptAsset() || Strings::Contains(path, EncryptMgr::GetEncryptPath("/BundleCache/"))) return path;
+  if (!EncryptMgr::IsEncryptAsset() || Strings::Contains(path, EncryptMgr::GetEncryptPath("/BundleCache/")))
+    return path;
   const std::string relative = "DecryptLuaCache/" + Strings::Replace(path, Application::DataPath(), "");
   const std::string copy = Application::PersistentDataPath() + '/' + EncryptMgr::GetEncryptPath(relative);
   return EncryptMgr::DecryptAssetBundle(path, copy) ? copy : path;
@@ -52,7 +53,8 @@ bool IsScriptBundle(std::string_view name) {
 }  // namespace
 
 std::string LuaBundleLoader::GetLuaFileFullPath(std::string_view fileName) {
-  return Strings::ToLower(fmt::format("Assets/Game/LuaBundle/{}{}.bytes", fileName, fileName.ends_with(".lua") ? "" : ".lua"));
+  return Strings::ToLower(
+      fmt::format("Assets/Game/LuaBundle/{}{}.bytes", fileName, fileName.ends_with(".lua") ? "" : ".lua"));
 }
 
 void LuaBundleLoader::SetupLuaLoader(Qelua::LuaState& state) {

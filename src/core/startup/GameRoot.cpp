@@ -120,10 +120,10 @@ void GameRoot::StartGame() {
   luaLoader = std::make_shared<LuaBundleLoader>();
   const std::shared_ptr<Qelua::LuaState> state = luaState = CreateLuaState(luaLoader);
   state->OpenWaits(this);
-  looper = GetGameObject().AddComponent<Qelua::LuaLooper>();
-  looper->SetState(state);
   luaLoader->SetupLuaLoader(*state);
   state->Start();
+  looper = GetGameObject().AddComponent<Qelua::LuaLooper>();
+  looper->SetState(state);
   try {
     RunStartupScript(*state);
   } catch (const Qelua::ScriptError& error) {

@@ -26,7 +26,9 @@ class EventDispatcherTest : public Testing::ScriptTest {
       end)");
   }
 
-  Qelua::LuaFunction Recorder(std::string_view word) { return Eval<Qelua::LuaFunction>(fmt::format("recorder '{}'", word)); }
+  Qelua::LuaFunction Recorder(std::string_view word) {
+    return Eval<Qelua::LuaFunction>(fmt::format("recorder '{}'", word));
+  }
   std::string TakeTrace() { return Eval<std::string>("(function() local all = trace; trace = ''; return all end)()"); }
 
   EventDispatcher& events = NewWith<EventDispatcher>();
@@ -74,9 +76,9 @@ TEST_F(EventDispatcherTest, NeitherAnErrorNorAReportDuringADeliveryLosesEvents) 
 }
 
 TEST_F(EventDispatcherTest, AHitEffectGoesOutAtOnce) {
-  events.ProjectileSingleEffectFunc =
-      Eval<Qelua::LuaFunction>("function(effect, at, _, turned, scale, layer) trace = ('%s %s %s %s %d'):format("
-                               "effect.Name, at, turned, scale.x, layer) end");
+  events.ProjectileSingleEffectFunc = Eval<Qelua::LuaFunction>(
+      "function(effect, at, _, turned, scale, layer) trace = ('%s %s %s %s %d'):format("
+      "effect.Name, at, turned, scale.x, layer) end");
   events.OnProjectileSingleEffect(a, {1, 2, 3}, Quaternion::Identity, true, {4, 4, 4}, 5);
   EXPECT_EQ(TakeTrace(), "a (1, 2, 3) true 4 5");
 }
