@@ -16,7 +16,7 @@ using namespace Vell;
 /// Any other file is passed through unread.
 constexpr auto JsonExtensions =
     std::to_array<std::string_view>({AssetPath::TemplateExtension, AssetPath::SceneExtension, AssetPath::DataExtension,
-                                     AssetPath::OptionsExtension, ".material", ".animator", ".gltf"});
+                                     AssetPath::OptionsExtension, ".material", ".gltf"});
 
 void CollectTexts(const Json& json, std::vector<std::string>& texts) {
   if (json.IsText()) texts.push_back(json.AsText());
