@@ -28,10 +28,9 @@ endif()
 add_link_options(LINKER:--as-needed)
 
 # Paths are hashed relative to the checkout, so every checkout on a machine shares one cache.
-# The inode cache spares hashing the precompiled headers anew for every source.
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=20G
-      CCACHE_DEPEND=1 CCACHE_INODECACHE=1
+      CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()

@@ -19,6 +19,13 @@ if(HALCYRA_PRECOMPILE)
   target_link_libraries(precompiled-tests PRIVATE GTest::gmock)
   target_compile_options(precompiled-tests PRIVATE -O0)
   target_precompile_headers(precompiled-tests PRIVATE <gmock/gmock.h>)
+
+  # No two precompilations give the same bytes, so the compiler cache is told what went into one instead.
+  foreach(kind modules tests)
+    get_target_property(headers precompiled-${kind} PRECOMPILE_HEADERS)
+    file(CONFIGURE OUTPUT CMakeFiles/precompiled-${kind}.dir/cmake_pch.hxx.gch.sum
+         CONTENT "@headers@ @CMAKE_CXX_COMPILER_VERSION@ @fmt_VERSION@ @GTest_VERSION@" @ONLY)
+  endforeach()
 endif()
 
 # Has a target that links fmt use the headers precompiled for "modules" (the default) or for "tests".
