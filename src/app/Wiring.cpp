@@ -6,6 +6,9 @@
 #include "core/startup/ClientSteps.h"
 #include "core/startup/DeveloperGate.h"
 #include "core/startup/GameRoot.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Shader.h"
+#include "engine/ui/canvas/DrawState.h"
 #include "net/Register.h"
 
 namespace Halcyra {
@@ -17,6 +20,7 @@ void WireSteps(ClientSteps& steps) {
   steps.starting.Add([] { Scheduler::Instance(); });
 
   // enteringGame: the default UI material's shader, then the UI sorting manager.
+  steps.enteringGame.Add([] { Vell::UI::DefaultMaterial()->SetShader(Vell::Shader::Find("UI/UIZTestOff")); });
 
   // preparingScripts: the material manager.
 

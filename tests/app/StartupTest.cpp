@@ -6,6 +6,9 @@
 #include "core/startup/DeveloperGate.h"
 #include "engine/application/Application.h"
 #include "engine/base/Files.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Shader.h"
+#include "engine/ui/canvas/DrawState.h"
 #include "engine/window/Screen.h"
 #include "support/client/ClientTest.h"
 
@@ -94,6 +97,7 @@ TEST_F(StartupTest, TheOtherModulesStepsComeInOrder) {
       steps.fixQueryDue.Add(note("query ")),          steps.stopping.Add(note("stopping"))};
   Step(29);
   EXPECT_EQ(trace, "starting entering preparing started ");
+  EXPECT_EQ(UI::DefaultMaterial()->GetShader()->Name(), "UI/UIZTestOff");
   Step();
   Root().PlayAudio("ui/", "click");
   EXPECT_EQ(Eval<std::string>("heard"), "ui/click");
