@@ -7,6 +7,7 @@ namespace Vell {
 void RegisterEngine() {
   RegisterObject();
   RegisterTasks();
+  RegisterGui();
   RegisterVideo();
   RegisterAudio();
   RegisterPhysics();

@@ -8,6 +8,7 @@ void RegisterApplication();
 void RegisterAudio();
 void RegisterGraphics();
 void RegisterBundles();
+void RegisterGui();
 void RegisterInput();
 void RegisterModels();
 void RegisterObject();

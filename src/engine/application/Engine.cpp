@@ -5,6 +5,7 @@
 #include "engine/application/Application.h"
 #include "engine/application/Time.h"
 #include "engine/base/Singleton.h"
+#include "engine/gui/Gui.h"
 #include "engine/object/FrameHooks.h"
 #include "engine/object/ObjectTable.h"
 #include "engine/object/SceneManager.h"
@@ -67,6 +68,7 @@ void Engine::Step(float seconds) {
   Run({FramePhase::Effects});
   objects.DestroyPending();
 
+  if (!FrameHooks::Instance().IsEmpty(Hook::GUI)) Gui::Start();
   Run({FramePhase::Layout, FramePhase::Cameras, FramePhase::Overlay, FramePhase::GUI});
   RunningTask::ResumeAll(Wait::Point::EndOfFrame);
   Run({FramePhase::Capture, FramePhase::Present});
