@@ -49,7 +49,8 @@ void Measure(benchmark::State& state, const Inventory& inventory, const Change& 
     Canvas::UpdateAll();
   }
   allocations.Report(state);
-  state.counters["meshes"] = {static_cast<double>(CanvasSystem::Instance().meshBuilds - builds), benchmark::Counter::kAvgIterations};
+  state.counters["meshes"] = {static_cast<double>(CanvasSystem::Instance().meshBuilds - builds),
+                              benchmark::Counter::kAvgIterations};
   state.counters["draws"] = inventory.canvas.DrawCount();
 }
 
