@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
