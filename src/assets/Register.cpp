@@ -2,9 +2,14 @@
 
 #include "assets/bundles/AssetBundleLoader.h"
 #include "assets/identity/ManifestVersion.h"
+#include "assets/instances/InstantiateQueue.h"
+#include "assets/instances/PoolStrategy.h"
 #include "assets/loading/AssetManager.h"
 #include "assets/loading/SceneAdditive.h"
 #include "assets/localisation/LanguageTables.h"
+#include "assets/pools/Pools.h"
+#include "assets/references/ReferenceDict.h"
+#include "assets/references/ReferenceHolder.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Halcyra {
@@ -17,8 +22,15 @@ void RegisterAssets() {
   RegisterType<AssetManager>();
   RegisterType<I18NCatalog>();
   RegisterType<I18NFont>();
+  RegisterType<InstantiateQueue>();
   RegisterType<LanguageEntry>();
+  RegisterType<NestedPrefab>([](TypeBuilder<NestedPrefab>& type) { type.Unnamed(); });
+  RegisterType<PoolStrategy>();
+  RegisterType<PrefabReferenceHolder>([](TypeBuilder<PrefabReferenceHolder>& type) { type.Unnamed(); });
+  RegisterType<ReferenceDict>();
   RegisterType<SceneAdditive>();
+  RegisterType<SpriteReferenceHolder>([](TypeBuilder<SpriteReferenceHolder>& type) { type.Unnamed(); });
+  RegisterType<TexturePool>();
   RegisterType<WaitLoadAsset>();
   RegisterType<WaitLoadFileInfo>();
   RegisterType<WaitLoadLevel>();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "assets/references/AssetReference.h"
+#include "engine/object/Behaviour.h"
+
+namespace Halcyra {
+
+/// Keeps a reference for as long as its object exists, whether or not that was ever active.
+template <class Reference>
+class ReferenceHolder : public Vell::Behaviour {
+ public:
+  void SetReference(std::shared_ptr<Reference> value) { reference = std::move(value); }
+
+ private:
+  void Dispose() override {
+    Behaviour::Dispose();
+    reference.reset();
+  }
+
+  std::shared_ptr<Reference> reference;
+};
+
+/// On an image that shows a pooled sprite.
+class SpriteReferenceHolder final : public ReferenceHolder<SpriteReference> {};
+
+/// On an instance of a pooled template.
+class PrefabReferenceHolder final : public ReferenceHolder<PrefabReference> {};
+
+/// A mark that templates may carry. It does nothing.
+class NestedPrefab final : public Vell::Behaviour {};
+
+}  // namespace Halcyra
