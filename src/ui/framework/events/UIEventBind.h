@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/framework/events/UIEventTable.h"
+
+namespace Halcyra {
+
+/// Raises events of the nearest table when something happens to its widget. A name that the table lacks raises nothing.
+class UIEventBind : public Vell::Behaviour {
+ public:
+  static void Describe(Vell::TypeBuilder<UIEventBind>& type);
+
+  /// Takes the table that the template names, or else the nearest one.
+  void RefreshEventTable();
+  const Vell::Ref<UIEventTable>& EventTable() const { return eventTable; }
+  std::shared_ptr<Signal> FindEvent(const std::string& name) const;
+
+ protected:
+  UIEventBind() = default;
+
+  void Fire(const std::string& name, const Vell::Values& args = {}) const;
+  void OnCreate() override { RefreshEventTable(); }
+
+ private:
+  Vell::Ref<UIEventTable> eventTable;
+};
+
+}  // namespace Halcyra
