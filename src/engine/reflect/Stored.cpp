@@ -1,5 +1,7 @@
 #include "engine/reflect/Stored.h"
 
+#include <algorithm>
+
 #include "engine/base/ScopeExit.h"
 #include "engine/object/Template.h"
 #include "engine/reflect/TypeDescription.h"
@@ -114,7 +116,8 @@ bool CloneFields(const Type& type, const void* from, void* to, const CloneMap& m
 
 const Type& StoredType(const Json& json, const Type& base) {
   const Json* name = json.Find("type");
-  if (!name) return base;
+  const auto& ownFields = base.Description().fields;
+  if (!name || std::ranges::find(ownFields, "type", &StoredField::name) != ownFields.end()) return base;
   const Type* type = Type::Find(name->AsText());
   if (!type) throw Error("there is no type \"{}\"", name->AsText());
   if (!type->IsA(base)) throw Error("{} is no {}", type->FullName(), base.Name());
