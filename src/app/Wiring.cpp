@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "app/Options.h"
+#include "assets/downloads/DownloadBufferMgr.h"
 #include "core/scheduler/Scheduler.h"
 #include "core/startup/Channel.h"
 #include "core/startup/ClientSteps.h"
@@ -32,13 +33,16 @@ void WireSteps(ClientSteps& steps) {
   // fixQueryDue: the hot-fix query.
 
   // update: font rebuilding, materials, the developer GUI, download buffers, the memory inspector.
+  steps.update.Add(&DownloadBufferMgr::Update);
 
   // gui: the memory inspector, then the download buffers.
+  steps.gui.Add(&DownloadBufferMgr::OnGUI);
 
   // lowMemory: the memory report.
 
   // stopping: UI sorting, materials, camera culling, font rebuilding, effect order, instancing order, the rich-text
   // pool, camera depth, download buffers.
+  steps.stopping.Add(&DownloadBufferMgr::OnGameStop);
 }
 
 void WireDeveloperGate(DeveloperGate& gate, const Options& options) {

@@ -1,10 +1,15 @@
 #include "assets/Register.h"
 
+#include "assets/archives/ZipUtils.h"
 #include "assets/bundles/AssetBundleLoader.h"
+#include "assets/downloads/DownloadBufferMgr.h"
+#include "assets/downloads/DownloadHandlerBundle.h"
+#include "assets/downloads/RuntimeAssetHelper.h"
 #include "assets/identity/ManifestVersion.h"
 #include "assets/instances/InstantiateQueue.h"
 #include "assets/instances/PoolStrategy.h"
 #include "assets/loading/AssetManager.h"
+#include "assets/loading/EditorResourceMgr.h"
 #include "assets/loading/SceneAdditive.h"
 #include "assets/localisation/LanguageTables.h"
 #include "assets/pools/Pools.h"
@@ -20,6 +25,9 @@ void RegisterAssets() {
   RegisterType<AssetID>();
   RegisterType<AssetBundleFileInfo>();
   RegisterType<AssetManager>();
+  RegisterType<DownloadBufferMgr>();
+  RegisterType<DownloadHandlerBundle>();
+  RegisterType<EditorResourceMgr>();
   RegisterType<I18NCatalog>();
   RegisterType<I18NFont>();
   RegisterType<InstantiateQueue>();
@@ -28,6 +36,8 @@ void RegisterAssets() {
   RegisterType<PoolStrategy>();
   RegisterType<PrefabReferenceHolder>([](TypeBuilder<PrefabReferenceHolder>& type) { type.Unnamed(); });
   RegisterType<ReferenceDict>();
+  RegisterType<RuntimeAssetHelper>();
+  RegisterType<RuntimeAssetHelper::WriteHandle>();
   RegisterType<SceneAdditive>();
   RegisterType<SpriteReferenceHolder>([](TypeBuilder<SpriteReferenceHolder>& type) { type.Unnamed(); });
   RegisterType<TexturePool>();
@@ -36,6 +46,7 @@ void RegisterAssets() {
   RegisterType<WaitLoadLevel>();
   RegisterType<WaitLoadObject>();
   RegisterType<WaitUpdateAssetBundle>();
+  RegisterType<ZipUtils>();
   TypeBuilder<AssetBundleManifest>().Method("CalculateVersion", &CalculateVersion);
 }
 

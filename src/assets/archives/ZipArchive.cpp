@@ -1,0 +1,111 @@
+#include "assets/archives/ZipArchive.h"
+
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <ctime>
+#include <memory>
+
+#include "engine/base/Error.h"
+
+namespace Halcyra::ZipArchive {
+
+using namespace Vell;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+
+constexpr size_t blockSize = 64 * 1024;
+
+Archive Open(const fs::path& path, int flags) {
+  int code = 0;
+  Archive archive(zip_open(path.c_str(), flags, &code), &zip_discard);
+  if (archive) return archive;
+  zip_error_t error;
+  zip_error_init_with_code(&error, code);
+  const std::string reason = zip_error_strerror(&error);
+  zip_error_fini(&error);
+  throw Error("Cannot open the archive '{}': {}", path.string(), reason);
+}
+
+bool Add(zip_t* archive, const Member& member, int level, const std::string& password) {
+  zip_source_t* source = zip_source_file(archive, member.source.c_str(), 0, -1);
+  const zip_int64_t index = source ? zip_file_add(archive, member.name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
+  if (index < 0) {
+    zip_source_free(source);
+    return false;
+  }
+  return zip_set_file_compression(archive, index, level == 0 ? ZIP_CM_STORE : ZIP_CM_DEFLATE, level) == 0 &&
+         zip_file_set_mtime(archive, index, std::time(nullptr), 0) == 0 &&
+         (password.empty() || zip_file_set_encryption(archive, index, ZIP_EM_TRAD_PKWARE, password.c_str()) == 0);
+}
+
+bool IsLink(zip_t* archive, zip_int64_t index) {
+  zip_uint8_t system = 0;
+  zip_uint32_t attributes = 0;
+  zip_file_get_external_attributes(archive, index, 0, &system, &attributes);
+  return system == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16);
+}
+
+/// Whether a link that is already on disk leads the path out of the root.
+bool Escapes(const fs::path& root, const fs::path& folder) {
+  const fs::path real = fs::weakly_canonical(folder);
+  return std::ranges::mismatch(root, real).in1 != root.end();
+}
+
+void CopyOut(zip_t* archive, zip_int64_t index, const std::string& name, const fs::path& target,
+             std::span<char> block) {
+  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(archive, index, 0), &zip_fclose);
+  if (!entry) throw Error("Cannot extract '{}': {}", name, zip_strerror(archive));
+  Files::AtomicWriter file(target);
+  while (const zip_int64_t count = zip_fread(entry.get(), block.data(), block.size())) {
+    if (count < 0) throw Error("Cannot extract '{}': {}", name, zip_file_strerror(entry.get()));
+    file.Write({block.data(), static_cast<size_t>(count)});
+  }
+  file.Commit();
+}
+
+}  // namespace
+
+void Write(const fs::path& path, std::span<const Member> members, int level, const std::string& password) {
+  if (level < 0 || level > 9) throw Error("The compression level {} is not from 0 to 9", level);
+  // The library writes no archive without members. One is just its closing record.
+  if (members.empty()) return Files::Write(path, std::string("PK\5\6") + std::string(18, '\0'));
+
+  Archive archive = Open(path, ZIP_CREATE | ZIP_TRUNCATE);
+  const auto add = [&](const Member& member) { return Add(archive.get(), member, level, password); };
+  if (!std::ranges::all_of(members, add) || zip_close(archive.get()) != 0) {
+    throw Error("Cannot write the archive '{}': {}", path.string(), zip_strerror(archive.get()));
+  }
+  static_cast<void>(archive.release());  // Closing has freed it.
+}
+
+void Extract(const fs::path& path, const fs::path& folder, const ExtractOptions& options) {
+  const Archive archive = Open(path, ZIP_RDONLY);
+  if (!options.password.empty()) zip_set_default_password(archive.get(), options.password.c_str());
+  const fs::path root = fs::canonical(folder);
+  std::vector<char> block(blockSize);
+
+  for (zip_int64_t index = 0; index < zip_get_num_entries(archive.get(), 0); ++index) {
+    const char* listed = zip_get_name(archive.get(), index, 0);
+    if (!listed) throw Error("Cannot read the archive '{}': {}", path.string(), zip_strerror(archive.get()));
+    const std::string name = listed;
+    const std::string relative = options.rename ? options.rename(name) : name;
+    if (relative.empty()) continue;
+
+    const fs::path target = root / relative;
+    if (!Files::IsSafeRelativePath(relative) || IsLink(archive.get(), index) || Escapes(root, target.parent_path())) {
+      throw Error("The entry '{}' is refused: it is a link, or leads out of the target folder", name);
+    }
+    if (relative.ends_with('/')) {
+      Files::CreateFolders(target);
+    } else if (options.overwrite || !Files::Exists(target)) {
+      CopyOut(archive.get(), index, name, target, block);
+    }
+  }
+}
+
+}  // namespace Halcyra::ZipArchive

@@ -1,0 +1,126 @@
+#include "assets/downloads/DownloadBufferMgr.h"
+
+#include <deque>
+#include <map>
+
+#include "assets/downloads/DownloadBuffer.h"
+#include "assets/downloads/DownloadOverlay.h"
+#include "engine/application/Time.h"
+#include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Halcyra {
+
+using namespace Vell;
+
+namespace {
+
+using Buffer = std::shared_ptr<DownloadBuffer>;
+
+struct BufferTable : Singleton<BufferTable> {
+  std::vector<Buffer> all;                     ///< In the order made.
+  std::map<int, std::deque<Buffer>> freeOnes;  ///< By capacity.
+  int minWriteSize = 1024;
+  float writeCD = 0;
+  bool isDebug = false;
+  DownloadOverlay overlay;
+};
+
+BufferTable& Table() { return BufferTable::Instance(); }
+
+Buffer TakeFirst(std::deque<Buffer>& queue) {
+  Buffer buffer = std::move(queue.front());
+  queue.pop_front();
+  return buffer;
+}
+
+/// The buffers have left the table by now, because their callbacks may use it.
+void DestroyAll(const std::vector<Buffer>& buffers, bool isGameStop) {
+  for (const Buffer& buffer : buffers) Guarded([&] { buffer->OnDestory(isGameStop); });
+}
+
+}  // namespace
+
+int DownloadBufferMgr::MinWriteSize() { return Table().minWriteSize; }
+void DownloadBufferMgr::SetMinWriteSize(int bytes) { Table().minWriteSize = bytes; }
+float DownloadBufferMgr::WriteCD() { return Table().writeCD; }
+void DownloadBufferMgr::SetWriteCD(float seconds) { Table().writeCD = seconds; }
+bool DownloadBufferMgr::IsDebug() { return Table().isDebug; }
+void DownloadBufferMgr::SetIsDebug(bool value) { Table().isDebug = value; }
+
+void DownloadBufferMgr::CreateBuffer(int size) {
+  if (size < 0) throw Error("A download buffer cannot have {} bytes", size);
+  ReleaseBuffer(Table().all.emplace_back(std::make_shared<DownloadBuffer>(size)));
+}
+
+void DownloadBufferMgr::DestoryBuffer(int size, int count) {
+  BufferTable& table = Table();
+  const auto queue = table.freeOnes.find(size);
+  if (queue == table.freeOnes.end()) return;
+
+  std::vector<Buffer> chosen;
+  const auto wantsMore = [&] { return count < 1 || std::ssize(chosen) < count; };
+  while (wantsMore() && !queue->second.empty()) std::erase(table.all, chosen.emplace_back(TakeFirst(queue->second)));
+  std::erase_if(table.all, [&](const Buffer& busy) {
+    if (!wantsMore() || !std::cmp_equal(busy->BufferLength(), size)) return false;
+    chosen.push_back(busy);
+    return true;
+  });
+  DestroyAll(chosen, false);
+}
+
+void DownloadBufferMgr::DestoryAllBuffer(bool isGameStop) {
+  Table().freeOnes.clear();
+  DestroyAll(std::exchange(Table().all, {}), isGameStop);
+}
+
+Buffer DownloadBufferMgr::GetBuffer(int size) {
+  std::deque<Buffer>* best = nullptr;
+  for (auto& [capacity, queue] : Table().freeOnes) {
+    if (queue.empty()) continue;
+    best = &queue;
+    if (capacity >= size) break;
+  }
+  if (best) return TakeFirst(*best);
+
+  Log::Info("自动创建一个大小为0的buffer");
+  CreateBuffer(0);
+  return TakeFirst(Table().freeOnes[0]);
+}
+
+void DownloadBufferMgr::ReleaseBuffer(const Buffer& buffer) {
+  Table().freeOnes[static_cast<int>(buffer->BufferLength())].push_back(buffer);
+}
+
+void DownloadBufferMgr::Update() {
+  BufferTable& table = Table();
+  const float now = Time::RealTime();
+  // A callback may make and destroy buffers, but only one with bytes in its ring can call back.
+  std::vector<Buffer> loaded;
+  std::ranges::copy_if(table.all, std::back_inserter(loaded), &DownloadBuffer::UsedCache);
+  for (const Buffer& buffer : loaded) Guarded([&] { buffer->Update(now); });
+  if (table.isDebug) table.overlay.Update(table.all, now);
+}
+
+void DownloadBufferMgr::OnGUI() {
+  if (IsDebug()) Table().overlay.Draw();
+}
+
+void DownloadBufferMgr::OnGameStop() {
+  DestoryAllBuffer(true);
+  if (IsDebug()) Table().overlay.ResetTotals();
+}
+
+void DownloadBufferMgr::Describe(TypeBuilder<DownloadBufferMgr>& type) {
+  type.StaticProperty("MinWriteSize", &MinWriteSize, &SetMinWriteSize)
+      .StaticProperty("WriteCD", &WriteCD, &SetWriteCD)
+      .StaticProperty("IsDebug", &IsDebug, &SetIsDebug)
+      .Static("CreateBuffer", &CreateBuffer)
+      .Static("DestoryBuffer", &DestoryBuffer)
+      .Static("DestoryAllBuffer", &DestoryAllBuffer)
+      .Static("OnGameStop", &OnGameStop)
+      .Static("Update", &Update);
+}
+
+}  // namespace Halcyra

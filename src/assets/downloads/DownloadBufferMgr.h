@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/reflect/Type.h"
+
+namespace Halcyra {
+
+class DownloadBuffer;
+
+/// The pool of download buffers. Scripts choose their number and sizes; each is flushed a little every frame.
+class DownloadBufferMgr {
+ public:
+  static void Describe(Vell::TypeBuilder<DownloadBufferMgr>& type);
+
+  /// The bytes at which a ring is flushed, and the least that a flush writes. 1024 by default.
+  static int MinWriteSize();
+  static void SetMinWriteSize(int bytes);
+  /// Seconds between two flushes of a buffer of priority 1. 0 by default.
+  static float WriteCD();
+  static void SetWriteCD(float seconds);
+  /// Whether statistics are kept and drawn.
+  static bool IsDebug();
+  static void SetIsDebug(bool value);
+
+  /// Adds a free buffer of that many bytes.
+  static void CreateBuffer(int size);
+  /// Destroys that many buffers of a size, the free ones first; all of them for a count below 1.
+  static void DestoryBuffer(int size, int count);
+  static void DestoryAllBuffer(bool isGameStop);
+
+  /// Takes the smallest free buffer that holds `size` bytes, else the largest, else a new one without a ring.
+  static std::shared_ptr<DownloadBuffer> GetBuffer(int size);
+  static void ReleaseBuffer(const std::shared_ptr<DownloadBuffer>& buffer);
+
+  static void Update();
+  /// Draws the statistics while debugging.
+  static void OnGUI();
+  /// Destroys every buffer without calling back.
+  static void OnGameStop();
+};
+
+}  // namespace Halcyra

@@ -1,0 +1,109 @@
+#include "assets/archives/ZipUtils.h"
+
+#include <cstdlib>
+
+#include "assets/archives/ZipArchive.h"
+#include "engine/application/Settings.h"
+#include "engine/base/Json.h"
+#include "support/assets/AssetTest.h"
+
+namespace Halcyra {
+namespace {
+
+using namespace Vell;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+class ZipUtilsTest : public Testing::AssetTest {
+ protected:
+  ZipUtilsTest() {
+    folder.Write("tree/地图/第一关.txt", std::string(200000, 'a') + "end");
+    folder.Write("tree/level.bytes", "level");
+    folder.Write("tree/blank", "");
+    Files::CreateFolders(folder.Path("tree/empty"));
+    Files::CreateFolders(out);
+    SetGlobal("root", folder.Path());
+  }
+
+  /// Runs a command in the test's folder, and tells whether it succeeded.
+  bool Shell(std::string_view command) const {
+    const std::string line = fmt::format("cd '{}' && export LC_ALL=C.UTF-8 && ({}) >/dev/null", folder.Path(), command);
+    return std::system(line.c_str()) == 0;
+  }
+
+  const std::string out = folder.Path("out");
+};
+
+TEST_F(ZipUtilsTest, UnzipReadsWhatScriptsPack) {
+  Settings::Set("zipPassword", "k7");
+  Run(R"(ZipUtils.ZipDirectory(root .. "/tree/", root, "", function() packed = true end, true)
+         assert(packed)
+         ZipUtils.ZipFile(root .. "\\tree\\level.bytes", root)
+         ZipUtils.ZipFile(root .. "/tree/blank", root, "stored", nil, 0)
+         ZipUtils.ZipDirectory(root .. "/tree/empty", root)
+         ZipUtils.UnZip(root .. "/empty.zip", root .. "/out"))");
+  EXPECT_FALSE(Shell("unzip -tq -P wrong tree.zip 2>&1"));
+  EXPECT_TRUE(Shell("unzip -P k7 tree.zip -d out && rmdir tree/empty && diff -r tree out"));
+  EXPECT_TRUE(Shell("unzip -p level.zip level.bytes | cmp - tree/level.bytes && unzip -t stored.zip"));
+}
+
+TEST_F(ZipUtilsTest, ScriptsReadWhatZipPacks) {
+  ASSERT_TRUE(Shell("cd tree && zip -r -P k7 ../locked.zip . && zip -r ../plain.zip ."));
+  Run(R"(ZipUtils.UnZip(root .. "/locked.zip", root .. "/out", function() done = true end, "k7"); assert(done))");
+  EXPECT_TRUE(Shell("diff -r tree out"));
+
+  folder.Write("out/level.bytes", "mine");
+  Files::Remove(out + "/blank");
+  ZipUtils::UnZip(folder.Path("plain.zip"), out, {}, "", false);
+  EXPECT_EQ(Files::Read(out + "/level.bytes"), "mine");
+  EXPECT_TRUE(Files::Exists(out + "/blank"));
+}
+
+TEST_F(ZipUtilsTest, AnArchiveInsideItsTreeIsLeftOut) {
+  for (int time = 0; time < 2; ++time) ZipUtils::ZipDirectory(folder.Path("tree"), folder.Path("tree"));
+  ZipUtils::UnZip(folder.Path("tree/tree.zip"), out);
+  EXPECT_THAT(Files::List(out), ElementsAre("blank", "level.bytes", "地图/第一关.txt"));
+}
+
+TEST_F(ZipUtilsTest, BadArgumentsRaiseAndTouchNothing) {
+  folder.Write("tree/self.zip", "precious");
+  const std::pair<const char*, const char*> cases[] = {
+      {R"(ZipFile("absent", root))", "指定要压缩的文件: absent 不存在!"},
+      {R"(ZipDirectory("absent", root))", "指定的目录: absent 不存在!"},
+      {R"(UnZip(root .. "/tree/self.zip", "absent"))", "指定的目录: absent 不存在!"},
+      {R"(ZipFile(root .. "/tree/self.zip", root .. "/tree"))", "into itself"},
+      {R"(ZipFile(root .. "/tree/blank", root .. "/out"))", "needs a name"},
+      {R"(ZipFile(root .. "/tree/blank", root .. "/out", "x", nil, 10))", "level"},
+      {R"(ZipFile(root .. "/tree/blank", root .. "/out", "x", nil, 5, 0))", "block size"},
+      {R"(ZipFile(root .. "/tree/blank", root .. "/out/absent", "x"))", "Cannot write"},
+      {R"(ZipDirectory(root .. "/tree", root .. "/out", "", nil, true))", "zipPassword"}};
+  for (const auto& [call, text] : cases) EXPECT_THAT(ErrorOf(std::string("ZipUtils.") + call), HasSubstr(text));
+  EXPECT_EQ(Files::Read(folder.Path("tree/self.zip")), "precious");
+  EXPECT_THAT(Files::List(out), IsEmpty());
+}
+
+TEST_F(ZipUtilsTest, AHostileArchiveRaisesAndWritesNothing) {
+  const auto holding = [&](const std::string& archive, const std::string& name) {
+    const ZipArchive::Member member{name, folder.Path("tree/level.bytes")};
+    ZipArchive::Write(folder.Path(archive), {&member, 1}, 0, "");
+  };
+  holding("climbing.zip", "a/../../escaped");
+  holding("absolute.zip", folder.Path("escaped"));
+  holding("through.zip", "door/escaped");
+  holding("sound.zip", "file");
+  std::string bytes = Files::Read(folder.Path("sound.zip"));
+  folder.Write("cut.zip", bytes.substr(0, bytes.size() / 2));
+  folder.Write("altered.zip", bytes.replace(bytes.find("level"), 1, "L"));
+  ASSERT_TRUE(Shell("ln -s .. up && zip -y link.zip up && zip -j -P k7 locked.zip tree/level.bytes && mv up out/door"));
+
+  for (const std::string name : {"climbing", "absolute", "through", "cut", "altered", "link", "locked", "absent"}) {
+    const Action never = [] { ADD_FAILURE(); };
+    EXPECT_THROW(ZipUtils::UnZip(folder.Path(name + ".zip"), out, never, "wrong"), Error) << name;
+  }
+  EXPECT_FALSE(Files::Exists(folder.Path("escaped")));
+  EXPECT_TRUE(Shell("rm out/door && rmdir out"));
+}
+
+}  // namespace
+}  // namespace Halcyra
