@@ -3,6 +3,19 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "scene/paths/DrawColorBoxColider.h"
 #include "scene/paths/GridFindWay.h"
+#include "scene/renderers/ShaderKeywords.h"
+#include "scene/renderers/HalcyraRenderer.h"
+#include "scene/renderers/CullingCamera.h"
+#include "scene/renderers/SceneRenderers.h"
+#include "scene/renderers/SortingOrderOverrider.h"
+#include "scene/materials/BatchRenderer.h"
+#include "scene/materials/MaterialSwitcher.h"
+#include "scene/materials/MaterialMgr.h"
+#include "scene/quality/QualityLevel.h"
+#include "scene/quality/QualityConfig.h"
+#include "scene/quality/QualityControlActive.h"
+#include "scene/quality/QualityBudget.h"
+#include "scene/quality/FPSSampler.h"
 #include "scene/splines/BezierSpline.h"
 
 namespace Halcyra {
@@ -23,6 +36,23 @@ void RegisterScene() {
                                {"Tunnel", GridCellType::Tunnel},
                                {"Border", GridCellType::Border},
                                {"HighArea", GridCellType::HighArea}});
+
+  RegisterType<ShaderKeywords>();
+  RegisterType<HalcyraRenderer>();
+  RegisterType<CullingCamera>();
+  RegisterType<SceneRenderers>();
+  RegisterType<SortingOrderOverrider>();
+  RegisterType<BatchRenderer>();
+  RegisterType<MaterialSwitcher>();
+  RegisterType<MaterialSwitcher::MaterialRecord>();
+  RegisterType<MaterialMgr>();
+  RegisterType<QualityLevel>();
+  RegisterType<QualityConfig>();
+  RegisterType<QualityControlActive>();
+  RegisterType<QualityControlActive::ControlItem>();
+  RegisterType<QualityBudget>();
+  RegisterType<QualityBudget::PayloadHandle>();
+  RegisterType<FPSSampler>();
 
   RegisterType<Spline>();
   RegisterType<BezierSpline>();

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "scene/renderers/HalcyraRenderer.h"
+
+namespace Halcyra {
+
+/// Gives a renderer one of several named sets of materials.
+class MaterialSwitcher final : public Vell::Behaviour {
+ public:
+  static void Describe(Vell::TypeBuilder<MaterialSwitcher>& type);
+
+  /// One named set.
+  struct MaterialRecord {
+    static void Describe(Vell::TypeBuilder<MaterialRecord>& type);
+
+    /// Hands the materials to the wrapper on the renderer's object, or else to the renderer itself.
+    void Active(Vell::Renderer& target) const;
+
+    std::string name;
+    HalcyraRenderer::MaterialList materials;
+  };
+
+  /// An index or a name that no set has changes nothing.
+  void Switch(int index);
+  void Switch(const std::string& name);
+
+ private:
+  Vell::Ref<Vell::Renderer> renderer;
+  std::vector<MaterialRecord> materials;
+};
+
+}  // namespace Halcyra
