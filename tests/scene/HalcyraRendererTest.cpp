@@ -1,7 +1,7 @@
 #include "scene/renderers/HalcyraRenderer.h"
 
-#include "scene/PictureTest.h"
 #include "engine/graphics/Texture2D.h"
+#include "scene/PictureTest.h"
 #include "scene/materials/MaterialSwitcher.h"
 #include "scene/renderers/CullingCamera.h"
 #include "scene/renderers/RenderEffect.h"

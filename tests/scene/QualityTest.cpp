@@ -1,5 +1,5 @@
-#include "scene/PictureTest.h"
 #include "engine/bundles/AssetBundle.h"
+#include "scene/PictureTest.h"
 #include "scene/quality/FPSSampler.h"
 #include "scene/quality/QualityBudget.h"
 #include "scene/quality/QualityConfig.h"
@@ -106,7 +106,8 @@ TEST_F(QualityBudgetTest, ScriptCallbacksMayFailOrUseTheBudget) {
 }
 
 TEST_F(QualityTest, TheSamplerAveragesAPeriodAndCapsLongFrames) {
-  auto& sampler = Spawn(R"({"components": [{"type": "FPSSampler", "samplePeriod": 2}]})").RequireComponent<FPSSampler>();
+  auto& sampler =
+      Spawn(R"({"components": [{"type": "FPSSampler", "samplePeriod": 2}]})").RequireComponent<FPSSampler>();
   std::vector<int> rates;
   sampler.FPSEvent.Add([&](int rate) { rates.push_back(rate); });
   Step(1, 3);

@@ -54,7 +54,8 @@ class MaterialMgr : public Vell::Singleton<MaterialMgr> {
   // Clones never follow edits of their sources in the client; scripts ask and register all the same.
   bool IsArtEdit() const { return false; }
   bool IsNeedSyncMaterial() const { return false; }
-  void RegisterSyncMaterials(Vell::Renderer* /*renderer*/, const std::optional<std::vector<std::string>>& /*excludeKeywords*/,
+  void RegisterSyncMaterials(Vell::Renderer* /*renderer*/,
+                             const std::optional<std::vector<std::string>>& /*excludeKeywords*/,
                              const std::optional<std::vector<std::string>>& /*excludeProperties*/) {}
   void UnRegisterSyncMaterials(Vell::Renderer* /*renderer*/) {}
 

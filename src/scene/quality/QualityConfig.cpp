@@ -64,7 +64,8 @@ void QualityConfig::OnGameStop() {
 QualityConfig::Level QualityConfig::GetLevel(int index) const { return At(levels, index); }
 
 QualityConfig::Level QualityConfig::GetLevel(const std::string& levelName) const {
-  const auto found = std::ranges::find_if(levels, [&](const Level& level) { return level && level->Name() == levelName; });
+  const auto found =
+      std::ranges::find_if(levels, [&](const Level& level) { return level && level->Name() == levelName; });
   return found == levels.end() ? nullptr : *found;
 }
 
