@@ -11,6 +11,7 @@
 #include "engine/graphics/Shader.h"
 #include "engine/ui/canvas/DrawState.h"
 #include "net/Register.h"
+#include "scene/materials/MaterialMgr.h"
 
 namespace Halcyra {
 namespace {
@@ -24,6 +25,7 @@ void WireSteps(ClientSteps& steps) {
   steps.enteringGame.Add([] { Vell::UI::DefaultMaterial()->SetShader(Vell::Shader::Find("UI/UIZTestOff")); });
 
   // preparingScripts: the material manager.
+  steps.preparingScripts.Add([] { MaterialMgr::Instance().OnGameStartup(); });
 
   // bindingScripts: each module's callback constructors.
   steps.bindingScripts.Add(AddNetCallbackConstructors);
@@ -34,6 +36,7 @@ void WireSteps(ClientSteps& steps) {
 
   // update: font rebuilding, materials, the developer GUI, download buffers, the memory inspector.
   steps.update.Add(&DownloadBufferMgr::Update);
+  steps.update.Add([] { MaterialMgr::Instance().Update(); });
 
   // gui: the memory inspector, then the download buffers.
   steps.gui.Add(&DownloadBufferMgr::OnGUI);
@@ -43,6 +46,7 @@ void WireSteps(ClientSteps& steps) {
   // stopping: UI sorting, materials, camera culling, font rebuilding, effect order, instancing order, the rich-text
   // pool, camera depth, download buffers.
   steps.stopping.Add(&DownloadBufferMgr::OnGameStop);
+  steps.stopping.Add([] { MaterialMgr::Instance().OnGameStop(); });
 }
 
 void WireDeveloperGate(DeveloperGate& gate, const Options& options) {

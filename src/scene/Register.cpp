@@ -1,16 +1,36 @@
 #include "scene/Register.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "scene/effects/CameraSnapshot.h"
+#include "scene/effects/GaussianBlur.h"
+#include "scene/effects/PostEffects.h"
+#include "scene/instancing/CullingGroupSpawn.h"
+#include "scene/instancing/GInstancing.h"
+#include "scene/instancing/SceneOpt.h"
+#include "scene/lighting/AmbientLighting.h"
+#include "scene/lighting/CameraEnvLighting.h"
+#include "scene/lighting/SceneLightSwitch.h"
 #include "scene/materials/BatchRenderer.h"
 #include "scene/materials/MaterialMgr.h"
 #include "scene/materials/MaterialSwitcher.h"
+#include "scene/materials/MipmapControl.h"
+#include "scene/materials/OcclusionObject.h"
+#include "scene/optimiser/SceneDetails.h"
+#include "scene/optimiser/SceneMaterialItem.h"
+#include "scene/optimiser/SceneOptimize.h"
+#include "scene/optimiser/SceneOptimizeMgr.h"
 #include "scene/paths/DrawColorBoxColider.h"
 #include "scene/paths/GridFindWay.h"
 #include "scene/quality/FPSSampler.h"
 #include "scene/quality/QualityBudget.h"
 #include "scene/quality/QualityConfig.h"
 #include "scene/quality/QualityControlActive.h"
+#include "scene/quality/QualityControlPostEffects.h"
 #include "scene/quality/QualityLevel.h"
+#include "scene/reflections/Mirror.h"
+#include "scene/reflections/PlanarReflection.h"
+#include "scene/reflections/ReflectingSurface.h"
+#include "scene/reflections/ShadowProjector.h"
 #include "scene/renderers/CullingCamera.h"
 #include "scene/renderers/HalcyraRenderer.h"
 #include "scene/renderers/SceneRenderers.h"
@@ -53,6 +73,33 @@ void RegisterScene() {
   RegisterType<QualityBudget>();
   RegisterType<QualityBudget::PayloadHandle>();
   RegisterType<FPSSampler>();
+
+  RegisterType<QualityControlPostEffects>();
+  RegisterEnum<BloomBlendMode>({{"Screen", BloomBlendMode::Screen}, {"Add", BloomBlendMode::Add}});
+  RegisterType<PostEffects>();
+  RegisterType<GaussianBlur>();
+  RegisterType<CameraSnapshot>();
+  RegisterType<ReflectingSurface>();
+  RegisterType<SquareMirror>();
+  RegisterType<Mirror>();
+  RegisterType<Mirror2>();
+  RegisterType<PlanarReflection>();
+  RegisterType<ShadowProjector>();
+  RegisterType<AmbientLighting>();
+  RegisterType<SceneLightSwitch>();
+  RegisterType<SceneLightSwitch::LightData>();
+  RegisterType<CameraEnvLighting>();
+  RegisterType<SceneMaterialItem>();
+  RegisterType<SceneOptimize>();
+  RegisterType<SceneOptimizeMgr>();
+  RegisterType<SceneDetails>();
+  RegisterType<MipmapControl>();
+  RegisterType<OcclusionItme>();
+  RegisterType<OcclusionObject>();
+  RegisterType<GInstancing>();
+  RegisterType<CullingGroupSpawn>();
+  RegisterType<SceneOpt>();
+  RegisterType<MeshColorTest>();
 
   RegisterType<Spline>();
   RegisterType<BezierSpline>();

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "core/startup/GameRoot.h"
 #include "engine/application/Time.h"
 #include "engine/base/Math.h"
+#include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Halcyra {
@@ -33,6 +35,8 @@ void FPSSampler::Describe(TypeBuilder<FPSSampler>& type) {
       .Property("SamplePeriod", &FPSSampler::samplePeriod)
       .Property("ThresholdDeltaTime", &FPSSampler::thresholdDeltaTime)
       .Property("FPSEvent", &FPSSampler::FPSEvent);
+  TypeBuilder<GameRoot>().Method("GetFPSSampler",
+                                 [](GameRoot& root) { return &root.GetGameObject().GetOrAddComponent<FPSSampler>(); });
 }
 
 }  // namespace Halcyra

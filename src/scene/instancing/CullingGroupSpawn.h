@@ -1,0 +1,43 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/base/OrderedMap.h"
+#include "engine/object/Behaviour.h"
+#include "engine/render/VisibilityGroup.h"
+
+namespace Vell {
+class MeshRenderer;
+}
+
+namespace Halcyra {
+
+/// Keeps each `GInstancing` group drawing just the renderers that the main camera sees, and inactive when it sees none.
+/// However many renderers come into view or leave it in a frame, the groups are rebuilt once.
+class CullingGroupSpawn final : public Vell::Behaviour {
+ public:
+  static void Describe(Vell::TypeBuilder<CullingGroupSpawn>& type);
+
+  /// Takes the renderers and, for each, the object of its group.
+  void OnAwake(std::span<const Vell::Ref<Vell::MeshRenderer>> renderers,
+               std::span<const Vell::Ref<Vell::GameObject>> groupOfEach);
+  /// Begins to watch, once there are renderers and a main camera; it is tried every frame until then.
+  void OnStart() override;
+  /// How often the groups have been rebuilt.
+  int RebuildCount() const { return rebuildCount; }
+
+ private:
+  void OnUpdate() override { OnStart(); }
+  void OnDestroy() override { cullingGroup.Reset(); }
+
+  void OnStateChange();
+
+  std::vector<Vell::Ref<Vell::MeshRenderer>> listMesh;
+  Vell::OrderedMap<Vell::Ref<Vell::GameObject>, std::vector<int>> groups;  ///< With their indices into `listMesh`.
+  std::vector<Vell::Ref<Vell::MeshRenderer>> visible;                      ///< Kept for its storage.
+  Vell::Owned<Vell::VisibilityGroup> cullingGroup;
+  int rebuildCount = 0;
+};
+
+}  // namespace Halcyra

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/base/Event.h"
+#include "engine/graphics/PropertyBlock.h"
+#include "engine/object/Behaviour.h"
+
+namespace Vell {
+class Camera;
+class Material;
+class MeshFilter;
+class MeshRenderer;
+class Texture2D;
+}  // namespace Vell
+
+namespace Halcyra {
+
+/// Draws the first sub-mesh of many like renderers in one go, for every camera, while it is enabled.
+class GInstancing final : public Vell::Behaviour {
+ public:
+  static void Describe(Vell::TypeBuilder<GInstancing>& type);
+
+  /// Takes the mesh, the places and the lightmap places of the renderers that are to show.
+  void Init(std::span<const Vell::Ref<Vell::MeshRenderer>> visibleRenderers);
+  int InstanceCount() const { return static_cast<int>(matrices.size()); }
+
+  Vell::Ref<Vell::Material> material;  ///< Other groups may share it, but no renderer.
+  Vell::Ref<Vell::Texture2D> lightmapTexture;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override { beforeCamera.Reset(); }
+
+  void Draw(Vell::Camera& camera);
+
+  Vell::Ref<Vell::MeshFilter> meshFilter;
+  std::vector<Vell::Matrix4x4> matrices;
+  std::vector<Vell::Vector4> lightmapOffsets;
+  Vell::PropertyBlock block;
+  Vell::Subscription beforeCamera;
+  int servedFrame = -1;
+  std::vector<int32_t> servedCameras;  ///< Those that already have this frame's draw.
+};
+
+}  // namespace Halcyra

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/object/Ref.h"
+
+namespace Vell {
+class Material;
+template <class T>
+class TypeBuilder;
+}  // namespace Vell
+
+namespace Halcyra {
+
+/// One surface in up to four qualities. Scenery is authored in the max or the high one.
+struct SceneMaterialItem {
+  static void Describe(Vell::TypeBuilder<SceneMaterialItem>& type);
+
+  /// From 0, max, to 3, low; none for any other level and for one left empty.
+  Vell::Ref<Vell::Material> AtLevel(int level) const;
+
+  Vell::Ref<Vell::Material> maxMaterial;
+  Vell::Ref<Vell::Material> highMaterial;
+  Vell::Ref<Vell::Material> midMaterial;
+  Vell::Ref<Vell::Material> lowMaterial;
+};
+
+}  // namespace Halcyra

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Event.h"
+#include "engine/object/Behaviour.h"
+
+namespace Halcyra {
+
+/// Switches four effects of the `PostEffects` on its object with the quality level.
+class QualityControlPostEffects final : public Vell::Behaviour {
+ public:
+  static void Describe(Vell::TypeBuilder<QualityControlPostEffects>& type);
+
+ private:
+  void OnCreate() override;
+  void OnDestroy() override { listenNode.Reset(); }
+
+  void ApplyCurrentLevel() const;
+
+  std::vector<bool> bloomEnabledLevels;
+  std::vector<bool> colorCurveEnabledLevels;
+  std::vector<bool> saturationEnabledLevels;
+  std::vector<bool> vignetteEnabledLevels;
+  Vell::Subscription listenNode;
+};
+
+}  // namespace Halcyra
