@@ -31,6 +31,7 @@ void Component::SetRunning(bool value) {
     Guarded([this] { OnEnable(); });
   } else {
     FrameHooks::Instance().Remove(*this);
+    const TeardownScope teardown;
     Guarded([this] { OnDisable(); });
   }
 }
@@ -38,7 +39,10 @@ void Component::SetRunning(bool value) {
 void Component::EndLifeCycle() {
   if (std::exchange(ended, true)) return;
   SetRunning(false);
-  if (created) Guarded([this] { OnDestroy(); });
+  if (created) {
+    const TeardownScope teardown;
+    Guarded([this] { OnDestroy(); });
+  }
   OnDeactivated();
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+#include "environment/fog/KyrnFogProfile.h"
+#include "environment/fog/KyrnFullScreenEffectFog.h"
+
+namespace Halcyra {
+
+/// Lays depth fog and sun shafts over the opaque picture of each camera that the hub serves.
+class KyrnFullScreenFog final : public Vell::Behaviour {
+ public:
+  static void Describe(Vell::TypeBuilder<KyrnFullScreenFog>& type);
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override { effect->Dispose(); }
+
+  Vell::Ref<KyrnFullScreenFogProfile> FogProfile;
+  Vell::Ref<Vell::Material> FogMaterial;      ///< Of "Climora/Fog", or a shader with the same four passes.
+  Vell::Ref<Vell::Material> FogBlurMaterial;  ///< Of "Climora/FogBlur". It is given the fog material's values too.
+  Vell::CameraEvent FogRenderQueue = Vell::CameraEvent::BeforeTransparent;
+
+ private:
+  void CameraPreCull(Vell::Camera& camera);
+  void UpdateShaderProperties(WeatherCommandBuffer& record) const;
+
+  std::optional<KyrnFullScreenEffectFog> effect;
+  KyrnFullScreenEffect::RecordCallback updateShaderPropertiesAction;
+};
+
+}  // namespace Halcyra

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <limits>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/object/Behaviour.h"
+
+namespace Vell {
+class Light;
+}
+
+namespace Halcyra {
+
+class KyrnDayNightCycleManager;
+class KyrnFullScreenFog;
+class Sky;
+
+/// The colours of the world at one hour.
+struct DaylightKey {
+  static void Describe(Vell::TypeBuilder<DaylightKey>& type);
+
+  static DaylightKey Lerp(const DaylightKey& from, const DaylightKey& to, float t);
+
+  float hour = 0;
+  Vell::Color zenith;
+  Vell::Color lowSky;    ///< A little above the horizon.
+  Vell::Color haze;      ///< The horizon, all below it, and every fog.
+  Vell::Color glow;      ///< Around the sun.
+  Vell::Color cloud;     ///< The clouds' lit side.
+  Vell::Color sunlight;  ///< Black at night.
+  Vell::Color ambient;
+  float night = 0;  ///< How much the moon, its light and the stars show.
+};
+
+/// Colours the sky, the fogs, the sun's light and the ambient light by the hour, since the day cycle only turns the
+/// sun. It works on the day cycle, the sky and the full-screen fog of its own object, and the main camera's height fog.
+class DaylightPalette final : public Vell::Behaviour {
+ public:
+  static void Describe(Vell::TypeBuilder<DaylightPalette>& type);
+
+  /// The colours at any hour; the last key blends into the first over midnight. Throws without keys.
+  DaylightKey At(float hour) const;
+
+  void OnLoaded() override;
+  void OnEnable() override;
+  void OnLateUpdate() override;
+  void OnDisable() override;
+
+ private:
+  void PaintSky(const DaylightKey& key) const;
+  void PaintLight(const DaylightKey& key) const;
+  void PaintFog(const DaylightKey& key) const;
+
+  std::vector<DaylightKey> keys;
+  Vell::Ref<Vell::Light> sun;
+  Vell::Ref<Vell::Light> moon;
+  Vell::Ref<KyrnDayNightCycleManager> cycle;
+  Vell::Ref<Sky> sky;
+  Vell::Ref<KyrnFullScreenFog> fog;
+  float paintedHour = std::numeric_limits<float>::quiet_NaN();
+};
+
+}  // namespace Halcyra
