@@ -2,6 +2,7 @@
 
 #include "assets/Register.h"
 #include "core/Register.h"
+#include "environment/Register.h"
 #include "net/Register.h"
 #include "scene/Register.h"
 
@@ -12,6 +13,7 @@ void RegisterClient() {
   RegisterAssets();
   RegisterNet();
   RegisterScene();
+  RegisterEnvironment();
 }
 
 }  // namespace Halcyra

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/object/DescribeSearches.h"
 #include "engine/object/FrameHooks.h"
+#include "engine/object/TeardownScope.h"
 #include "engine/object/Transform.h"
 
 namespace Vell {

@@ -4,7 +4,7 @@
 
 namespace Halcyra {
 
-/// The shader properties of the environment, looked up once. docs/environment.md says what each carries.
+/// The shader properties of the environment, looked up once.
 struct ClimoraShaderIds {
   static const ClimoraShaderIds& Get() {
     static const ClimoraShaderIds ids;

@@ -20,7 +20,8 @@ KyrnCameraDepth* KyrnCameraDepth::Instance() { return EnabledCapture().Get(); }
 void KyrnCameraDepth::InitBuffer(Camera* camera) {
   if (!camera) return;
   if (!colorRT) {
-    const RenderTextureFormat format = camera->AllowHdr() ? defaultHDRRenderTextureFormat : RenderTextureFormat::Default;
+    const RenderTextureFormat format =
+        camera->AllowHdr() ? defaultHDRRenderTextureFormat : RenderTextureFormat::Default;
     colorRT = RenderTexture::GetTemporary(Screen::Width(), Screen::Height(), 0, format);
     depthRT = RenderTexture::GetTemporary(Screen::Width(), Screen::Height(), 24, RenderTextureFormat::Depth);
   }

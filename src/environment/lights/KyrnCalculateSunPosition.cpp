@@ -101,7 +101,9 @@ Vector3 ConvertAzimuthAtltitudeToUnitVector(double azimuth, double altitude) {
           static_cast<float>(std::cos(azimuth) * std::cos(altitude))};
 }
 
-double JulianCycle(double days, double longitude) { return std::nearbyint(days - transitOffset - longitude / (2 * pi)); }
+double JulianCycle(double days, double longitude) {
+  return std::nearbyint(days - transitOffset - longitude / (2 * pi));
+}
 
 double ApproxTransit(double hourAngle, double longitude, double cycle) {
   return (hourAngle + longitude) / (2 * pi) + transitOffset + cycle;

@@ -74,7 +74,8 @@ void KyrnDayNightCycleProfile::SetCelestialObjectPosition(KyrnCelestialObject& s
 }
 
 chrono::local_days KyrnDayNightCycleProfile::Date() const {
-  return chrono::local_days(chrono::year(std::clamp(Year, 1, 9999)) / std::clamp(Month, 1, 12) / std::clamp(Day, 1, 31));
+  return chrono::local_days(chrono::year(std::clamp(Year, 1, 9999)) / std::clamp(Month, 1, 12) /
+                            std::clamp(Day, 1, 31));
 }
 
 void KyrnDayNightCycleProfile::SetDate(chrono::local_days value) {

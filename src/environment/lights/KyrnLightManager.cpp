@@ -140,7 +140,9 @@ void KyrnLightManager::SetShaderSunProperties(const KyrnCelestialObject* sun, co
 void KyrnLightManager::OnEnable() {
   KyrnCommandBufferManager* hub = KyrnCommandBufferManager::Instance();
   if (!hub) return;
-  const auto publish = [this](Camera& camera) { UpdateShaderVariables(&camera, KyrnShaderProperties::Global, nullptr); };
+  const auto publish = [this](Camera& camera) {
+    UpdateShaderVariables(&camera, KyrnShaderProperties::Global, nullptr);
+  };
   hub->RegisterPreRender(publish, this, true);
 }
 

@@ -37,7 +37,8 @@ class KyrnSkyProfile final : public Vell::DataAsset {
   Vell::Ref<KyrnAtmosphereProfile> AtmosphereProfile;
 };
 
-/// Applies a sky profile before each camera culls. Enable it after the clouds, so that it runs before they draw the sun.
+/// Applies a sky profile before each camera culls. Enable it after the clouds, so that it runs before they draw the
+/// sun.
 class KyrnSkySphere final : public Vell::Behaviour {
  public:
   static void Describe(Vell::TypeBuilder<KyrnSkySphere>& type);

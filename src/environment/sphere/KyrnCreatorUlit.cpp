@@ -95,7 +95,8 @@ void CreateNormals(MeshData& mesh) {
 }
 
 void CreateTangents(MeshData& mesh) {
-  for (const Vector3& vertex : mesh.vertices) mesh.tangents.emplace_back(Vector3(-vertex.z, 0, vertex.x).Normalized(), -1);
+  for (const Vector3& vertex : mesh.vertices)
+    mesh.tangents.emplace_back(Vector3(-vertex.z, 0, vertex.x).Normalized(), -1);
   constexpr float half = 0.70710677F;
   constexpr std::array<Vector4, 4> atPoles{
       {{-half, 0, -half, -1}, {half, 0, -half, -1}, {half, 0, half, -1}, {-half, 0, half, -1}}};

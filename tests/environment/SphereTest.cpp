@@ -1,0 +1,53 @@
+#include "WeatherFixture.h"
+#include "engine/render/MeshFilter.h"
+#include "environment/sphere/KyrnCreatorUlit.h"
+
+namespace Testing {
+namespace {
+
+using SphereTest = WeatherFixture;
+
+TEST_F(SphereTest, SubdivisionsAreClampedAndEachSeamCornerIsSplit) {
+  const Ref<Mesh> coarse = KyrnCreatorUlit::Create("Sky", -1, UVMode::Dome);
+  EXPECT_EQ(coarse->Name(), "SkyDome");
+  EXPECT_EQ(coarse->Triangles().size(), 8 * 3);
+  EXPECT_EQ(coarse->VertexCount(), 13 + 8 * (1 + 2 + 3));
+  EXPECT_EQ(KyrnCreatorUlit::Create("Sky", 9, UVMode::Sphere)->Triangles().size(), 32768 * 3);
+  EXPECT_EQ(warnings.size(), 2);
+  EXPECT_THROW(KyrnCreatorUlit::Create("Sky", 1, UVMode(8)), Error);
+}
+
+TEST_F(SphereTest, NoTriangleReachesAcrossASeam) {
+  for (int mode = 0; mode <= static_cast<int>(UVMode::FishEye360); ++mode) {
+    const Ref<Mesh> mesh = KyrnCreatorUlit::Create("Sky", 3, UVMode(mode));
+    const std::vector<Vector2> uvs = mesh->Uvs2(0);
+    const std::vector<int>& corners = mesh->Indices(0);
+    float longest = 0;
+    for (size_t i = 0; i < corners.size(); ++i) {
+      longest = std::max(longest, (uvs[corners[i]] - uvs[corners[i - i % 3]]).Magnitude());
+    }
+    // Two mappings spread the point opposite their centre along their whole rim.
+    EXPECT_LT(longest, UVMode(mode) == UVMode::Dome || UVMode(mode) == UVMode::FishEye360 ? 0.75F : 0.3F) << mode;
+  }
+}
+
+TEST_F(SphereTest, ItRendersWithoutCracks) {
+  GameObject& ball = Wall({0, 0, 1.5F}, 1, Color::Green);
+  ball.RequireComponent<MeshFilter>().SetSharedMesh(KyrnCreatorUlit::Create("Ball", 3, UVMode::Sphere));
+  camera.SetFieldOfView(50);
+  camera.SetFarClip(1.5F);  // Only the near side, which must face outwards.
+  Step();
+  EXPECT_EQ(CountPixels(ScreenPixels(), IsColor(Color::Green)), 64 * 64);
+}
+
+TEST(RaySphereTest, TheRaysLengthLimitsTheHit) {
+  float amount = 0;
+  float distance = 0;
+  EXPECT_TRUE(KyrnCreatorUlit::RaySphereIntersect({0, 0, -5}, Vector3::Forward, 100, {0, 0, 0, 1}, amount, distance));
+  EXPECT_EQ(std::pair(amount, distance), std::pair(2.0F, 4.0F));
+  EXPECT_FALSE(KyrnCreatorUlit::RaySphereIntersect({0, 0, -5}, Vector3::Forward, 3, {0, 0, 0, 1}, amount, distance));
+  EXPECT_EQ(std::pair(amount, distance), std::pair(0.0F, 3.0F));
+}
+
+}  // namespace
+}  // namespace Testing
