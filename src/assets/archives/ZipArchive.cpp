@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/base/Error.h"
+#include "engine/bundles/BundleArchive.h"
 
 namespace Halcyra::ZipArchive {
 
@@ -21,6 +22,7 @@ using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 constexpr size_t blockSize = 64 * 1024;
 
 Archive Open(const fs::path& path, int flags) {
+  PrepareZipLibrary();
   int code = 0;
   Archive archive(zip_open(path.c_str(), flags, &code), &zip_discard);
   if (archive) return archive;

@@ -22,6 +22,7 @@ Source MemorySource(std::string_view bytes) {
 
 /// The archive takes its own share of the source.
 zip_t* Open(const Source& source, int flags, std::string_view name) {
+  PrepareZipLibrary();
   zip_error_t failure;
   zip_error_init(&failure);
   const ScopeExit release([&] { zip_error_fini(&failure); });
@@ -50,6 +51,20 @@ bool ReadToEnd(std::string& bytes, Reader read) {
 }
 
 }  // namespace
+
+void PrepareZipLibrary() {
+  // A static's initialisation runs once, and other threads wait for it.
+  static const bool prepared = [] {
+    zip_source_t* empty = zip_source_buffer_create(nullptr, 0, 0, nullptr);
+    if (zip_t* archive = zip_open_from_source(empty, ZIP_RDONLY, nullptr)) {
+      zip_discard(archive);
+    } else {
+      zip_source_free(empty);
+    }
+    return true;
+  }();
+  std::ignore = prepared;
+}
 
 std::string BundleArchive::Pack(const Contents& files) {
   // The library writes nothing at all for no files; an archive without any is just its end record.

@@ -9,6 +9,10 @@ struct zip;
 
 namespace Vell {
 
+/// Call before any zip archive is opened on a thread other than the main one. The library fills its own tables on its
+/// first open without a lock, and two threads that race there may be told that a writable archive is read-only.
+void PrepareZipLibrary();
+
 /// The zip archive behind a bundle. It is held in memory as it is on disk, so that it needs no open file and its hash
 /// is that of the very bytes in use. One thread may use it at a time.
 class BundleArchive {
