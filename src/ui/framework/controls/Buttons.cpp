@@ -43,6 +43,11 @@ void ButtonActivator::OnCreate() {
   }
 }
 
+void ButtonActivator::Dispose() {
+  listening = {};
+  Behaviour::Dispose();
+}
+
 void ButtonActivator::OnClick() {
   for (const Ref<GameObject>& object : objects) {
     if (object) object->SetActive(!object->ActiveSelf());

@@ -59,6 +59,7 @@ class ButtonActivator final : public Vell::Behaviour {
 
  private:
   void OnCreate() override;
+  void Dispose() override;
 
   std::vector<Vell::Ref<Vell::GameObject>> objects;
   Vell::Ref<Vell::UI::Button> button;

@@ -28,6 +28,12 @@ void ToggleFollower::OnEnable() {
   if (ShowsOnEnable()) Follow();
 }
 
+void ToggleFollower::Dispose() {
+  // Here, since the destructor waits for the end of the frame, and the toggle may change before it.
+  listening = {};
+  Behaviour::Dispose();
+}
+
 void ToggleFollower::Listen() {
   listening = toggle->OnValueChanged().Add([this](bool isOn) { OnToggleChanged(isOn); });
 }

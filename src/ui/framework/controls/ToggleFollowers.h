@@ -34,6 +34,7 @@ class ToggleFollower : public Vell::Behaviour {
 
   void OnCreate() override;
   void OnEnable() override;
+  void Dispose() override;
   /// Shows the toggle's present state.
   void Follow();
   /// Follows the toggle's changes.
