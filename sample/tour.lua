@@ -72,6 +72,8 @@ Shoot("courtyard")
 Await("the hero's rest", function() return courtyard.resting end, 15)
 Wait.Seconds(0.6)
 Shoot("hero")
+Wait.Seconds(2.75)
+Shoot("strike")
 
 local cycle = KyrnDayNightCycleManager.Instance
 cycle.hour = 18.2

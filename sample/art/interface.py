@@ -112,9 +112,9 @@ def backdrop(width=480, height=270):
     def ridge(column, depth):
         _, level, peaks = ranges[depth]
         phase = column / width * peaks + depth * 0.37 + 0.8 * noise(column / width * 3, depth * 5)
-        height = 0.06 + 0.16 * noise(math.floor(phase) * 1.7, depth * 2.3)
+        rise = 0.06 + 0.16 * noise(math.floor(phase) * 1.7, depth * 2.3)
         spire = (1 - abs(2 * (phase % 1) - 1)) ** 1.8
-        return level + height * spire + 0.015 * (noise(column / width * 40, depth * 3.1) - 0.5)
+        return level + rise * spire + 0.015 * (noise(column / width * 40, depth * 3.1) - 0.5)
 
     def shade(x, y):
         u, v = x / width, y / height
@@ -123,10 +123,11 @@ def backdrop(width=480, height=270):
         tone = mix(tone, glow_tone, 0.8 * max(0.0, 1 - sun / 0.4) ** 2)
         tone = mix(tone, colour("#fff8e8"), smoothstep(0.055, 0.045, sun))
         for depth, (ink, level, _) in enumerate(ranges):
-            if v < ridge(int(x), depth):
+            cover = min(max((ridge(int(x), depth) - v) * height + 0.5, 0), 1)
+            if cover:
                 # Mist lies in the valleys, thicker for the far ranges.
                 mist = (0.7 - 0.23 * depth) * smoothstep(level + 0.1, level - 0.08, v)
-                tone = mix(colour(ink), sky_low, mist)
+                tone = mix(tone, mix(colour(ink), sky_low, mist), cover)
         return tone[:3] + (1,)
 
     return png(width, height, shade)

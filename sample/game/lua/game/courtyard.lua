@@ -21,17 +21,21 @@ local function OnLap(share)
   return position, Vell.Quaternion.Euler(0, share * 360 + 90, 0)
 end
 
---- Loads the scene and its figures, and starts them. `welcome` is the server's answer to the login.
-function courtyard.Enter(welcome, progress)
+--- Loads the scene, with `progress` told how far it has come, and sets the hour of the settings.
+function courtyard.Load(progress)
   local level = assets.LoadLevel("world", "courtyard", Vell.LoadSceneMode.Single)
   while level.KeepWaiting do
     progress(level.Progress)
     Wait.Frame()
   end
   assert(level.Error == nil or level.Error == "", level.Error)
+  KyrnDayNightCycleManager.Instance.hour = Vell.Settings.GetNumber("sample.courtyardHour")
+end
 
+--- Brings the hero and the HUD in. `welcome` is the server's answer to the login.
+function courtyard.Enter(welcome)
   local cycle = KyrnDayNightCycleManager.Instance
-  cycle.hour = tonumber(welcome.hour) or Vell.Settings.GetNumber("sample.courtyardHour")
+  cycle.hour = tonumber(welcome.hour) or cycle.hour
 
   local hud = View.Of(Vell.Object.Instantiate(assert(Load("ui", "hud.prefab"))))
   hud:FollowText("name", "Name")
@@ -41,17 +45,15 @@ function courtyard.Enter(welcome, progress)
   end)
   hud:Set("name", welcome.name)
   hud:Set("greeting", welcome.message)
-
-  local template, failure = Load("actors", "hero.prefab")
-  if not template then print_warning("The hero is missing:", failure) end
-  local hero = template and Vell.Object.Instantiate(template)
-  courtyard.hero = hero
   courtyard.hud = hud
-
   UpdateBeat:Add(function()
     if not Qelua.IsNull(hud.object) then hud:Set("hour", cycle.hour) end
   end)
-  if hero then Wait.Run(courtyard.Lap, hero) end
+
+  local template, failure = Load("actors", "hero.prefab")
+  if not template then return print_warning("The hero is missing:", failure) end
+  courtyard.hero = Vell.Object.Instantiate(template)
+  Wait.Run(courtyard.Lap, courtyard.hero)
 end
 
 --- The hero's round: a lap at a run, then a rest facing the camera, then a stroke of the sword.

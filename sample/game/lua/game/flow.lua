@@ -1,5 +1,5 @@
--- The sample from start to end: the loading screen while the manifest is read and the figures download, the login
--- panel, and then the courtyard.
+-- The sample from start to end: the loading screen while the manifest is read, the figures download and the courtyard
+-- loads; the login panel over the courtyard; and then the hero in it.
 local courtyard = require "game.courtyard"
 local launch = require "game.launch"
 local loading = require "game.loading"
@@ -34,26 +34,24 @@ function flow.Run()
 
   if arguments.update then
     assets.DownloadingURL = arguments.update
-    local ok, failure = Download("actors", 0.1, 0.9)
+    local ok, failure = Download("actors", 0.1, 0.6)
     if not ok then print_warning("The figures could not be downloaded:", failure) end
   else
     print_warning("No update=URL among the launch arguments: the figures cannot be downloaded.")
   end
+  courtyard.Load(function(progress) loading.Say("正在进入云台 Entering the courtyard", 0.6 + 0.4 * progress) end)
   loading.Say("准备就绪 Ready", 1)
   Wait.Seconds(0.3)
 
+  -- The panel shows over the courtyard.
   local panel = login.Show(Vell.Settings.GetString("sample.defaultName"))
   loading.Show(false)
   Sample.stage, Sample.login = "login", panel
   local welcome = login.Run(panel, arguments.server)
   print_log("Logged in as", welcome.name)
-
-  Sample.stage = "entering"
   panel:Destroy()
-  loading.Say("正在进入云台 Entering the courtyard", 0)
-  loading.Show(true)
-  courtyard.Enter(welcome, function(progress) loading.Say("正在进入云台 Entering the courtyard", progress) end)
-  loading.Show(false)
+
+  courtyard.Enter(welcome)
   Sample.stage, Sample.courtyard = "courtyard", courtyard
 end
 
