@@ -119,7 +119,7 @@ def backdrop(width=480, height=270):
     def shade(x, y):
         u, v = x / width, y / height
         tone = mix(sky_low, sky_top, smoothstep(0.35, 1.0, v))
-        sun = math.hypot((u - 0.66) * width / height, v - 0.7)
+        sun = math.hypot((u - 0.8) * width / height, v - 0.74)
         tone = mix(tone, glow_tone, 0.8 * max(0.0, 1 - sun / 0.4) ** 2)
         tone = mix(tone, colour("#fff8e8"), smoothstep(0.055, 0.045, sun))
         for depth, (ink, level, _) in enumerate(ranges):
