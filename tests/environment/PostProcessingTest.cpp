@@ -415,5 +415,17 @@ TEST_F(PostProcessingTest, ScriptsReachTheStackAndMayReplaceAParameter) {
               ::testing::HasSubstr("same class"));
 }
 
+TEST_F(PostProcessingTest, AVolumeWrittenInATemplateBlendsItsProfile) {
+  GlowingDot();
+  DestroyImmediate(&FindComponents<KyrnPostProcessVolume>()[0]->GetGameObject());
+  Step();
+  EXPECT_EQ(Halo(), 0);
+  Spawn(R"({"components": [{"type": "KyrnPostProcessVolume", "isGlobal": true, "sharedProfile": {
+      "type": "KyrnPostProcessProfile", "settings": [
+        {"type": "KyrnBloom", "enabled": true, "intensity": 10, "threshold": 0.5}]}}]})");
+  Step();
+  EXPECT_GT(Halo(), 0.05F);
+}
+
 }  // namespace
 }  // namespace Testing
