@@ -19,6 +19,10 @@ endif()
 if(HALCYRA_SANITIZERS)
   add_compile_options(-fsanitize=${HALCYRA_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${HALCYRA_SANITIZERS})
+  if(HALCYRA_SANITIZERS STREQUAL thread AND CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    # Asio's handlers use memory fences, which this sanitizer cannot follow and about which g++ warns.
+    add_compile_options(-Wno-tsan)
+  endif()
 endif()
 
 find_program(MOLD mold)

@@ -53,7 +53,7 @@ function(halcyra_add_tests)
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE / - name ${folder})
   halcyra_glob(sources ${CMAKE_CURRENT_SOURCE_DIR})
-  add_executable(test-${name} ${sources})
+  add_executable(test-${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/Sanitizers.cpp)
   target_link_libraries(test-${name} PRIVATE ${ARGN} test-support GTest::gmock GTest::gtest_main)
   add_dependencies(all-tests test-${name})
   # Optimising assertion macros takes far longer than running them.

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas/DrawState.h"
 #include "net/Register.h"
 #include "scene/materials/MaterialMgr.h"
+#include "ui/framework/controls/Buttons.h"
 
 namespace Halcyra {
 namespace {
@@ -31,6 +32,11 @@ void WireSteps(ClientSteps& steps) {
   steps.bindingScripts.Add(AddNetCallbackConstructors);
 
   // scriptsStarted: the click sound, which goes to the root's PlayAudio.
+  steps.scriptsStarted.Add([](GameRoot& /*root*/) {
+    ClickSound::OnClick() = [](const std::string& bundle, const std::string& asset) {
+      if (GameRoot* root = GameRoot::Instance()) root->PlayAudio(bundle, asset);
+    };
+  });
 
   // fixQueryDue: the hot-fix query.
 

@@ -10,15 +10,19 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/extensions/RectTransformExtensions.h"
 #include "core/extensions/TransformExtensions.h"
+#include "core/facade/Digests.h"
 #include "core/facade/UtilVx.h"
 #include "core/layers/GameLayers.h"
 #include "core/localisation/I18N.h"
 #include "core/localisation/Translatable.h"
+#include "core/logging/LogItem.h"
 #include "core/packaged/EncryptMgr.h"
 #include "core/packaged/StreamingAssets.h"
 #include "core/scheduler/Scheduler.h"
 #include "core/scheduler/Signal.h"
+#include "core/scripts/QeluaReRegister.h"
 #include "core/startup/GameRoot.h"
+#include "core/text/StringUtil.h"
 #include "engine/application/Engine.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -35,6 +39,7 @@ void RegisterCore() {
   GameObjectExtensions::Register();
   RectTransformExtensions::Register();
   TransformExtensions::Register();
+  QeluaReRegister::Register();
 
   RegisterType<EncryptMgr>();
   RegisterType<EventDispatcher>();
@@ -44,14 +49,22 @@ void RegisterCore() {
   RegisterType<GameRoot>();
   RegisterType<ListenTrigger>();
   RegisterType<Listener>([](TypeBuilder<Listener>& type) { type.Unnamed(); });
+  RegisterEnum<LogSeverity>({{"Debug", LogSeverity::Debug},
+                             {"Info", LogSeverity::Info},
+                             {"Warning", LogSeverity::Warning},
+                             {"Error", LogSeverity::Error}});
+  RegisterType<LogItem>();
   RegisterType<LookAtConstraint>();
   RegisterType<LuaConsole>();
+  RegisterType<MD5>();
+  RegisterType<MD52>();
   RegisterType<LuaFileWatcher>([](TypeBuilder<LuaFileWatcher>& type) { type.Unnamed(); });
   RegisterType<QeluaProfile>();
   RegisterType<Scheduler>();
   RegisterType<SignalHandle>();
   RegisterType<Translatable>();
   RegisterType<StreamingAssets>();
+  RegisterType<StringUtil>();
   RegisterType<UtilVx>();
 }
 

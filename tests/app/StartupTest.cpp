@@ -6,6 +6,7 @@
 #include "core/startup/DeveloperGate.h"
 #include "engine/application/Application.h"
 #include "engine/base/Files.h"
+#include "engine/base/Strings.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
 #include "engine/ui/canvas/DrawState.h"
@@ -21,6 +22,7 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::StartsWith;
 
 constexpr const char* TracingGame = R"(
   function note(word) UtilVx.CacheData("trace", (UtilVx.GetCacheData("trace") or "") .. word .. " ") end
@@ -83,6 +85,28 @@ TEST_F(StartupTest, TwentyRestartsLeaveNothingBehind) {
   infos.clear();
   LogSystem::GetLogger("Test").LogInfo("once");
   EXPECT_THAT(infos, ElementsAre(HasSubstr("once")));
+}
+
+TEST_F(StartupTest, LowMemoryWritesAReportAtMostOnceAMinuteWhenTheScriptsAskForIt) {
+  StartWith(TracingGame);
+  const auto reports = [] { return Files::List(Application::PersistentDataPath() + "/MemoryInfo").size(); };
+  Application::LowMemory().Invoke();
+  Advance(2);
+  EXPECT_EQ(reports(), 0U);
+
+  Run("GameRoot.SetIsLowMemColllect(true) GameRoot.SetIsChangeSceneColllect(true, 2)");
+  Application::LowMemory().Invoke();
+  Advance(2);
+  EXPECT_EQ(reports(), 1U);
+  Advance(28);
+  Application::LowMemory().Invoke();
+  Advance(2);
+  EXPECT_EQ(reports(), 1U);
+  // The scene log goes at once; the snapshot waits a second for the memory inspector.
+  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("ChangeSceneMemoryLog:"), HasSubstr("Lua内存：0.0MB")));
+  const std::string trace = TakeTrace();
+  EXPECT_EQ(std::ranges::count(Strings::Split(trace, ' '), "collect"), 3);
+  EXPECT_EQ(std::ranges::count(Strings::Split(trace, ' '), "count"), 1);
 }
 
 TEST_F(StartupTest, TheOtherModulesStepsComeInOrder) {

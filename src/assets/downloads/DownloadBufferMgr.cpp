@@ -1,5 +1,6 @@
 #include "assets/downloads/DownloadBufferMgr.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 

@@ -12,7 +12,10 @@ namespace Halcyra {
 class LogFile final : public ILogAppender {
  public:
   /// Writes "Log/DiagnosisLog.txt" in the persistent data folder once a game second, whatever the flag says.
-  explicit LogFile(std::same_as<bool> auto /*isAutoFlush*/) : filePath(StandardPath()) { FlushEverySecond(); }
+  explicit LogFile(std::same_as<bool> auto isAutoFlush) : filePath(StandardPath()) {
+    static_cast<void>(isAutoFlush);  // The standard file is always flushed.
+    FlushEverySecond();
+  }
   /// For the given file, with no periodic flush.
   explicit LogFile(std::string path) : filePath(std::move(path)) {}
   LogFile(LogFile&&) = delete;
@@ -28,7 +31,7 @@ class LogFile final : public ILogAppender {
   void FlushEverySecond();
 
   const std::string filePath;
-  std::string lines;
+  std::string messageList;  ///< Every line so far, each ending in a line feed; never trimmed.
   float lastWriteTime = 0;  ///< Game time.
   Vell::Subscription flushing;
 };

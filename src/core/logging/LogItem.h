@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/object/Ref.h"
+#include "engine/reflect/Type.h"
 
 namespace Halcyra {
 
@@ -12,6 +13,10 @@ enum class LogSeverity { Debug, Info, Warning, Error };
 
 /// One record of a module's logger.
 struct LogItem {
+  /// Outputs written in Lua see `ModuleName`, `Severity`, `RecordTime` (as text), `RecordTimeSinceStart`, `Message`
+  /// and `Context`.
+  static void Describe(Vell::TypeBuilder<LogItem>& type);
+
   std::string moduleName;
   LogSeverity severity = LogSeverity::Debug;
   std::chrono::system_clock::time_point recordTime;

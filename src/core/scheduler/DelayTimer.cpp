@@ -13,10 +13,16 @@ const Logger& logger = LogSystem::GetLogger("DelayTimer");
 
 std::shared_ptr<DelayTimer> DelayTimer::Delay(float seconds, Vell::Action task) {
   auto timer = std::make_shared<DelayTimer>();
-  timer->leftTime = seconds;
+  timer->delayTime = seconds;
   timer->task = std::move(task);
-  timer->updateHandle = Scheduler::AddFrameListener([timer] { timer->Update(); });
+  timer->Start();
   return timer;
+}
+
+void DelayTimer::Start() {
+  leftTime = delayTime;
+  // The listener holds the timer, so an armed timer lives on without its caller.
+  updateHandle = Scheduler::AddFrameListener([timer = shared_from_this()] { timer->Update(); });
 }
 
 void DelayTimer::Dispose() {

@@ -7,7 +7,7 @@
 namespace Halcyra {
 
 /// Runs a task once, after a span of scaled frame time. The scheduler keeps it alive while it is armed.
-class DelayTimer {
+class DelayTimer : public std::enable_shared_from_this<DelayTimer> {
  public:
   static std::shared_ptr<DelayTimer> Delay(float seconds, Vell::Action task);
 
@@ -16,9 +16,12 @@ class DelayTimer {
   void Dispose();
 
  private:
+  /// Arms the timer for its whole delay.
+  void Start();
   void Update();
 
   Vell::Listener updateHandle;
+  float delayTime = 0;  ///< Seconds of scaled frame time from arming to running.
   float leftTime = 0;
   Vell::Action task;
 };

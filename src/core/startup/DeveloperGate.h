@@ -16,7 +16,10 @@ struct DeveloperGate : Vell::Singleton<DeveloperGate> {
   Vell::Action deleteSwitches;
   Vell::Callback<bool()> useLocalLua;
   Vell::Callback<bool()> debugLuaBundles;
-  Vell::Callback<std::string()> dataPath;  ///< The development tree, used when the run names no source folder.
+  Vell::Callback<std::string()> dataPath;
+  /// The memory inspector's one-line summary of graphic resources; it counts them first when asked to force it.
+  Vell::Callback<std::string(bool forceCollect)>
+      graphicMemoryInfo;  ///< The development tree, used when the run names no source folder.
 };
 
 }  // namespace Halcyra

@@ -15,22 +15,22 @@ void EntryFunctions::Fetch(Qelua::LuaState& state) {
     return function;
   };
 
-  fetch("GameUpdate");  // The per-frame driver fetches its own.
-  stop = fetch("GameStop");
-  focus = fetch("GameFocus");
-  pause = fetch("GamePause");
-  executeGm = fetch("ExecuteGm");
-  fetch("CheckMemoryLeak");  // Expected of the scripts, but never called.
-  collectGarbage = fetch("Collectgarbage");
-  mainRoleLevel = fetch("GetMainRoleLevel");
-  debugTraceback = fetch("GetDebugTrackback");
-  consoleGm = fetch("SendInfoToLuaConsole");
-  allResources = fetch("GetAllResources");
-  allGameObjects = fetch("GetAllGameObject");
-  resourceTraceback = fetch("GetResLoaderTraceBack");
-  assetBundleLeak = fetch("GetAssetBundleLeak");
-  fileChange = fetch("OnLuaFileChange");
-  showWebLogin = fetch("ShowWebbrowserLogin");
+  luaUpdate = fetch("GameUpdate");
+  luaStop = fetch("GameStop");
+  luaFocus = fetch("GameFocus");
+  luaPause = fetch("GamePause");
+  luaExecuteGm = fetch("ExecuteGm");
+  luaCheckMemoryLeak = fetch("CheckMemoryLeak");
+  luaCollectgarbage = fetch("Collectgarbage");
+  luaGetMainRoleLevel = fetch("GetMainRoleLevel");
+  luaGetDebugTrackback = fetch("GetDebugTrackback");
+  luaConsoleGm = fetch("SendInfoToLuaConsole");
+  luaGetAllResources = fetch("GetAllResources");
+  luaGetAllGameObject = fetch("GetAllGameObject");
+  luaGetResTraceBack = fetch("GetResLoaderTraceBack");
+  luaGetAssetBundleLeak = fetch("GetAssetBundleLeak");
+  luaFileChange = fetch("OnLuaFileChange");
+  luaShowWebLogin = fetch("ShowWebbrowserLogin");
 
   EventDispatcher* events = EventDispatcher::Instance();
   if (!events) throw Vell::Error("Neither the first scene nor its loading screen has an EventDispatcher");
@@ -42,7 +42,7 @@ void EntryFunctions::Fetch(Qelua::LuaState& state) {
   events->DestroyLoadRawImageFunc = fetch("DestroyLoadRawImageEvent");
   events->UIMouseClickEffectFunc = fetch("UIMouseClickEffectEvent");
   events->ProjectileSingleEffectFunc = fetch("ProjectileSingleEffectEvent");
-  playAudio = fetch("PlayAudio");
+  luaPlayAudio = fetch("PlayAudio");
 
   if (!missing.empty()) Qelua::DebugLog::Info("Lua functions not defined: " + Vell::Strings::Join(missing, ", "));
 }

@@ -13,21 +13,24 @@ struct EntryFunctions {
   /// Fetches them all, and hands the `EventDispatcher` its eight. Later definitions are not seen.
   void Fetch(Qelua::LuaState& state);
 
-  Qelua::LuaFunction stop;
-  Qelua::LuaFunction focus;
-  Qelua::LuaFunction pause;
-  Qelua::LuaFunction executeGm;
-  Qelua::LuaFunction collectGarbage;
-  Qelua::LuaFunction mainRoleLevel;
-  Qelua::LuaFunction debugTraceback;
-  Qelua::LuaFunction consoleGm;
-  Qelua::LuaFunction allResources;
-  Qelua::LuaFunction allGameObjects;
-  Qelua::LuaFunction resourceTraceback;
-  Qelua::LuaFunction assetBundleLeak;
-  Qelua::LuaFunction fileChange;
-  Qelua::LuaFunction showWebLogin;
-  Qelua::LuaFunction playAudio;
+  /// Only kept: the per-frame driver fetches and calls its own `GameUpdate`.
+  Qelua::LuaFunction luaUpdate;
+  Qelua::LuaFunction luaStop;
+  Qelua::LuaFunction luaFocus;
+  Qelua::LuaFunction luaPause;
+  Qelua::LuaFunction luaExecuteGm;
+  Qelua::LuaFunction luaCollectgarbage;
+  Qelua::LuaFunction luaCheckMemoryLeak;  ///< Expected of the scripts, but never called.
+  Qelua::LuaFunction luaGetMainRoleLevel;
+  Qelua::LuaFunction luaGetDebugTrackback;
+  Qelua::LuaFunction luaConsoleGm;
+  Qelua::LuaFunction luaGetAllResources;
+  Qelua::LuaFunction luaGetAllGameObject;
+  Qelua::LuaFunction luaGetResTraceBack;
+  Qelua::LuaFunction luaGetAssetBundleLeak;
+  Qelua::LuaFunction luaFileChange;
+  Qelua::LuaFunction luaShowWebLogin;
+  Qelua::LuaFunction luaPlayAudio;
 };
 
 }  // namespace Halcyra

@@ -10,6 +10,7 @@
 #include "core/startup/ClientSteps.h"
 #include "core/startup/CrashAgent.h"
 #include "core/startup/DeveloperGate.h"
+#include "core/startup/MemoryReports.h"
 #include "engine/application/Application.h"
 #include "engine/application/Settings.h"
 #include "engine/application/Time.h"
@@ -31,6 +32,7 @@ namespace {
 
 constexpr int MaxShorterSide = 1080;
 constexpr int UpdatesBeforeFixQuery = 30;
+constexpr float SecondsBetweenLowMemoryReports = 60;
 
 /// What survives a restart.
 struct Lasting : Singleton<Lasting> {
@@ -155,22 +157,48 @@ void GameRoot::OnUpdate() {
 void GameRoot::OnGUI() { ClientSteps::Instance().gui.Invoke(); }
 
 void GameRoot::OnApplicationFocus(bool hasFocus) {
-  if (luaState) entries.focus.Call(hasFocus);
+  if (luaState) entries.luaFocus.Call(hasFocus);
 }
 
 void GameRoot::OnApplicationPause(bool paused) {
-  if (luaState) entries.pause.Call(paused);
+  if (luaState) entries.luaPause.Call(paused);
 }
 
 void GameRoot::OnLowMemory() {
   Collectgarbage("collect");
   if (luaState) luaState->CollectGarbage();
   ClientSteps::Instance().lowMemory.Invoke(*this);
+
+  MemoryReports& reports = MemoryReports::Instance();
+  if ((Application::IsDevelopmentBuild() && DeveloperGate::Instance().isOpen()) || !reports.isLowMemColllect) return;
+  const float now = Time::RealTime();
+  if (now < lowMemoryTimer + SecondsBetweenLowMemoryReports) return;
+  lowMemoryTimer = now;
+  reports.CollectMemoryInfo("LowMemory", true);
+  reports.PrintSceneMemoryLog(true, true);
+}
+
+void GameRoot::CollectMemoryInfo(const std::string& fileName, bool reportFrettle) {
+  MemoryReports::Instance().CollectMemoryInfo(fileName, reportFrettle);
+}
+
+std::string GameRoot::CollectMemoryInfo(bool forceCollect) { return MemoryReports::Instance().Snapshot(forceCollect); }
+
+void GameRoot::PrintSceneMemoryLog(bool reportFrettle, bool writeLocal) {
+  MemoryReports::Instance().PrintSceneMemoryLog(reportFrettle, writeLocal);
+}
+
+void GameRoot::SetIsCollectGraphicMem(bool value) { MemoryReports::Instance().SetIsCollectGraphicMem(value); }
+
+void GameRoot::SetIsLowMemColllect(bool value) { MemoryReports::Instance().isLowMemColllect = value; }
+
+void GameRoot::SetIsChangeSceneColllect(bool value, int maxCount) {
+  MemoryReports::Instance().SetIsChangeSceneColllect(value, maxCount);
 }
 
 void GameRoot::Restart() {
   if (luaState) {
-    entries.stop.Call();
+    entries.luaStop.Call();
     stopEvent.Invoke();
   }
   if (luaState) {  // Unless one of those two has restarted the game itself.
@@ -207,21 +235,21 @@ Qelua::LuaFunction GameRoot::GetLuaFunction(std::string_view name) const {
   return luaState ? luaState->GetFunction(name) : Qelua::LuaFunction();
 }
 
-std::vector<int> GameRoot::GetAllResources() const { return entries.allResources.Call<std::vector<int>>(); }
+std::vector<int> GameRoot::GetAllResources() const { return entries.luaGetAllResources.Call<std::vector<int>>(); }
 
-std::vector<int> GameRoot::GetAllGameObject() const { return entries.allGameObjects.Call<std::vector<int>>(); }
+std::vector<int> GameRoot::GetAllGameObject() const { return entries.luaGetAllGameObject.Call<std::vector<int>>(); }
 
 std::string GameRoot::GetResTraceBack(int instanceId) const {
-  return entries.resourceTraceback.Call<std::string>(instanceId);
+  return entries.luaGetResTraceBack.Call<std::string>(instanceId);
 }
 
 std::optional<std::vector<std::string>> GameRoot::GetAssetBundleLeak() const {
-  return entries.assetBundleLeak.Call<std::optional<std::vector<std::string>>>();
+  return entries.luaGetAssetBundleLeak.Call<std::optional<std::vector<std::string>>>();
 }
 
 std::string GameRoot::GetDebugTrackback() const {
-  if (!entries.debugTraceback) return {};
-  return fmt::format("{}   {}", Time::RealTime(), entries.debugTraceback.Call<std::string>());
+  if (!entries.luaGetDebugTrackback) return {};
+  return fmt::format("{}   {}", Time::RealTime(), entries.luaGetDebugTrackback.Call<std::string>());
 }
 
 void GameRoot::Describe(TypeBuilder<GameRoot>& type) {
@@ -235,7 +263,12 @@ void GameRoot::Describe(TypeBuilder<GameRoot>& type) {
       .Method("SetFrettleSceneID", [](GameRoot&, int id) { CrashAgent::Instance().SetSceneId(id); })
       .Static("IsLuaFileExist", &GameRoot::IsLuaFileExist)
       .Static("GetAliasResPath", &GameRoot::GetAliasResPath)
-      .Static("IsAndroid64", [] { return sizeof(void*) == 8; });
+      .Static("IsAndroid64", [] { return sizeof(void*) == 8; })
+      .Static("CollectMemoryInfo", static_cast<void (*)(const std::string&, bool)>(&GameRoot::CollectMemoryInfo))
+      .Static("PrintSceneMemoryLog", &GameRoot::PrintSceneMemoryLog)
+      .Static("SetIsCollectGraphicMem", &GameRoot::SetIsCollectGraphicMem)
+      .Static("SetIsLowMemColllect", &GameRoot::SetIsLowMemColllect)
+      .Static("SetIsChangeSceneColllect", &GameRoot::SetIsChangeSceneColllect);
 
   // Scripts call these, but in this client they have nothing to do or always give the same answer.
   type.Method("OverrideLuaBundle", [](GameRoot&, std::string_view, std::string_view) {})

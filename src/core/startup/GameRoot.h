@@ -59,14 +59,14 @@ class GameRoot final : public Vell::Behaviour {
   static void AddLuaWarning(std::string_view /*note*/, std::string_view /*level*/) {}
 
   // Each of these calls one entry function of the scripts, and throws its error.
-  void ExecuteGm(std::string_view gm) const { entries.executeGm.Call(gm); }
-  void LuaConsoleGm(std::string_view text) const { entries.consoleGm.Call(text); }
-  void LuaFileChange(std::string_view codePath) const { entries.fileChange.Call(codePath); }
-  void ShowWebLogin() const { entries.showWebLogin.Call(); }
-  void PlayAudio(std::string_view bundle, std::string_view asset) const { entries.playAudio.Call(bundle, asset); }
-  int GetMainRoleLevel() const { return entries.mainRoleLevel.Call<int>(); }
+  void ExecuteGm(std::string_view gm) const { entries.luaExecuteGm.Call(gm); }
+  void LuaConsoleGm(std::string_view text) const { entries.luaConsoleGm.Call(text); }
+  void LuaFileChange(std::string_view codePath) const { entries.luaFileChange.Call(codePath); }
+  void ShowWebLogin() const { entries.luaShowWebLogin.Call(); }
+  void PlayAudio(std::string_view bundle, std::string_view asset) const { entries.luaPlayAudio.Call(bundle, asset); }
+  int GetMainRoleLevel() const { return entries.luaGetMainRoleLevel.Call<int>(); }
   /// Takes "collect", or "count" for the kilobytes in use.
-  double Collectgarbage(std::string_view option) const { return entries.collectGarbage.Call<double>(option); }
+  double Collectgarbage(std::string_view option) const { return entries.luaCollectgarbage.Call<double>(option); }
   /// The instance ids of the resources, and of the scene objects, that the scripts hold.
   std::vector<int> GetAllResources() const;
   std::vector<int> GetAllGameObject() const;
@@ -74,6 +74,16 @@ class GameRoot final : public Vell::Behaviour {
   std::optional<std::vector<std::string>> GetAssetBundleLeak() const;
   /// The real time and the scripts' stack; empty when they offer none.
   std::string GetDebugTrackback() const;
+
+  // The memory reports, which `MemoryReports` holds across restarts.
+  static void CollectMemoryInfo(const std::string& fileName, bool reportFrettle);
+  static std::string CollectMemoryInfo(bool forceCollect);
+  static void PrintSceneMemoryLog(bool reportFrettle, bool writeLocal);
+  /// Also shows or hides the memory inspector's window.
+  static void SetIsCollectGraphicMem(bool value);
+  /// Lets a low-memory notice write a report, at most once a minute.
+  static void SetIsLowMemColllect(bool value);
+  static void SetIsChangeSceneColllect(bool value, int maxCount);
 
  private:
   void OnCreate() override;
@@ -99,7 +109,8 @@ class GameRoot final : public Vell::Behaviour {
   Vell::Event<> updateEvent;
   Vell::Subscription lowMemory;
   Phase phase = Phase::Waiting;
-  int countDown = 0;  ///< Updates until the hot-fix query is due; 0 when it is not armed.
+  float lowMemoryTimer = 0;  ///< Real time of the last low-memory report.
+  int countDown = 0;         ///< Updates until the hot-fix query is due; 0 when it is not armed.
 };
 
 }  // namespace Halcyra

@@ -1,9 +1,17 @@
 #include "ui/framework/Register.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "ui/framework/binds/BoolBinds.h"
+#include "ui/framework/binds/ImageBinds.h"
+#include "ui/framework/binds/ValueBinds.h"
+#include "ui/framework/controls/Buttons.h"
+#include "ui/framework/controls/EventTriggerListener.h"
+#include "ui/framework/controls/ToggleFollowers.h"
 #include "ui/framework/events/PointerEventBinds.h"
 #include "ui/framework/events/UINameTable.h"
 #include "ui/framework/events/WidgetEventBinds.h"
+#include "ui/framework/images/LoadRawImageURL.h"
+#include "ui/framework/images/UIFollowTarget.h"
 #include "ui/framework/variables/UIVariableBind.h"
 
 namespace Halcyra {
@@ -35,6 +43,47 @@ void RegisterUIFramework() {
   RegisterType<UIEventBindInputField>();
   RegisterType<UIEventBindInputFieldKey>();
   RegisterType<UIEventBindInputFieldKey::FocusKeyEvent>();
+
+  RegisterType<VariableRef>();
+  RegisterType<UIVariableBindBool>();
+  RegisterEnum<CompareModeEnum>({{"Less", CompareModeEnum::Less},
+                                 {"LessEqual", CompareModeEnum::LessEqual},
+                                 {"Equal", CompareModeEnum::Equal},
+                                 {"Great", CompareModeEnum::Great},
+                                 {"GreatEqual", CompareModeEnum::GreatEqual}});
+  RegisterEnum<UIVariableBindBool::BooleanLogic>(
+      {{"And", UIVariableBindBool::BooleanLogic::And}, {"Or", UIVariableBindBool::BooleanLogic::Or}});
+  RegisterEnum<TransitionModeEnum>({{"Instant", TransitionModeEnum::Instant}, {"Fade", TransitionModeEnum::Fade}});
+  RegisterType<UIVariableBindActive>();
+  RegisterType<UIVariableBindColor>();
+  RegisterType<UIVariableBindImageBool>();
+  RegisterType<UIVariableBindInteractable>();
+  RegisterType<UIVariableBindToggle>();
+  RegisterType<UIVariableBindText>();
+  RegisterType<UIVariableBindImage>();
+  RegisterType<UIVariableBindRawImage>();
+  RegisterType<UIVariableBindRawImageURL>();
+  RegisterType<UIVariableBindSlider>();
+  RegisterEnum<UIVariableBindSlider::TweenType>({{"IncreaseOnly", UIVariableBindSlider::TweenType::IncreaseOnly},
+                                                 {"DecreaseOnly", UIVariableBindSlider::TweenType::DecreaseOnly},
+                                                 {"DoubleWay", UIVariableBindSlider::TweenType::DoubleWay}});
+  RegisterType<UIVariableBindDrapdown>();
+  RegisterType<UIVariableBindAttach>();
+
+  RegisterType<ButtonEx>();
+  RegisterType<ClickSound>();
+  RegisterType<ButtonActivator>();
+  RegisterType<EventTriggerListener>();
+  RegisterType<ToggleFollower>();
+  RegisterType<ToggleActivator>();
+  RegisterType<ToggleAnimator>();
+  RegisterType<ToggleColor>();
+  RegisterType<ToggleInteractable>();
+  RegisterType<ToggleSprite>();
+  RegisterType<UIToggleSprite>();
+
+  RegisterType<LoadRawImageURL>();
+  RegisterType<UIFollowTarget>();
 }
 
 }  // namespace Halcyra

@@ -16,9 +16,6 @@
 #include "support/EngineTest.h"
 #include "support/Pixels.h"
 
-/// The desktop's message-bus library, which SDL starts for a window, loses a block when it finds no bus.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
-
 namespace Testing {
 namespace {
 

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "ui/framework/variables/UIVariableBind.h"
+
+namespace Halcyra {
+
+/// How a reference compares an Integer or Float variable with its number.
+enum class CompareModeEnum { Less, LessEqual, Equal, Great, GreatEqual };
+
+/// One variable's say in a boolean bind: a Boolean as it is, a number compared with a reference, perhaps inverted.
+class VariableRef {
+ public:
+  static void Describe(Vell::TypeBuilder<VariableRef>& type);
+
+  const std::string& VariableName() const { return variableName; }
+  /// Set while bound.
+  const std::shared_ptr<UIVariable>& Variable() const { return variable; }
+  void SetVariable(std::shared_ptr<UIVariable> value) { variable = std::move(value); }
+
+  /// False without a variable, and for a String or Asset variable (which logs), whatever `reverse` says.
+  bool GetResult() const;
+
+ private:
+  bool Compare(float value) const;
+  bool Compare(int value) const;
+
+  std::string variableName;
+  CompareModeEnum compareMode = CompareModeEnum::Equal;
+  int referenceInt = 0;
+  float referenceFloat = 0;
+  bool reverse = false;
+  std::shared_ptr<UIVariable> variable;
+};
+
+/// Turns variables of its table into one true or false, and shows that on a widget of its own object.
+class UIVariableBindBool : public UIVariableBind {
+ public:
+  enum class BooleanLogic { And, Or };
+
+  static void Describe(Vell::TypeBuilder<UIVariableBindBool>& type);
+
+  void BindVariables() override;
+  void UnbindVariables() override;
+
+  /// `And` is true and `Or` false for no references; without an array it is false. Evaluation stops once it is known.
+  bool GetResult() const;
+  /// Shows the result.
+  virtual void OnValueChanged() = 0;
+
+ protected:
+  UIVariableBindBool() = default;
+  std::string LoggerName() const override { return "UIVariableBindBool"; }
+
+ private:
+  BooleanLogic booleanLogic = BooleanLogic::And;
+  std::optional<std::vector<std::optional<VariableRef>>> variables;
+};
+
+}  // namespace Halcyra

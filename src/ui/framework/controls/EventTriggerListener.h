@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/ui/events/EventTrigger.h"
+
+namespace Halcyra {
+
+/// Turns every pointer, drag and selection callback of its object into an event that scripts listen to. The calls
+/// that its template lists are not made for these.
+class EventTriggerListener final : public Vell::UI::EventTrigger {
+ public:
+  using PointerEventDelegate = Vell::Event<Vell::UI::PointerEventData&>;
+  using BaseEventDelegate = Vell::Event<Vell::UI::EventData&>;
+  using AxisEventDelegate = Vell::Event<Vell::UI::AxisEventData&>;
+
+  static void Describe(Vell::TypeBuilder<EventTriggerListener>& type);
+
+  void OnBeginDrag(Vell::UI::PointerEventData& event) override { BeginDragEvent.Invoke(event); }
+  void OnCancel(Vell::UI::EventData& event) override { CancelEvent.Invoke(event); }
+  void OnDrag(Vell::UI::PointerEventData& event) override { DragEvent.Invoke(event); }
+  void OnDrop(Vell::UI::PointerEventData& event) override { DropEvent.Invoke(event); }
+  void OnEndDrag(Vell::UI::PointerEventData& event) override { EndDragEvent.Invoke(event); }
+  void OnPointerClick(Vell::UI::PointerEventData& event) override { PointerClickEvent.Invoke(event); }
+  void OnPointerDown(Vell::UI::PointerEventData& event) override { PointerDownEvent.Invoke(event); }
+  void OnPointerEnter(Vell::UI::PointerEventData& event) override { PointerEnterEvent.Invoke(event); }
+  void OnPointerExit(Vell::UI::PointerEventData& event) override { PointerExitEvent.Invoke(event); }
+  void OnPointerUp(Vell::UI::PointerEventData& event) override { PointerUpEvent.Invoke(event); }
+  void OnSelect(Vell::UI::EventData& event) override { SelectEvent.Invoke(event); }
+  void OnDeselect(Vell::UI::EventData& event) override { DeselectEvent.Invoke(event); }
+  void OnUpdateSelected(Vell::UI::EventData& event) override { UpdateSelectedEvent.Invoke(event); }
+  void OnMove(Vell::UI::AxisEventData& event) override { MoveEvent.Invoke(event); }
+
+  PointerEventDelegate BeginDragEvent;
+  BaseEventDelegate CancelEvent;
+  PointerEventDelegate DragEvent;
+  PointerEventDelegate DropEvent;
+  PointerEventDelegate EndDragEvent;
+  PointerEventDelegate PointerClickEvent;
+  PointerEventDelegate PointerDownEvent;
+  PointerEventDelegate PointerEnterEvent;
+  PointerEventDelegate PointerExitEvent;
+  PointerEventDelegate PointerUpEvent;
+  BaseEventDelegate SelectEvent;
+  BaseEventDelegate DeselectEvent;
+  BaseEventDelegate UpdateSelectedEvent;
+  AxisEventDelegate MoveEvent;
+};
+
+}  // namespace Halcyra

@@ -1,0 +1,13 @@
+// What the sanitizers pass over in every test program: faults of libraries that we call, never of our own code.
+// The runtimes ask for these hooks themselves, so a test program run by hand behaves as it does under CTest.
+
+extern "C" {
+
+/// The software OpenGL driver keeps some of its shader compiler's allocations to the end of the process, with no call
+/// that frees them; the desktop's message-bus library, which a window starts, loses a block when it finds no bus.
+const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\nleak:libdbus-1.so\n"; }
+
+/// The sound library starts the sound server's client when it first opens even its loopback device, and that client
+/// synchronises its own threads in ways this sanitizer cannot see.
+const char* __tsan_default_suppressions() { return "race:libpulse\n"; }
+}

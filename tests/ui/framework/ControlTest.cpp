@@ -1,0 +1,131 @@
+#include "FrameworkTest.h"
+#include "engine/graphics/Texture.h"
+#include "engine/input/SimulatedInput.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/widgets/Toggle.h"
+#include "server/HttpServer.h"
+#include "support/Pixels.h"
+#include "ui/framework/controls/ToggleFollowers.h"
+#include "ui/framework/images/LoadRawImageURL.h"
+
+namespace Testing {
+namespace {
+
+using namespace Halcyra;
+using namespace Vell;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class Controls : public FrameworkTest {
+ protected:
+  void Click(Vector2 where) {
+    SimulatedInput::Click(where);
+    Step(4);
+  }
+};
+
+TEST_F(Controls, AClickReachesTheSoundHandlerAndTheScriptsListeners) {
+  ShowPanel(R"({"components": [{"type": "Canvas"}],
+    "children": [{"name": "B", "components": [{"type": "Image"}, {"type": "ButtonEx"},
+      {"type": "ClickSound", "audioAsset": "sound:click"}, {"type": "EventTriggerListener"}]},
+      {"name": "Silent", "components": [{"type": "RectTransform", "anchoredPosition": [0, 80], "sizeDelta": [20, 20]},
+      {"type": "Image"}, {"type": "ClickSound"}]}]})");
+  Run(R"(heard = ""
+         ClickSound.OnClick = function(bundle, asset) heard = heard .. bundle .. "/" .. asset .. " " end
+         local listener = panel:GetComponentInChildren(EventTriggerListener)
+         listener:AddPointerClickListener(function(data) heard = heard .. "click " end)
+         listener:AddPointerDownListener(function(data) heard = heard .. "down " end)
+         panel:GetComponentInChildren(ButtonEx).ToPressedEvent:AddListener(function() heard = heard .. "pressed " end))");
+  Click({100, 100});
+  Click({100, 180});
+  EXPECT_EQ(Eval<std::string>("heard"), "pressed down sound/click click ");
+}
+
+TEST_F(Controls, ToggleFollowersShowTheStateAndLetGoWhenDestroyed) {
+  GameObject& panel = ShowPanel(R"({"components": [{"type": "Canvas"}],
+    "children": [
+      {"name": "T", "components": [{"type": "Image", "color": [0, 0, 0, 0]}, {"type": "Toggle"},
+        {"type": "ButtonActivator", "objects": ["@../Flip"]},
+        {"type": "ToggleActivator", "actives": ["@../Faded"], "deactives": ["@../Plain"], "deactivesOnly": ["@../Once"],
+         "transitionMode": "Fade", "transitionTime": 0.1}]},
+      {"name": "Faded", "components": [{"type": "Image", "color": [1, 0, 0, 1]}, {"type": "CanvasGroup"}]},
+      {"name": "Plain"}, {"name": "Once"}, {"name": "Flip", "active": false}]})");
+  const auto object = [&](const char* name) -> GameObject& { return panel.GetTransform().Find(name)->GetGameObject(); };
+  auto& toggle = object("T").RequireComponent<UI::Toggle>();
+  Advance(0.2F);
+  EXPECT_FALSE(object("Faded").ActiveSelf());
+  EXPECT_TRUE(object("Plain").ActiveSelf());
+  EXPECT_FALSE(object("Once").ActiveSelf());
+
+  toggle.SetIsOn(true);
+  EXPECT_TRUE(object("Flip").ActiveSelf());
+  EXPECT_FALSE(object("Plain").ActiveSelf());
+  EXPECT_FALSE(object("Once").ActiveSelf());
+  Advance(0.2F);
+  EXPECT_THAT(ScreenPixel(100, 100), IsColor(Color::Red));
+
+  toggle.SetIsOn(false);
+  EXPECT_TRUE(object("Flip").ActiveSelf());
+  Step(3);
+  EXPECT_TRUE(object("Faded").ActiveSelf());
+  const float alpha = object("Faded").RequireComponent<UI::CanvasGroup>().Alpha();
+  EXPECT_GT(alpha, 0.2F);
+  EXPECT_LT(alpha, 0.8F);
+  Advance(0.1F);
+  EXPECT_FALSE(object("Faded").ActiveSelf());
+  EXPECT_TRUE(object("Plain").ActiveSelf());
+
+  // Destroyed followers no longer hear the toggle.
+  DestroyImmediate(object("T").RequireComponent<ToggleActivator>());
+  toggle.SetIsOn(true);
+  EXPECT_TRUE(object("Plain").ActiveSelf());
+}
+
+TEST_F(Controls, AURLImageShowsOnlyTheLatestPictureThatDecodes) {
+  Loopback::HttpServer server;
+  server.Route("/red.png", Bitmap(4, 4, {255, 0, 0, 255}).EncodePng());
+  server.Route("/blue.png", Bitmap(4, 4, {0, 0, 255, 255}).EncodePng());
+  server.Fail("/blue.png", Loopback::Fault::Silence(), 1);
+  server.Fail("/gone.png", Loopback::Fault::Status(404), 1);
+  folder.Write("tiny.png", "xPN");
+  folder.Write("green.png", Bitmap(4, 4, {0, 255, 0, 255}).EncodePng());
+
+  GameObject& panel = ShowPanel(R"({"components": [{"type": "Canvas"}, {"type": "UIVariableTable",
+      "variables": [{"name": "url", "type": "String"}]}],
+    "children": [{"name": "Picture", "active": false, "components": [{"type": "RawImage"}, {"type": "LoadRawImageURL"},
+      {"type": "UIVariableBindRawImageURL", "urlBind": "url"}]}]})");
+  GameObject& picture = panel.GetTransform().Find("Picture")->GetGameObject();
+  auto& raw = picture.RequireComponent<UI::RawImage>();
+  SetGlobal("red", server.Url("/red.png"));
+  SetGlobal("blue", server.Url("/blue.png"));
+  // Set on an object that was never active.
+  Run("url = panel:GetComponent(UIVariableTable):FindVariable('url') url:SetString(blue) url:SetString(red)");
+  picture.SetActive(true);
+  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(raw.GetTexture()); }));
+  server.Resume();
+  Advance(0.5F);
+  EXPECT_THAT(ScreenPixel(100, 100), IsColor(Color::Red));
+
+  SetGlobal("gone", server.Url("/gone.png"));
+  Run("url:SetString(gone)");
+  ASSERT_TRUE(StepUntil([&] { return !TakeErrors().empty(); }));
+  Step();
+  EXPECT_THAT(ScreenPixel(100, 100), IsColor(Color::Red));
+
+  SetGlobal("green", folder.Path("green.png"));
+  Run("url:SetString(green)");
+  Step();
+  EXPECT_THAT(ScreenPixel(100, 100), IsColor(Color::Green));
+  EXPECT_EQ(raw.GetTexture()->Wrap(), TextureWrap::Clamp);
+
+  SetGlobal("tiny", folder.Path("tiny.png"));
+  Run("url:SetString(tiny)");
+  EXPECT_FALSE(raw.GetTexture());
+  EXPECT_FALSE(raw.Enabled());
+  Run("url:SetString('')");
+  EXPECT_FALSE(raw.Enabled());
+}
+
+}  // namespace
+}  // namespace Testing
