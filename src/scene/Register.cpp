@@ -1,6 +1,9 @@
 #include "scene/Register.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "scene/display/UI3DDisplay.h"
+#include "scene/display/UI3DDisplayCamera.h"
+#include "scene/display/UI3DDisplayRecord.h"
 #include "scene/effects/CameraSnapshot.h"
 #include "scene/effects/GaussianBlur.h"
 #include "scene/effects/PostEffects.h"
@@ -100,6 +103,10 @@ void RegisterScene() {
   RegisterType<CullingGroupSpawn>();
   RegisterType<SceneOpt>();
   RegisterType<MeshColorTest>();
+
+  RegisterType<UI3DDisplayRecord>();
+  RegisterType<UI3DDisplayCamera>();
+  RegisterType<UI3DDisplay>();
 
   RegisterType<Spline>();
   RegisterType<BezierSpline>();
