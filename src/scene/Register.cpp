@@ -22,6 +22,7 @@
 #include "scene/optimiser/SceneMaterialItem.h"
 #include "scene/optimiser/SceneOptimize.h"
 #include "scene/optimiser/SceneOptimizeMgr.h"
+#include "scene/ordering/EffectOrderGroup.h"
 #include "scene/paths/DrawColorBoxColider.h"
 #include "scene/paths/GridFindWay.h"
 #include "scene/quality/FPSSampler.h"
@@ -107,6 +108,9 @@ void RegisterScene() {
   RegisterType<UI3DDisplayRecord>();
   RegisterType<UI3DDisplayCamera>();
   RegisterType<UI3DDisplay>();
+
+  RegisterType<EffectOrderGroup>();
+  RegisterType<GPUInstancingOrderGroup>();
 
   RegisterType<Spline>();
   RegisterType<BezierSpline>();
