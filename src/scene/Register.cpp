@@ -6,6 +6,7 @@
 #include "scene/display/UI3DDisplayRecord.h"
 #include "scene/effects/CameraSnapshot.h"
 #include "scene/effects/GaussianBlur.h"
+#include "scene/effects/LimitSceneEffects.h"
 #include "scene/effects/PostEffects.h"
 #include "scene/instancing/CullingGroupSpawn.h"
 #include "scene/instancing/GInstancing.h"
@@ -83,6 +84,7 @@ void RegisterScene() {
   RegisterType<PostEffects>();
   RegisterType<GaussianBlur>();
   RegisterType<CameraSnapshot>();
+  RegisterType<LimitSceneEffects>();
   RegisterType<ReflectingSurface>();
   RegisterType<SquareMirror>();
   RegisterType<Mirror>();

@@ -32,7 +32,8 @@ TEST_F(OrderGroupTest, AnEffectNamedLaterDrawsOverOneNamedEarlierWhateverItsDist
   EXPECT_THAT(SeenNext(), IsColor(Color::Green));
 
   // Instanced renderers have offsets of their own, handed over by the caller.
-  Run("GPUInstancingOrderGroup.RefreshRenderOrder(far, {}) GPUInstancingOrderGroup.RefreshRenderOrder(near, {near:GetComponent(Vell.MeshRenderer)})");
+  Run("GPUInstancingOrderGroup.RefreshRenderOrder(far, {}) GPUInstancingOrderGroup.RefreshRenderOrder(near, "
+      "{near:GetComponent(Vell.MeshRenderer)})");
   EXPECT_EQ(near.SortingOrder(), 3);
   EXPECT_THAT(SeenNext(), IsColor(Color::Green));
 }

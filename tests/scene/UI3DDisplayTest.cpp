@@ -304,6 +304,27 @@ TEST_F(UI3DDisplayTest, AFitScaleRootCancelsTheUIsScaleAndScalesTheOrthographicS
   EXPECT_THAT(display.DisplayCamera()->OrthographicSize(), FloatNear(3, 1e-3F));
 }
 
+TEST_F(UI3DDisplayTest, EffectsLimitedToTheUIShowUnderADisplayOrOnTheUISceneLayer) {
+  Layers::SetName(20, "UIScene");
+  UI3DDisplay& display = NewDisplay();
+  GameObject& holder = Spawn(R"({"name": "Sword", "components": [{"type": "LimitSceneEffects", "effects": ["@Glow"]}],
+      "children": [{"name": "Glow"}]})");
+  GameObject& glow = holder.GetTransform().Find("Glow")->GetGameObject();
+  Step();
+  EXPECT_TRUE(glow.ActiveSelf());
+
+  holder.SetLayer(3);
+  Step();
+  EXPECT_FALSE(glow.ActiveSelf());
+  Show(display, holder);
+  EXPECT_TRUE(glow.ActiveSelf());
+  holder.GetTransform().SetParent(nullptr);
+  EXPECT_FALSE(glow.ActiveSelf());
+  holder.SetLayer(20);
+  Step();
+  EXPECT_TRUE(glow.ActiveSelf());
+}
+
 TEST_F(UI3DDisplayTest, UnusedOrIncompleteDisplaysFailSafely) {
   // Never shown: clearing and destroying it leave the camera's helper alone.
   GameObject& bare = Spawn(R"({"components": [{"type": "UI3DDisplay"}]})", &canvas->GetTransform());
