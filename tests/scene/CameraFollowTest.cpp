@@ -1,6 +1,7 @@
 #include "scene/camera/CameraFollow.h"
 
 #include "core/Register.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/object/Layers.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -68,6 +69,25 @@ TEST_F(CameraFollowTest, StartsTwelveUnitsAwayAtItsOriginAngle) {
   EXPECT_NEAR(CameraDistance(), 12, 1e-3F);
   EXPECT_THAT(rig.GetTransform().Forward(), IsAbout(Quaternion::Euler(45, 10, 0) * Vector3::Forward, 1e-3F));
   EXPECT_EQ(camera.FieldOfView(), 45);
+}
+
+TEST_F(CameraFollowTest, AngleChangesTurnSmoothlyUnlessSyncedAndTheEarsGoToTheTarget) {
+  Follow();
+  follow.SetAudioListener(NewWith<AudioListener>("Ears"));
+  const Vector3 turned = Quaternion::Euler(30, 90, 0) * Vector3::Forward;
+  follow.ChangeAngle(30, 90);
+  Step();
+  EXPECT_GT((rig.GetTransform().Forward() - turned).Magnitude(), 0.1F);
+  EXPECT_EQ(follow.AudioListener()->GetTransform().Position(), target.GetTransform().Position());
+
+  follow.SyncRotation();
+  Step();
+  EXPECT_THAT(rig.GetTransform().Forward(), IsAbout(turned, 1e-3F));
+  EXPECT_NEAR(CameraDistance(), 12, 1e-3F);
+
+  target.GetTransform().SetPosition({2, 0.5F, 2});
+  follow.SyncImmediate();
+  EXPECT_EQ(follow.FocalPoint()->Position(), target.GetTransform().Position());
 }
 
 TEST_F(CameraFollowTest, SwipesTurnAndAtTheLowestPitchZoomFirst) {
