@@ -1,5 +1,7 @@
 #include "environment/postprocessing/KyrnParameterOverride.h"
 
+#include <algorithm>
+
 #include <bit>
 #include <cmath>
 
