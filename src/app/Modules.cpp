@@ -5,6 +5,7 @@
 #include "environment/Register.h"
 #include "net/Register.h"
 #include "scene/Register.h"
+#include "ui/framework/Register.h"
 
 namespace Halcyra {
 
@@ -12,6 +13,7 @@ void RegisterClient() {
   RegisterCore();
   RegisterAssets();
   RegisterNet();
+  RegisterUIFramework();
   RegisterScene();
   RegisterEnvironment();
 }
