@@ -37,6 +37,7 @@ void RegisterUIFramework() {
   RegisterType<UIEventBindPressDown>();
   RegisterType<UIEventBindPressUp>();
   RegisterType<UIEventBindTouch>();
+  RegisterType<UIEventBindWidget>();
   RegisterType<UIEventBindDropdown>();
   RegisterType<UIEventBindSlider>();
   RegisterType<UIEventBindToggle>();
