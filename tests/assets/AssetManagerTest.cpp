@@ -119,6 +119,18 @@ TEST_F(Bundles, FourDownloadsRunAtOnceOneIsWrittenAFrameAndALoadJoinsAnUpdate) {
   EXPECT_EQ(server.Requests().size(), 6U);
 }
 
+TEST_F(Bundles, AnUpdateJoinsADownloadButNeverALocalLoad) {
+  // An older copy in the cache loads at once when hashes are ignored; the update must still fetch the listed one.
+  folder.Write("data/AssetCache/dlc/1-" + std::string(32, 'a'), Files::Read(folder.Path("game/update/dlc/1")));
+  AssetManager::SetIgnoreHashCheck(true);
+  const auto load = LoadNote("dlc/1");
+  Step();
+  ASSERT_TRUE(AssetManager::Bundles().HasLoadingBundles());
+  EXPECT_EQ(Finish(AssetManager::UpdateBundle("dlc/1"))->Error(), "");
+  EXPECT_EQ(server.Requests().size(), 1U);
+  EXPECT_EQ(Finish(load)->Error(), "");
+}
+
 TEST_F(Bundles, AParentUnloadsASecondAfterItsLastReferenceAndItsDependencyASecondLater) {
   const AssetID hero("heroes", "hero");
   AssetManager::LoadObject(hero, TypeOf<GameObject>());
@@ -164,11 +176,18 @@ TEST_F(Bundles, DisposingFailsThePendingLoadsAndLetsDownloadsIntoTheCache) {
   server.Fail("/dlc/0", Fault::StallAfter(10));
   const auto load = LoadNote("dlc/0");
   ASSERT_TRUE(StepUntil([&] { return !server.Requests().empty(); }));
+  const auto level = AssetManager::LoadLevel({"dlc/0", "town"}, LoadSceneMode::Additive);
+  const auto queued = LoadNote("dlc/1");
   const auto disposal = AssetManager::Dispose();
-  EXPECT_FALSE(load->KeepWaiting());
+  EXPECT_EQ(std::tuple(load->KeepWaiting(), level->KeepWaiting(), queued->KeepWaiting()),
+            std::tuple(false, false, false));
+  EXPECT_EQ(load->Error(), "Load asset bundle dlc/0:note.txt failed.");
+  EXPECT_EQ(level->Error(), "Load Level dlc/0:town failed.");
   EXPECT_TRUE(disposal->KeepWaiting());
   server.Resume();
   Finish(disposal);
+  Step(3);
+  EXPECT_EQ(server.Requests().size(), 1U) << "without a manifest, queued bundles start nothing";
   EXPECT_EQ(Cached().size(), 1U);
   EXPECT_THAT(AssetBundle::All(), IsEmpty());
   EXPECT_THROW(AssetManager::IsVersionCached("dlc/0"), Error);
