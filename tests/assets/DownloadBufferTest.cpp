@@ -1,4 +1,6 @@
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <random>
@@ -180,6 +182,28 @@ TEST_F(DownloadBufferTest, AFullDiskOrABadSizeFailsAndLeavesNoFile) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(text)));
     EXPECT_THAT(Cached(), IsEmpty());
   }
+}
+
+TEST_F(DownloadBufferTest, AProcessKilledMidDownloadLeavesNoFileUnderItsName) {
+  const pid_t child = fork();
+  if (child == 0) {
+    // Half the bytes reach the disk, and then the process dies without a chance to tidy up.
+    Manager::SetMinWriteSize(1);
+    const auto handler = Begin(100000);
+    handler->ReceiveData(std::string(50000, 'x'));
+    Manager::Update();
+    raise(SIGKILL);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_FALSE(Files::Exists(path));
+
+  const auto handler = Begin(3);
+  handler->ReceiveData("abc");
+  handler->OnDestroy();
+  EXPECT_THAT(results, ElementsAre(true));
+  EXPECT_EQ(Files::Read(path), "abc");
 }
 
 TEST_F(DownloadBufferTest, TheOverlayShowsEachBuffer) {
