@@ -217,6 +217,13 @@ TEST_F(Bundles, AnAdditiveSceneFollowsItsComponent) {
   additive.SetEnabled(true);
   const Ref<GameObject> well = GameObject::Find("Well");
   EXPECT_TRUE(well);
+  // The scene is found by its name without its folders, so another component of it loads no second copy.
+  const size_t scenes = SceneManager::Scenes().size();
+  auto& another = Spawn(json).RequireComponent<SceneAdditive>();
+  Step(10);
+  EXPECT_EQ(SceneManager::Scenes().size(), scenes);
+  DestroyImmediate(another.GetGameObject());
+  Step(3);
   Destroy(additive);
   Step();
   EXPECT_FALSE(well);
