@@ -12,6 +12,7 @@
 #include "engine/ui/canvas/DrawState.h"
 #include "net/Register.h"
 #include "scene/materials/MaterialMgr.h"
+#include "ui/framework/Register.h"
 #include "ui/framework/controls/Buttons.h"
 
 namespace Halcyra {
@@ -30,6 +31,7 @@ void WireSteps(ClientSteps& steps) {
 
   // bindingScripts: each module's callback constructors.
   steps.bindingScripts.Add(AddNetCallbackConstructors);
+  steps.bindingScripts.Add(AddUIFrameworkCallbackConstructors);
 
   // scriptsStarted: the click sound, which goes to the root's PlayAudio.
   steps.scriptsStarted.Add([](GameRoot& /*root*/) {

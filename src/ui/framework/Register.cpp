@@ -1,6 +1,7 @@
 #include "ui/framework/Register.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "lua/LuaState.h"
 #include "ui/framework/binds/BoolBinds.h"
 #include "ui/framework/binds/ImageBinds.h"
 #include "ui/framework/binds/ValueBinds.h"
@@ -13,6 +14,9 @@
 #include "ui/framework/images/LoadRawImageURL.h"
 #include "ui/framework/images/UIFollowTarget.h"
 #include "ui/framework/variables/UIVariableBind.h"
+#include "ui/framework/views/GridView.h"
+#include "ui/framework/views/LinearView.h"
+#include "ui/framework/views/PageView.h"
 
 namespace Halcyra {
 
@@ -84,6 +88,18 @@ void RegisterUIFramework() {
 
   RegisterType<LoadRawImageURL>();
   RegisterType<UIFollowTarget>();
+
+  RegisterType<CellData>();
+  RegisterType<ListView>();
+  RegisterType<GridView>();
+  RegisterType<LinearView>();
+  RegisterType<PageView>();
+}
+
+void AddUIFrameworkCallbackConstructors(Qelua::LuaState& state) {
+  for (const char* name : {"GetCellDelegate", "CellCountDelegate", "GetCellSizeDelegate", "RecycleCellDelegate"}) {
+    state.AddCallbackConstructor(std::string("ListView.") + name);
+  }
 }
 
 }  // namespace Halcyra
