@@ -8,6 +8,12 @@
 #include "ui/framework/controls/Buttons.h"
 #include "ui/framework/controls/EventTriggerListener.h"
 #include "ui/framework/controls/ToggleFollowers.h"
+#include "ui/framework/effects/UIBlur.h"
+#include "ui/framework/effects/UIEffectMaterials.h"
+#include "ui/framework/effects/UIGrayscale.h"
+#include "ui/framework/effects/UIInnerBevel.h"
+#include "ui/framework/effects/UIMaterialEffect.h"
+#include "ui/framework/effects/UIOverlayTexture.h"
 #include "ui/framework/events/PointerEventBinds.h"
 #include "ui/framework/events/UINameTable.h"
 #include "ui/framework/events/WidgetEventBinds.h"
@@ -88,6 +94,17 @@ void RegisterUIFramework() {
 
   RegisterType<LoadRawImageURL>();
   RegisterType<UIFollowTarget>();
+
+  RegisterEnum<ColorModeEnum>(
+      {{"Blend", ColorModeEnum::Blend}, {"Additive", ColorModeEnum::Additive}, {"Screen", ColorModeEnum::Screen}});
+  RegisterType<UIEffectMaterialKey>();
+  RegisterType<UIEffectMaterials>();
+  RegisterType<UIEffectMaterials::MaterialRef>();
+  RegisterType<UIMaterialEffect>();
+  RegisterType<UIBlur>();
+  RegisterType<UIGrayscale>();
+  RegisterType<UIInnerBevel>();
+  RegisterType<UIOverlayTexture>();
 
   RegisterType<CellData>();
   RegisterType<ListView>();
