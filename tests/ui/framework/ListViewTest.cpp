@@ -255,6 +255,9 @@ TEST_F(ListViews, AGridWithoutCellSizesShowsNothingAndNeverDividesByZero) {
   Step(3);
   EXPECT_EQ(Shown(), "");
   EXPECT_EQ(View<GridView>(panel).ScrollContent().Size(), Vector2(100, 100));
+  EXPECT_TRUE(
+      Eval<bool>("GridView.ScrollDirectionEnum.Vertical ~= LinearView.ScrollDirectionEnum.Horizontal and "
+                 "PageView.PageDirectionEnum.Vertical ~= nil and GridView.FillDirectionEnum.Reverse ~= nil"));
 }
 
 TEST_F(ListViews, LinearViewsStackCellsOfTheirOwnSizes) {

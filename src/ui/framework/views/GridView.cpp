@@ -79,6 +79,9 @@ void GridView::Describe(TypeBuilder<GridView>& type) {
   RegisterEnum<ScrollDirectionEnum>(
       {{"Horizontal", ScrollDirectionEnum::Horizontal}, {"Vertical", ScrollDirectionEnum::Vertical}});
   RegisterEnum<FillDirectionEnum>({{"Forward", FillDirectionEnum::Forward}, {"Reverse", FillDirectionEnum::Reverse}});
+  // Each view has enumerations of these names, so scripts find them under the view.
+  TypeBuilder<ScrollDirectionEnum>().ScriptName("GridView.ScrollDirectionEnum");
+  TypeBuilder<FillDirectionEnum>().ScriptName("GridView.FillDirectionEnum");
   type.Field("scrollDirection", &GridView::scrollDirection)
       .Field("fillDirection", &GridView::fillDirection)
       .Field("spacing", &GridView::spacing)

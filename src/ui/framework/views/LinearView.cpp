@@ -74,6 +74,8 @@ Vector2 LinearView::GetCellPositionAtIndex(int index) {
 void LinearView::Describe(TypeBuilder<LinearView>& type) {
   RegisterEnum<ScrollDirectionEnum>(
       {{"Horizontal", ScrollDirectionEnum::Horizontal}, {"Vertical", ScrollDirectionEnum::Vertical}});
+  // Each view has enumerations of these names, so scripts find them under the view.
+  TypeBuilder<ScrollDirectionEnum>().ScriptName("LinearView.ScrollDirectionEnum");
   type.Field("scrollDirection", &LinearView::scrollDirection)
       .Field("spacing", &LinearView::spacing)
       .Field("snapping", &LinearView::snapping);

@@ -83,6 +83,8 @@ void PageView::UpdateSnapping() {
 void PageView::Describe(TypeBuilder<PageView>& type) {
   RegisterEnum<PageDirectionEnum>(
       {{"Horizontal", PageDirectionEnum::Horizontal}, {"Vertical", PageDirectionEnum::Vertical}});
+  // Each view has enumerations of these names, so scripts find them under the view.
+  TypeBuilder<PageDirectionEnum>().ScriptName("PageView.PageDirectionEnum");
   type.Field("pageDirection", &PageView::pageDirection)
       .Field("pageSize", &PageView::pageSize)
       .Field("spacing", &PageView::spacing)
