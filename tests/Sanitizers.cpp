@@ -8,6 +8,7 @@ extern "C" {
 const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\nleak:libdbus-1.so\n"; }
 
 /// The sound library starts the sound server's client when it first opens even its loopback device, and that client
-/// synchronises its own threads in ways this sanitizer cannot see.
-const char* __tsan_default_suppressions() { return "race:libpulse\n"; }
+/// synchronises its own threads in ways this sanitizer cannot see. So do the software OpenGL driver with its
+/// rasteriser threads, and the C library, whose time-zone lock guards the archive library's calls for local time.
+const char* __tsan_default_suppressions() { return "race:libpulse\nrace:swrast_dri.so\nrace:tzset_internal\n"; }
 }

@@ -1,4 +1,5 @@
 """The interface's sprites, the bag's icons and the chat's emoji, painted from distance functions."""
+import functools
 import math
 
 from pictures import colour, mix, png
@@ -97,3 +98,36 @@ def emoji_atlas():
 
 def glow():
     return png(64, 64, lambda x, y: (1, 1, 1, max(1 - math.hypot(x - 32, y - 32) / 32, 0) ** 1.5))
+
+
+def backdrop(width=480, height=270):
+    """The loading screen's picture: steep peaks in layers of mist under a dawn sky."""
+    from pictures import noise
+    from shapes import smoothstep
+    sky_top, sky_low, glow_tone = colour("#16244a"), colour("#f0c0a4"), colour("#ffe6b8")
+    # Far to near: the colour of each range, how high it stands, and how many peaks it has.
+    ranges = [("#9aa0c4", 0.5, 5), ("#6a76a0", 0.42, 7), ("#434f7c", 0.33, 9), ("#1e2748", 0.2, 12)]
+
+    @functools.cache
+    def ridge(column, depth):
+        _, level, peaks = ranges[depth]
+        phase = column / width * peaks + depth * 0.37 + 0.8 * noise(column / width * 3, depth * 5)
+        rise = 0.06 + 0.16 * noise(math.floor(phase) * 1.7, depth * 2.3)
+        spire = (1 - abs(2 * (phase % 1) - 1)) ** 1.8
+        return level + rise * spire + 0.015 * (noise(column / width * 40, depth * 3.1) - 0.5)
+
+    def shade(x, y):
+        u, v = x / width, y / height
+        tone = mix(sky_low, sky_top, smoothstep(0.35, 1.0, v))
+        sun = math.hypot((u - 0.8) * width / height, v - 0.74)
+        tone = mix(tone, glow_tone, 0.8 * max(0.0, 1 - sun / 0.4) ** 2)
+        tone = mix(tone, colour("#fff8e8"), smoothstep(0.055, 0.045, sun))
+        for depth, (ink, level, _) in enumerate(ranges):
+            cover = min(max((ridge(int(x), depth) - v) * height + 0.5, 0), 1)
+            if cover:
+                # Mist lies in the valleys, thicker for the far ranges.
+                mist = (0.7 - 0.23 * depth) * smoothstep(level + 0.1, level - 0.08, v)
+                tone = mix(tone, mix(colour(ink), sky_low, mist), cover)
+        return tone[:3] + (1,)
+
+    return png(width, height, shade)

@@ -46,6 +46,11 @@ def files():
     for name, layers in interface.ICONS.items():
         yield f"icons/{name}.png", interface.sprite(layers, 96)
 
+    # The loading screen is shown before any bundle is loaded, so its pictures lie among the resources.
+    yield "resources/loading/backdrop.png", interface.backdrop()
+    yield "resources/loading/bar.png", interface.sprite(interface.FRAMES["plate"])
+    yield "resources/loading/bar.png.import", {"border": [14] * 4}
+
     for name, make in sounds.SOUNDS.items():
         yield f"sounds/{name}.wav", sounds.wav(make())
 

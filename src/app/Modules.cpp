@@ -1,10 +1,12 @@
 #include "app/Modules.h"
 
+#include "actors/Register.h"
 #include "assets/Register.h"
 #include "core/Register.h"
 #include "environment/Register.h"
 #include "net/Register.h"
 #include "scene/Register.h"
+#include "ui/framework/Register.h"
 
 namespace Halcyra {
 
@@ -12,8 +14,10 @@ void RegisterClient() {
   RegisterCore();
   RegisterAssets();
   RegisterNet();
+  RegisterUIFramework();
   RegisterScene();
   RegisterEnvironment();
+  RegisterActors();
 }
 
 }  // namespace Halcyra

@@ -11,6 +11,7 @@
 #include "engine/graphics/Shader.h"
 #include "engine/ui/canvas/DrawState.h"
 #include "net/Register.h"
+#include "scene/culling/CameraCullObjMgr.h"
 #include "scene/materials/MaterialMgr.h"
 #include "ui/framework/Register.h"
 #include "ui/framework/controls/Buttons.h"
@@ -55,6 +56,7 @@ void WireSteps(ClientSteps& steps) {
   // pool, camera depth, download buffers.
   steps.stopping.Add(&DownloadBufferMgr::OnGameStop);
   steps.stopping.Add([] { MaterialMgr::Instance().OnGameStop(); });
+  steps.stopping.Add([] { CameraCullObjMgr::Instance().OnGameStop(); });
 }
 
 void WireDeveloperGate(DeveloperGate& gate, const Options& options) {

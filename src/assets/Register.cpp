@@ -5,7 +5,7 @@
 #include "assets/downloads/DownloadBufferMgr.h"
 #include "assets/downloads/DownloadHandlerBundle.h"
 #include "assets/downloads/RuntimeAssetHelper.h"
-#include "assets/identity/ManifestVersion.h"
+#include "assets/identity/AssetBundleManifestExtension.h"
 #include "assets/instances/InstantiateQueue.h"
 #include "assets/instances/PoolStrategy.h"
 #include "assets/loading/AssetManager.h"
@@ -23,6 +23,7 @@ using namespace Vell;
 
 void RegisterAssets() {
   RegisterType<AssetID>();
+  RegisterType<AssetIDComparer>();
   RegisterType<AssetBundleFileInfo>();
   RegisterType<AssetManager>();
   RegisterType<DownloadBufferMgr>();
@@ -44,10 +45,14 @@ void RegisterAssets() {
   RegisterType<WaitLoadAsset>();
   RegisterType<WaitLoadFileInfo>();
   RegisterType<WaitLoadLevel>();
+  RegisterType<WaitLoadLevelFull>();
+  RegisterType<WaitLoadLevelFullSync>();
   RegisterType<WaitLoadObject>();
+  RegisterType<WaitLoadObjectFull>();
+  RegisterType<WaitLoadObjectFullSync>();
   RegisterType<WaitUpdateAssetBundle>();
   RegisterType<ZipUtils>();
-  TypeBuilder<AssetBundleManifest>().Method("CalculateVersion", &CalculateVersion);
+  AssetBundleManifestExtension::Register();
 }
 
 }  // namespace Halcyra

@@ -8,6 +8,11 @@
 #include "environment/hub/KyrnCommandBufferManager.h"
 #include "environment/lights/KyrnDayNightCycleManager.h"
 #include "environment/lights/KyrnLightManager.h"
+#include "environment/postprocessing/KyrnBloom.h"
+#include "environment/postprocessing/KyrnDepthOfField.h"
+#include "environment/postprocessing/KyrnPostProcessLayer.h"
+#include "environment/postprocessing/KyrnPostProcessVolume.h"
+#include "environment/postprocessing/KyrnWave.h"
 #include "environment/sky/BackgroundDome.h"
 #include "environment/sky/DaylightPalette.h"
 #include "environment/sky/KyrnFullScreenClouds.h"
@@ -68,11 +73,63 @@ void RegisterSkyAndFog() {
                                  {"_1024x1", EnumTextureSize::_1024x1}});
 }
 
+void RegisterPostProcessing() {
+  RegisterEnum<TextureParameterDefault>({{"None", TextureParameterDefault::None},
+                                         {"Black", TextureParameterDefault::Black},
+                                         {"White", TextureParameterDefault::White},
+                                         {"Transparent", TextureParameterDefault::Transparent},
+                                         {"Lut2D", TextureParameterDefault::Lut2D}});
+  RegisterEnum<KyrnPostProcessEvent>({{"BeforeTransparent", KyrnPostProcessEvent::BeforeTransparent},
+                                      {"BeforeStack", KyrnPostProcessEvent::BeforeStack},
+                                      {"AfterStack", KyrnPostProcessEvent::AfterStack}});
+  RegisterEnum<KernelSize>({{"Small", KernelSize::Small},
+                            {"Medium", KernelSize::Medium},
+                            {"Large", KernelSize::Large},
+                            {"VeryLarge", KernelSize::VeryLarge}});
+  RegisterType<KyrnParameterOverride>();
+  RegisterType<KyrnParameterOverrideOf<float>>();
+  RegisterType<KyrnParameterOverrideOf<int32_t>>();
+  RegisterType<KyrnParameterOverrideOf<bool>>();
+  RegisterType<KyrnParameterOverrideOf<Color>>();
+  RegisterType<KyrnParameterOverrideOf<Vector4>>();
+  RegisterType<KyrnParameterOverrideOf<Ref<Texture>>>();
+  RegisterType<KyrnParameterOverrideOf<std::shared_ptr<KyrnSpline>>>();
+  RegisterType<KyrnParameterOverrideOf<KernelSize>>();
+  RegisterType<KyrnFloatParameter>();
+  RegisterType<KyrnIntParameter>();
+  RegisterType<KyrnBoolParameter>();
+  RegisterType<KyrnColorParameter>();
+  RegisterType<KyrnVector4Parameter>();
+  RegisterType<KyrnTextureParameter>();
+  RegisterType<KyrnSpline>();
+  RegisterType<KyrnSplineParameter>();
+  RegisterType<KyrnKernelSizeParameter>([](TypeBuilder<KyrnKernelSizeParameter>& type) {
+    type.Constructor<>().Alias("KyrnPostProcessing.KyrnKernelSizeParameter");
+  });
+  RegisterType<KyrnPostProcessEffectSettings>();
+  RegisterType<KyrnBloom>();
+  RegisterType<KyrnDepthOfField>();
+  RegisterType<KyrnWave>();
+  RegisterType<KyrnPostProcessProfile>();
+  RegisterType<KyrnPostProcessResources::Shaders>();
+  RegisterType<KyrnPostProcessResources>();
+  RegisterType<KyrnPostProcessVolume>();
+  RegisterType<KyrnPostProcessLayer>();
+  RegisterType<KyrnPostProcessBundle>();
+  RegisterType<KyrnPostProcessRenderContext>();
+  RegisterType<KyrnPropertySheet>();
+  RegisterType<KyrnPropertySheetFactory>();
+  RegisterType<KyrnTargetPool>();
+  RegisterType<KyrnPostProcessEffectRendererDebug>();
+  RegisterType<KyrnBloomDebug>();
+}
+
 }  // namespace
 
 void RegisterEnvironment() {
   RegisterHubAndLights();
   RegisterSkyAndFog();
+  RegisterPostProcessing();
 }
 
 }  // namespace Halcyra

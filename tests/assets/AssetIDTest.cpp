@@ -1,6 +1,8 @@
 #include "assets/bundles/AssetBundleCache.h"
-#include "assets/identity/ManifestVersion.h"
+#include "assets/identity/AssetBundleManifestExtension.h"
 #include "engine/base/Error.h"
+#include "engine/bundles/BundleArchive.h"
+#include "engine/bundles/TextAsset.h"
 #include "support/assets/AssetTest.h"
 
 namespace Testing {
@@ -19,11 +21,24 @@ TEST_F(Identities, AreParsedAtTheFirstColonAndTellAbsentNamesFromEmptyOnes) {
   EXPECT_EQ(Eval<std::string>(R"(tostring(AssetID.New("a", "b")))"), "a: b");
 }
 
+TEST_F(Identities, TablesKeyThemByBothNamesCaseSensitively) {
+  const OrderedMap<AssetID, int, AssetIDComparer> table{{AssetID("ui", "Icon"), 1}};
+  EXPECT_FALSE(table.contains(AssetID("ui", "icon")));
+  EXPECT_TRUE(table.contains(AssetID::Parse("ui:Icon")));
+  EXPECT_EQ(AssetIDComparer::Default(AssetID("a", "b")), static_cast<uint32_t>(AssetID("a", "b").GetHashCode()));
+  Run(R"(
+    comparer = AssetIDComparer.Default
+    a, b = AssetID.New("ui", "Icon"), AssetID.New("ui", "icon"))");
+  EXPECT_TRUE(Eval<bool>(R"(comparer:Equals(a, AssetID.Parse("ui:Icon")) and not comparer:Equals(a, b)
+                            and comparer:GetHashCode(a) == a:GetHashCode())"));
+}
+
 TEST_F(Identities, AManifestsVersionFoldsItsHashesInOrder) {
   const Ref<AssetBundleManifest> manifest = Create<AssetBundleManifest>();
-  EXPECT_EQ(CalculateVersion(*manifest), "018D");
+  EXPECT_EQ(AssetBundleManifestExtension::CalculateVersion(*manifest), "018D");
   manifest->Add("a", Hash128::Parse("01000000020000000400000000000080"));
-  EXPECT_EQ(CalculateVersion(*manifest), fmt::format("{:X}", (397U * 397U) ^ 0x80000007U));
+  EXPECT_EQ(AssetBundleManifestExtension::CalculateVersion(*manifest),
+            fmt::format("{:X}", (397U * 397U) ^ 0x80000007U));
 }
 
 TEST_F(Identities, AnyVersionOfABundleIsNeverAnotherBundleOrAFileElsewhere) {
@@ -41,9 +56,33 @@ TEST_F(Identities, AnyVersionOfABundleIsNeverAnotherBundleOrAFileElsewhere) {
   EXPECT_EQ(cache.GetLocalPath("../outside"), "");
   cache.DeleteCache("../outside");
   EXPECT_TRUE(std::filesystem::exists(folder.Path("data/outside")));
+  EXPECT_EQ(cache.FindStreamingFileStartWith("AssetBundle\\ui\\main-"), "AssetBundle/ui/main-extra-" + hash);
+  EXPECT_EQ(cache.FindStreamingFileStartWith("AssetBundle/ui/other"), "");
+
   cache.ClearCache();
   cache.SaveVersion(" 7\n");
   EXPECT_EQ(cache.LoadVersion(), " 7\n");
+}
+
+TEST_F(Identities, TheCacheLoadsTheFileItFindsAndNothingElse) {
+  const Hash128 hash = Hash128::Parse(std::string(32, 'd'));
+  folder.Write("game/file_list.txt", "AssetBundle/ui/main-" + hash.ToString() + "\n");
+  folder.Write("game/AssetBundle/ui/main-" + hash.ToString(), BundleArchive::Pack({{"note.txt", "packaged"}}));
+  AssetBundleCache cache;
+  EXPECT_FALSE(cache.LoadFromCacheSync("ui/main"));
+  EXPECT_FALSE(cache.LoadFromCache("ui/main", Hash128::Parse(std::string(32, 'e'))));
+
+  const Ref<AssetBundle> packaged = cache.LoadFromCacheSync("ui/main", hash);
+  ASSERT_TRUE(packaged);
+  EXPECT_EQ(packaged->LoadAsset<TextAsset>("note")->Text(), "packaged");
+  packaged->Unload(true);
+
+  folder.Write("data/AssetCache/ui/main-" + std::string(32, 'f'), BundleArchive::Pack({{"note.txt", "cached"}}));
+  const std::shared_ptr<BundleRequest> anyVersion =
+      cache.LoadFromCache("ui/main", Hash128::Parse(std::string(32, 'e')), true);
+  ASSERT_TRUE(anyVersion);
+  ASSERT_TRUE(StepUntil([&] { return anyVersion->IsDone(); }));
+  EXPECT_EQ(anyVersion->Bundle()->LoadAsset<TextAsset>("note")->Text(), "cached");
 }
 
 }  // namespace

@@ -184,6 +184,7 @@ TEST_F(DownloadBufferTest, TheOverlayShowsEachBuffer) {
   Screen::SetResolution(640, 340, false);
   NewWith<Driver>();
   Run("DownloadBufferMgr.IsDebug = true; DownloadBufferMgr.MinWriteSize = 2^30");
+  Manager::MessageStyle::ButtonTextStyle().normal.textColor = {1, 0, 1};
   Manager::CreateBuffer(mebibyte);
   Manager::CreateBuffer(4 * mebibyte);
   const auto handler = Begin(3 * mebibyte);
@@ -194,7 +195,23 @@ TEST_F(DownloadBufferTest, TheOverlayShowsEachBuffer) {
   EXPECT_THAT(Gui::Labels(), IsSupersetOf({"下载速度: 1.00MB/s", "缓存使用率: 1.00MB/5.0MB 20.0%", "空闲",
                                            "缓冲器0 容量:4.0MB 已使用:25%", "文件大小:1.00MB/3.00MB"}));
   EXPECT_GT(Testing::CountPixels(Testing::ScreenPixels(), Testing::IsColor({0, 1, 0}, 40)), 200);
+  EXPECT_GT(Testing::CountPixels(Testing::ScreenPixels(), Testing::IsColor({1, 0, 1}, 40)), 50);
   Testing::SavePicture(Testing::ScreenPixels(), "download-overlay");
+}
+
+TEST_F(DownloadBufferTest, AFileThatCannotBeDeletedIsLogged) {
+  const auto handler = Begin(10);
+  const std::vector<std::string> written = Cached();
+  ASSERT_EQ(written.size(), 1U);
+  // A folder with something in it under the file's name resists deletion.
+  const std::string blocked = folder.Path("cache/" + written[0]);
+  Files::Remove(blocked);
+  folder.Write("cache/" + written[0] + "/inside", "");
+  handler->ReceiveData("abc");
+  handler->OnDestroy();
+  EXPECT_THAT(results, ElementsAre(false));
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("[DownloadBuffer] Delete Faild " + path)));
+  EXPECT_FALSE(Files::Exists(path));
 }
 
 TEST_F(DownloadBufferTest, AFinishedRequestIsWrittenAtOnceOrInSlices) {

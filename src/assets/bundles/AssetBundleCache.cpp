@@ -71,6 +71,28 @@ bool AssetBundleCache::ExistedInStreaming(const std::string& filePath) const {
   return streamingFiles.contains(Strings::Replace(filePath, "\\", "/"));
 }
 
+std::string AssetBundleCache::FindStreamingFileStartWith(const std::string& filePrefix) const {
+  const std::string prefix = Strings::Replace(filePrefix, "\\", "/");
+  const auto found =
+      std::ranges::find_if(streamingFiles, [&](const std::string& line) { return line.starts_with(prefix); });
+  return found == streamingFiles.end() ? "" : *found;
+}
+
+std::string AssetBundleCache::PathToLoad(const std::string& bundleName, Hash hash, bool ignoreHashCheck) {
+  return ignoreHashCheck ? GetLocalPathIgnoreHash(bundleName, hash) : GetLocalPath(bundleName, hash);
+}
+
+Ref<AssetBundle> AssetBundleCache::LoadFromCacheSync(const std::string& bundleName, Hash hash, bool ignoreHashCheck) {
+  const std::string path = PathToLoad(bundleName, hash, ignoreHashCheck);
+  return path.empty() ? nullptr : AssetBundle::LoadFromFile(path);
+}
+
+std::shared_ptr<BundleRequest> AssetBundleCache::LoadFromCache(const std::string& bundleName, Hash hash,
+                                                               bool ignoreHashCheck) {
+  const std::string path = PathToLoad(bundleName, hash, ignoreHashCheck);
+  return path.empty() ? nullptr : AssetBundle::LoadFromFileAsync(path);
+}
+
 std::string AssetBundleCache::LoadVersion() {
   const std::optional<std::string> cached = Files::TryRead(CachePath() + "/version.txt");
   return cached ? *cached : Files::Read(Packaged("AssetBundle/version.txt"));

@@ -4,6 +4,7 @@
 
 #include "engine/base/Digest.h"
 #include "engine/base/OrderedMap.h"
+#include "engine/bundles/AssetBundle.h"
 
 namespace Halcyra {
 
@@ -27,6 +28,15 @@ class AssetBundleCache {
   std::string GetLocalPathIgnoreHash(const std::string& bundleName, Hash hash);
   bool IsVersionCached(const std::string& bundleName, Hash hash) { return !GetLocalPath(bundleName, hash).empty(); }
   bool ExistedInStreaming(const std::string& filePath) const;
+  /// The first line of the package's file list that starts so, or the empty string.
+  std::string FindStreamingFileStartWith(const std::string& filePrefix) const;
+
+  /// The bundle loaded within the call, or null when there is no file or it holds no bundle.
+  Vell::Ref<Vell::AssetBundle> LoadFromCacheSync(const std::string& bundleName, Hash hash = {},
+                                                 bool ignoreHashCheck = false);
+  /// The load begun, or null when there is no file.
+  std::shared_ptr<Vell::BundleRequest> LoadFromCache(const std::string& bundleName, Hash hash = {},
+                                                     bool ignoreHashCheck = false);
 
   /// The cached version text, or else the packaged one.
   std::string LoadVersion();
@@ -36,6 +46,8 @@ class AssetBundleCache {
   void DeleteCache(const std::string& bundleName, Hash hash = {});
 
  private:
+  std::string PathToLoad(const std::string& bundleName, Hash hash, bool ignoreHashCheck);
+
   std::string cachePath;
   Vell::OrderedSet<std::string> streamingFiles;
 };

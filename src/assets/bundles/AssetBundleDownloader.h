@@ -22,9 +22,12 @@ class AssetBundleDownloader {
   /// Counts one write against this frame's budget; false when that is spent.
   bool TakeWrite();
   void ClearWriteCountLimit() { writeCountInTime = 0; }
+  /// Files written a frame; 5 by default.
+  void SetMaxWriteCountLimit(int count) { maxWriteCountInTime = count; }
 
-  int workerCount = 4;
-  int maxWriteCountInTime = 5;  ///< Files a frame.
+  /// Downloads at a time; 4 by default. Raising it starts queued ones at the next finish.
+  int WorkerCount() const { return workerCount; }
+  void SetWorkerCount(int count) { workerCount = count; }
   // Raised with the address, for each attempt.
   Vell::Event<const std::string&> DownloadStartEvent;
   Vell::Event<const std::string&> DownloadFinishEvent;
@@ -32,6 +35,8 @@ class AssetBundleDownloader {
  private:
   void StartTask(const TaskRef& task);
 
+  int workerCount = 4;
+  int maxWriteCountInTime = 5;
   std::deque<TaskRef> pendingQueue;
   int working = 0;
   int writeCountInTime = 0;

@@ -11,8 +11,8 @@ namespace Halcyra {
 using namespace Vell;
 
 AssetBundleLoadTask::AssetBundleLoadTask(AssetBundleCache& cache, std::string bundleName, Hash128 hash,
-                                         const std::string& path)
-    : cache(cache), bundleName(std::move(bundleName)), hash(hash), request(AssetBundle::LoadFromFileAsync(path)) {}
+                                         std::shared_ptr<BundleRequest> request)
+    : cache(cache), bundleName(std::move(bundleName)), hash(hash), request(std::move(request)) {}
 
 AssetBundleLoadTask::AssetBundleLoadTask(AssetBundleCache& cache, std::string bundleName, Hash128 hash,
                                          AssetBundleDownloader& downloader, std::string url)
@@ -56,9 +56,14 @@ void AssetBundleLoadTask::SampleSpeed(uint64_t newBytes) {
   sampleDownloadBytes += newBytes;
   sampleAccumTime += Time::UnscaledDeltaTime();
   if (sampleAccumTime < sampleInterval) return;
-  sampleSpeed = Math::ToInt<uint64_t>(static_cast<float>(std::exchange(sampleDownloadBytes, 0)) /
-                                      std::exchange(sampleAccumTime, 0));
-  sampleInterval = sampleSpeed != 0 ? SampleSpeedUpdateInterval : SampleSpeedInitInterval;
+  sampleSpeed = Math::ToInt<uint64_t>(static_cast<float>(sampleDownloadBytes) / sampleAccumTime);
+  ResetSampleSpeed(sampleSpeed != 0 ? SampleSpeedUpdateInterval : SampleSpeedInitInterval);
+}
+
+void AssetBundleLoadTask::ResetSampleSpeed(float interval) {
+  sampleInterval = interval;
+  sampleAccumTime = 0;
+  sampleDownloadBytes = 0;
 }
 
 void AssetBundleLoadTask::FailAttempt(std::string failure) {
@@ -71,12 +76,8 @@ void AssetBundleLoadTask::FailAttempt(std::string failure) {
 std::string AssetBundleLoadTask::WithHash() const { return hash.IsValid() ? " with hash " + hash.ToString() : ""; }
 
 void AssetBundleLoadTask::LoadAfterDownload() {
-  const std::string path = cache.GetLocalPath(bundleName, hash);
-  if (path.empty()) {
-    error = fmt::format("The asset at: {0}{1} is not in the cache.", url, WithHash());
-  } else {
-    request = AssetBundle::LoadFromFileAsync(path);
-  }
+  request = cache.LoadFromCache(bundleName, hash, false);
+  if (!request) error = fmt::format("The asset at: {0}{1} is not in the cache.", url, WithHash());
 }
 
 void AssetBundleLoadTask::UpdateLoad() {

@@ -16,8 +16,9 @@ namespace Halcyra {
 /// One bundle on its way: from the server into the cache, and from its file into memory.
 class AssetBundleLoadTask : public std::enable_shared_from_this<AssetBundleLoadTask> {
  public:
-  /// Loads a file of the device.
-  AssetBundleLoadTask(AssetBundleCache& cache, std::string bundleName, Vell::Hash128 hash, const std::string& path);
+  /// Waits for the load of a file of the device.
+  AssetBundleLoadTask(AssetBundleCache& cache, std::string bundleName, Vell::Hash128 hash,
+                      std::shared_ptr<Vell::BundleRequest> request);
   /// Downloads first, once the downloader starts it.
   AssetBundleLoadTask(AssetBundleCache& cache, std::string bundleName, Vell::Hash128 hash,
                       AssetBundleDownloader& downloader, std::string url);
@@ -31,6 +32,8 @@ class AssetBundleLoadTask : public std::enable_shared_from_this<AssetBundleLoadT
   Vell::Hash128 Hash() const { return hash; }
   const std::string& Url() const { return url; }
   const Vell::Ref<Vell::AssetBundle>& Bundle() const { return bundle; }
+  /// Finishes it with that bundle.
+  void SetAssetBundle(Vell::Ref<Vell::AssetBundle> value) { bundle = std::move(value); }
   const std::string& Error() const { return error; }
 
   bool IsDownload() const { return downloader != nullptr; }
@@ -44,8 +47,12 @@ class AssetBundleLoadTask : public std::enable_shared_from_this<AssetBundleLoadT
   float Progress() const { return progress; }
   /// Bytes a second.
   int DownloadSpeed() const { return static_cast<int>(sampleSpeed); }
+  /// Starts measuring the speed afresh, over a window of that many seconds.
+  void ResetSampleSpeed(float interval);
 
-  bool updateOnly = false;  ///< It only fills the cache.
+  /// Whether it only fills the cache. A download that is still running may be changed either way.
+  bool UpdateOnly() const { return updateOnly; }
+  void SetUpdateOnly(bool value) { updateOnly = value; }
 
  private:
   static constexpr float SampleSpeedInitInterval = 0.05F;
@@ -72,6 +79,7 @@ class AssetBundleLoadTask : public std::enable_shared_from_this<AssetBundleLoadT
   std::shared_ptr<Vell::WebRequest> www;
   int tryReDownlodCount = 0;
   bool written = false;
+  bool updateOnly = false;
 
   uint64_t bytesDownloaded = 0;
   float progress = 0;

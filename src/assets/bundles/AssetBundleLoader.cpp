@@ -18,7 +18,7 @@ AssetBundleLoader::BundleWait AssetBundleLoader::LoadRemote(const std::string& b
   const auto running = std::ranges::find_if(
       tasks, [&](const TaskRef& task) { return task->AssetBundleName() == bundleName && !task->IsFinished(); });
   const TaskRef task = running != tasks.end() ? *running : Download(bundleName, {}, false);
-  task->updateOnly = false;
+  task->SetUpdateOnly(false);
   return std::make_shared<WaitLoadAssetBundle>(task);
 }
 
@@ -27,24 +27,17 @@ AssetBundleLoader::BundleWait AssetBundleLoader::LoadLocal(const std::string& bu
     const Ref<AssetBundle> bundle = LoadLocalSync(bundleName, hash);
     return bundle ? std::make_shared<WaitLoadAssetBundle>(bundle) : nullptr;
   }
-  const std::string path = PathToLoad(bundleName, hash);
-  if (path.empty()) return nullptr;
+  std::shared_ptr<BundleRequest> request = cache.LoadFromCache(bundleName, hash, IgnoresHash(hash));
+  if (!request) return nullptr;
   return std::make_shared<WaitLoadAssetBundle>(
-      tasks.emplace_back(std::make_shared<AssetBundleLoadTask>(cache, bundleName, hash, path)));
+      tasks.emplace_back(std::make_shared<AssetBundleLoadTask>(cache, bundleName, hash, std::move(request))));
 }
 
 Ref<AssetBundle> AssetBundleLoader::LoadLocalSync(const std::string& bundleName, Hash hash) {
-  const std::string path = PathToLoad(bundleName, hash);
-  if (path.empty()) return nullptr;
-  Ref<AssetBundle> bundle = AssetBundle::LoadFromFile(path);
+  Ref<AssetBundle> bundle = cache.LoadFromCacheSync(bundleName, hash, IgnoresHash(hash));
   // Left there, a cached file that is no bundle would hide the packaged or the server's one for good.
   if (!bundle) cache.DeleteCache(bundleName, hash);
   return bundle;
-}
-
-std::string AssetBundleLoader::PathToLoad(const std::string& bundleName, Hash hash) {
-  return IgnoreHashCheck && hash.IsValid() ? cache.GetLocalPathIgnoreHash(bundleName, hash)
-                                           : cache.GetLocalPath(bundleName, hash);
 }
 
 std::shared_ptr<WaitUpdateAssetBundle> AssetBundleLoader::UpdateBundle(const std::string& bundleName, Hash hash) {
@@ -57,13 +50,13 @@ AssetBundleLoader::TaskRef AssetBundleLoader::Download(const std::string& bundle
   for (const TaskRef& task : tasks) {
     if (!task->IsDownload() || task->IsDownloadOver() || task->Hash() != hash || task->AssetBundleName() != bundleName)
       continue;
-    task->updateOnly &= updateOnly;
+    task->SetUpdateOnly(task->UpdateOnly() && updateOnly);
     return task;
   }
   const std::string url = GetRemotePath(bundleName, hash.IsValid() ? hash.ToString() : AssetVersion);
   const TaskRef task =
       tasks.emplace_back(std::make_shared<AssetBundleLoadTask>(cache, bundleName, hash, downloader, url));
-  task->updateOnly = updateOnly;
+  task->SetUpdateOnly(updateOnly);
   if (!task->IsFinished()) downloader.Start(task);
   return task;
 }
@@ -80,7 +73,7 @@ void AssetBundleLoader::Update() {
 }
 
 void AssetBundleLoader::Dispose() {
-  for (const TaskRef& task : tasks) task->updateOnly |= task->Updating();
+  for (const TaskRef& task : tasks) task->SetUpdateOnly(task->UpdateOnly() || task->Updating());
 }
 
 void WaitUpdateAssetBundle::Describe(TypeBuilder<WaitUpdateAssetBundle>& type) {

@@ -79,7 +79,7 @@ class AssetBundleLoader {
  private:
   using TaskRef = std::shared_ptr<AssetBundleLoadTask>;
 
-  std::string PathToLoad(const std::string& bundleName, Hash hash);
+  bool IgnoresHash(Hash hash) const { return IgnoreHashCheck && hash.IsValid(); }
   /// The unfinished download of that version, or else a new one.
   TaskRef Download(const std::string& bundleName, Hash hash, bool updateOnly);
 

@@ -158,8 +158,13 @@ void DownloadBuffer::Fail() {
 
 void DownloadBuffer::DeleteFile() {
   if (!file) return;
-  file.reset();
   Log::Info("[DownloadBuffer] Try Delete {0} {1} {2}", download.path, download.totalSize, download.receivedSize);
+  try {
+    file->Discard();
+  } catch (const std::exception& exception) {
+    Log::Error("[DownloadBuffer] Delete Faild {0} {1}", download.path, exception.what());
+  }
+  file.reset();
 }
 
 DownloadBuffer::Download DownloadBuffer::Reset() {

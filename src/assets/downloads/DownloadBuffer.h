@@ -53,8 +53,9 @@ class DownloadBuffer : public std::enable_shared_from_this<DownloadBuffer> {
   // These count only while the manager is debugging.
   int TotalFinishedCount() const { return totalFinishedCount; }
   int TotalFaildCount() const { return totalFaildCount; }
-  /// The traffic since the last call.
-  Traffic TakeTraffic() { return std::exchange(traffic, {}); }
+  /// The traffic since the last `ClearDebugLogs`.
+  const Traffic& GetDebugLogs() const { return traffic; }
+  void ClearDebugLogs() { traffic = {}; }
 
  private:
   struct Download {

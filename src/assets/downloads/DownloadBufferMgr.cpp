@@ -50,6 +50,10 @@ void DownloadBufferMgr::SetWriteCD(float seconds) { Table().writeCD = seconds; }
 bool DownloadBufferMgr::IsDebug() { return Table().isDebug; }
 void DownloadBufferMgr::SetIsDebug(bool value) { Table().isDebug = value; }
 
+GuiStyle& DownloadBufferMgr::MessageStyle::ContentStyle() { return Table().overlay.TextStyles().content; }
+GuiStyle& DownloadBufferMgr::MessageStyle::LogContentStyle() { return Table().overlay.TextStyles().logContent; }
+GuiStyle& DownloadBufferMgr::MessageStyle::ButtonTextStyle() { return Table().overlay.TextStyles().buttonText; }
+
 void DownloadBufferMgr::CreateBuffer(int size) {
   if (size < 0) throw Error("A download buffer cannot have {} bytes", size);
   ReleaseBuffer(Table().all.emplace_back(std::make_shared<DownloadBuffer>(size)));

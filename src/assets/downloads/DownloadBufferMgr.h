@@ -4,6 +4,10 @@
 
 #include "engine/reflect/Type.h"
 
+namespace Vell {
+struct GuiStyle;
+}
+
 namespace Halcyra {
 
 class DownloadBuffer;
@@ -22,6 +26,17 @@ class DownloadBufferMgr {
   /// Whether statistics are kept and drawn.
   static bool IsDebug();
   static void SetIsDebug(bool value);
+
+  /// The looks of the statistics' texts, made from the skin in use when first asked for. A change lasts until the
+  /// engine ends.
+  struct MessageStyle {
+    /// Of every text but the button's: the skin's label, bold, 20 points, at the upper left, without padding.
+    static Vell::GuiStyle& ContentStyle();
+    /// The same, centred vertically.
+    static Vell::GuiStyle& LogContentStyle();
+    /// The skin's button, bold, 30 points, centred, without padding.
+    static Vell::GuiStyle& ButtonTextStyle();
+  };
 
   /// Adds a free buffer of that many bytes.
   static void CreateBuffer(int size);

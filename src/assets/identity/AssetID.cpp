@@ -13,6 +13,7 @@ const std::string noName;
 }  // namespace
 
 const AssetID AssetID::Empty("", "");
+const AssetIDComparer AssetIDComparer::Default;
 
 AssetID AssetID::Parse(std::string_view text) {
   if (text.empty()) return {};
@@ -56,6 +57,16 @@ void AssetID::Describe(TypeBuilder<AssetID>& type) {
       .Method("__eq", equals)
       .Method("GetHashCode", &AssetID::GetHashCode)
       .Method("GetAssetPath", [](const AssetID&) { return std::string(); });
+}
+
+}  // namespace Halcyra
+
+namespace Halcyra {
+
+void AssetIDComparer::Describe(TypeBuilder<AssetIDComparer>& type) {
+  type.StaticProperty("Default", [] { return Default; })
+      .Method("Equals", &AssetIDComparer::Equals)
+      .Method("GetHashCode", &AssetIDComparer::GetHashCode);
 }
 
 }  // namespace Halcyra

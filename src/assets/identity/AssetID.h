@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,18 @@ class AssetID {
   Name assetName;
 };
 
+/// The equality and hash that tables of identities are keyed with: both names, case-sensitive.
+class AssetIDComparer {
+ public:
+  static void Describe(Vell::TypeBuilder<AssetIDComparer>& type);
+
+  static const AssetIDComparer Default;
+
+  bool Equals(const AssetID& x, const AssetID& y) const { return x == y; }
+  int GetHashCode(const AssetID& id) const { return id.GetHashCode(); }
+  size_t operator()(const AssetID& id) const { return static_cast<uint32_t>(GetHashCode(id)); }
+};
+
 /// Templates write "bundle:asset", ["bundle", "asset"], or an object of "bundleName" and "assetName".
 void LoadValue(AssetID& id, const Vell::Json& json, Vell::LoadContext& context);
 
@@ -55,5 +68,5 @@ void LoadValue(AssetID& id, const Vell::Json& json, Vell::LoadContext& context);
 
 template <>
 struct std::hash<Halcyra::AssetID> {
-  size_t operator()(const Halcyra::AssetID& id) const { return static_cast<uint32_t>(id.GetHashCode()); }
+  size_t operator()(const Halcyra::AssetID& id) const { return Halcyra::AssetIDComparer::Default(id); }
 };

@@ -62,7 +62,7 @@ class GameObjectPool : public Vell::Singleton<GameObjectPool> {
   void ForgetDestroyedInstances();
   void RemoveIdleCaches();
 
-  Vell::OrderedMap<AssetID, Cache> assetCaches;
+  Vell::OrderedMap<AssetID, Cache, AssetIDComparer> assetCaches;
   Vell::OrderedMap<Vell::Ref<Vell::GameObject>, Cache> objectCaches;
   std::shared_ptr<GameObjectCache::Lookup> lookup = std::make_shared<GameObjectCache::Lookup>();
   GameObjectCache::Defaults defaults;

@@ -110,7 +110,7 @@ void AssetManager::SetIgnoreHashCheck(bool value) { The().bundleLoader.IgnoreHas
 
 void AssetManager::SetAssetBundleLoadMaxCount(int loadCount, int writeCount) {
   The().bundleManager.maxLoadingCount = loadCount;
-  The().bundleDownloader.maxWriteCountInTime = writeCount;
+  The().bundleDownloader.SetMaxWriteCountLimit(writeCount);
 }
 
 Event<Text>& AssetManager::DownloadStartEvent() { return The().bundleDownloader.DownloadStartEvent; }
@@ -184,11 +184,11 @@ void AssetManager::UpdateBundle(Text bundle, Hash hash, const UpdateDelegate& up
 }
 
 std::shared_ptr<WaitLoadObject> AssetManager::LoadObject(const AssetID& id, const Type& type) {
-  return The().Begin(std::make_shared<WaitLoadObject>(id.BundleName(), id.AssetName(), type, false), false);
+  return The().Begin(std::make_shared<WaitLoadObjectFull>(id.BundleName(), id.AssetName(), type), false);
 }
 
 std::shared_ptr<WaitLoadObject> AssetManager::LoadObjectSync(const AssetID& id, const Type& type) {
-  return The().Begin(std::make_shared<WaitLoadObject>(id.BundleName(), id.AssetName(), type, true), true);
+  return The().Begin(std::make_shared<WaitLoadObjectFullSync>(id.BundleName(), id.AssetName(), type), true);
 }
 
 void AssetManager::LoadObject(const AssetID& id, const Type& type, const ObjectCallback& complete) {
@@ -200,11 +200,11 @@ void AssetManager::LoadObjectSync(const AssetID& id, const Type& type, const Obj
 }
 
 std::shared_ptr<WaitLoadLevel> AssetManager::LoadLevel(const AssetID& id, LoadSceneMode mode) {
-  return The().Begin(std::make_shared<WaitLoadLevel>(id.BundleName(), id.AssetName(), mode, false), false);
+  return The().Begin(std::make_shared<WaitLoadLevelFull>(id.BundleName(), id.AssetName(), mode), false);
 }
 
 std::shared_ptr<WaitLoadLevel> AssetManager::LoadLevelSync(const AssetID& id, LoadSceneMode mode) {
-  return The().Begin(std::make_shared<WaitLoadLevel>(id.BundleName(), id.AssetName(), mode, true), true);
+  return The().Begin(std::make_shared<WaitLoadLevelFullSync>(id.BundleName(), id.AssetName(), mode), true);
 }
 
 void AssetManager::LoadLevel(const AssetID& id, LoadSceneMode mode, const Action& complete,

@@ -38,7 +38,7 @@ std::string WaitLoadObject::FailureText() const {
 }
 
 WaitLoadManifest::WaitLoadManifest(std::string bundleName)
-    : WaitLoadObject(std::move(bundleName), AssetBundleManifest::AssetName, TypeOf<AssetBundleManifest>(), false) {}
+    : WaitLoadObjectFull(std::move(bundleName), AssetBundleManifest::AssetName, TypeOf<AssetBundleManifest>()) {}
 
 bool WaitLoadManifest::Update(AssetBundleManager& bundles) {
   if (!started && WaitLoadObject::Update(bundles)) return true;
@@ -77,6 +77,16 @@ void WaitLoadAsset::Describe(TypeBuilder<WaitLoadAsset>& type) {
 void WaitLoadObject::Describe(TypeBuilder<WaitLoadObject>& type) {
   type.Unnamed().Method("GetObject", [](WaitLoadObject& self) { return self.GetObject(); });
 }
+
+void WaitLoadObjectFull::Describe(TypeBuilder<WaitLoadObjectFull>& type) {
+  type.Unnamed().Property("Request", [](WaitLoadObjectFull& self) { return self.Request(); });
+}
+
+void WaitLoadObjectFullSync::Describe(TypeBuilder<WaitLoadObjectFullSync>& type) { type.Unnamed(); }
+
+void WaitLoadLevelFull::Describe(TypeBuilder<WaitLoadLevelFull>& type) { type.Unnamed(); }
+
+void WaitLoadLevelFullSync::Describe(TypeBuilder<WaitLoadLevelFullSync>& type) { type.Unnamed(); }
 
 void WaitLoadLevel::Describe(TypeBuilder<WaitLoadLevel>& type) {
   type.Unnamed().Property("Progress", &WaitLoadLevel::Progress);

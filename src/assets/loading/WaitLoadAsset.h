@@ -44,10 +44,7 @@ class WaitLoadObject : public WaitLoadAsset {
  public:
   static void Describe(Vell::TypeBuilder<WaitLoadObject>& type);
 
-  /// With `sync` the object is loaded at once when the bundle is ready.
-  WaitLoadObject(std::string bundleName, std::string assetName, const Vell::Type& assetType, bool sync)
-      : WaitLoadAsset(std::move(bundleName)), assetName(std::move(assetName)), assetType(assetType), sync(sync) {}
-
+  /// Empty until it is loaded, and for an asset that the bundle lacks.
   Vell::Ref<Vell::Object> GetObject() const { return request ? request->Asset() : assetObj; }
   /// Empty when it is of another class.
   template <class T>
@@ -56,7 +53,13 @@ class WaitLoadObject : public WaitLoadAsset {
   }
 
  protected:
+  /// With `sync` the object is loaded at once when the bundle is ready.
+  WaitLoadObject(std::string bundleName, std::string assetName, const Vell::Type& assetType, bool sync)
+      : WaitLoadAsset(std::move(bundleName)), assetName(std::move(assetName)), assetType(assetType), sync(sync) {}
+
   bool IsRunning() override { return request && !request->IsDone(); }
+  /// The engine's load, once begun; never for an immediate one.
+  const std::shared_ptr<Vell::AssetRequest>& Request() const { return request; }
 
  private:
   void Start(Vell::AssetBundle& bundle) override;
@@ -69,8 +72,26 @@ class WaitLoadObject : public WaitLoadAsset {
   Vell::Ref<Vell::Object> assetObj;
 };
 
+/// An object loaded in the background once its bundle is ready.
+class WaitLoadObjectFull : public WaitLoadObject {
+ public:
+  static void Describe(Vell::TypeBuilder<WaitLoadObjectFull>& type);
+
+  WaitLoadObjectFull(std::string bundleName, std::string assetName, const Vell::Type& assetType)
+      : WaitLoadObject(std::move(bundleName), std::move(assetName), assetType, false) {}
+};
+
+/// An object loaded within the frame in which its bundle is ready.
+class WaitLoadObjectFullSync final : public WaitLoadObject {
+ public:
+  static void Describe(Vell::TypeBuilder<WaitLoadObjectFullSync>& type);
+
+  WaitLoadObjectFullSync(std::string bundleName, std::string assetName, const Vell::Type& assetType)
+      : WaitLoadObject(std::move(bundleName), std::move(assetName), assetType, true) {}
+};
+
 /// Loads a manifest and installs it, then unloads its bundle.
-class WaitLoadManifest final : public WaitLoadObject {
+class WaitLoadManifest final : public WaitLoadObjectFull {
  public:
   explicit WaitLoadManifest(std::string bundleName);
 
@@ -83,18 +104,20 @@ class WaitLoadManifest final : public WaitLoadObject {
 };
 
 /// The load of a scene from a bundle.
-class WaitLoadLevel final : public WaitLoadAsset {
+class WaitLoadLevel : public WaitLoadAsset {
  public:
   static void Describe(Vell::TypeBuilder<WaitLoadLevel>& type);
-
-  WaitLoadLevel(std::string bundleName, std::string scene, Vell::LoadSceneMode loadMode, bool sync)
-      : WaitLoadAsset(std::move(bundleName)), scene(std::move(scene)), loadMode(loadMode), sync(sync) {}
 
   /// The name that the engine knows a scene by: without folders and extension.
   static std::string LevelName(const std::string& scene);
 
   /// From 0 to 1; always 1 for an immediate load.
   float Progress() const { return sync ? 1 : asyncOpt ? asyncOpt->Progress() : 0; }
+
+ protected:
+  /// With `sync` the scene is loaded at once when the bundle is ready.
+  WaitLoadLevel(std::string bundleName, std::string scene, Vell::LoadSceneMode loadMode, bool sync)
+      : WaitLoadAsset(std::move(bundleName)), scene(std::move(scene)), loadMode(loadMode), sync(sync) {}
 
  private:
   void Start(Vell::AssetBundle& bundle) override;
@@ -105,6 +128,28 @@ class WaitLoadLevel final : public WaitLoadAsset {
   Vell::LoadSceneMode loadMode;
   bool sync;
   std::shared_ptr<Vell::AsyncOperation> asyncOpt;
+};
+
+}  // namespace Halcyra
+
+namespace Halcyra {
+
+/// A scene loaded in the background once its bundle is ready.
+class WaitLoadLevelFull final : public WaitLoadLevel {
+ public:
+  static void Describe(Vell::TypeBuilder<WaitLoadLevelFull>& type);
+
+  WaitLoadLevelFull(std::string bundleName, std::string scene, Vell::LoadSceneMode loadMode)
+      : WaitLoadLevel(std::move(bundleName), std::move(scene), loadMode, false) {}
+};
+
+/// A scene loaded within the frame in which its bundle is ready.
+class WaitLoadLevelFullSync final : public WaitLoadLevel {
+ public:
+  static void Describe(Vell::TypeBuilder<WaitLoadLevelFullSync>& type);
+
+  WaitLoadLevelFullSync(std::string bundleName, std::string scene, Vell::LoadSceneMode loadMode)
+      : WaitLoadLevel(std::move(bundleName), std::move(scene), loadMode, true) {}
 };
 
 }  // namespace Halcyra

@@ -62,7 +62,7 @@ class AssetPool : public std::enable_shared_from_this<AssetPool> {
   void Sweep(int maxUnloads, bool onlyWhenDue);
 
   const AssetKind& kind;
-  Vell::OrderedMap<AssetID, std::shared_ptr<AssetCache>> caches;
+  Vell::OrderedMap<AssetID, std::shared_ptr<AssetCache>, AssetIDComparer> caches;
   std::shared_ptr<AssetCache::Lookup> lookup = std::make_shared<AssetCache::Lookup>();
   std::deque<LoadItem> loadQueue;
   std::shared_ptr<int> loadingCount = std::make_shared<int>(0);  ///< Shared, because a load may outlive the pool.

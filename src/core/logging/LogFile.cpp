@@ -1,5 +1,7 @@
 #include "core/logging/LogFile.h"
 
+#include <fmt/core.h>
+
 #include <filesystem>
 
 #include "core/scheduler/Scheduler.h"

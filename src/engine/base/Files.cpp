@@ -133,6 +133,15 @@ void AtomicWriter::Write(std::string_view bytes) {
   if (!Put(file, bytes)) Fail("write", target);
 }
 
+void AtomicWriter::Discard() {
+  if (file != nullptr) std::fclose(std::exchange(file, nullptr));
+  if (temporary.empty()) return;
+  std::error_code failure;
+  fs::remove(temporary, failure);
+  if (failure) Fail("delete", temporary, failure);
+  temporary.clear();
+}
+
 void AtomicWriter::Commit() {
   if (file == nullptr) throw Error("'{}' is already closed", target.string());
   const bool intact = std::ferror(file) == 0;

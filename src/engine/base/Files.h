@@ -48,6 +48,8 @@ class AtomicWriter {
   void Write(std::string_view bytes);
   /// Gives the file its final name.
   void Commit();
+  /// Deletes what was written, and throws when that fails. The destructor does the same, silently.
+  void Discard();
 
  private:
   Path target;

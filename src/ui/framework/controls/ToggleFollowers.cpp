@@ -1,5 +1,7 @@
 #include "ui/framework/controls/ToggleFollowers.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/application/Time.h"
 #include "engine/base/Log.h"

@@ -1,11 +1,13 @@
-#include "assets/identity/ManifestVersion.h"
+#include "assets/identity/AssetBundleManifestExtension.h"
 
 #include <array>
 #include <bit>
 
 #include <fmt/core.h>
 
-namespace Halcyra {
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Halcyra::AssetBundleManifestExtension {
 
 using namespace Vell;
 
@@ -21,4 +23,6 @@ std::string CalculateVersion(const AssetBundleManifest& manifest) {
   return fmt::format("{:04X}", version);
 }
 
-}  // namespace Halcyra
+void Register() { TypeBuilder<AssetBundleManifest>().Method("CalculateVersion", &CalculateVersion); }
+
+}  // namespace Halcyra::AssetBundleManifestExtension

@@ -1,0 +1,81 @@
+-- The courtyard (world/courtyard.scene): the hero runs a lap of the court and stops before the camera, the hour
+-- moves on, and the HUD shows who is here.
+local View = require "game.view"
+
+local assets = Qelua.Type("Halcyra.AssetManager")
+local courtyard = {}
+
+local LapRadius = 3.6   -- metres from the centre of the court
+local LapSeconds = 7    -- for one lap at a run
+
+local function Load(bundle, name)
+  local load = assets.LoadObject(bundle, name, Vell.GameObject)
+  Wait.For(load)
+  return load:GetObject(), load.Error
+end
+
+--- Where the hero is on the lap at a share of it, and which way he faces.
+local function OnLap(share)
+  local angle = share * 2 * math.pi
+  local position = Vell.Vector3.New(LapRadius * math.sin(angle), 0, -LapRadius * math.cos(angle))
+  return position, Vell.Quaternion.Euler(0, share * 360 + 90, 0)
+end
+
+--- Loads the scene, with `progress` told how far it has come, and sets the hour of the settings.
+function courtyard.Load(progress)
+  local level = assets.LoadLevel("world", "courtyard", Vell.LoadSceneMode.Single)
+  while level.KeepWaiting do
+    progress(level.Progress)
+    Wait.Frame()
+  end
+  assert(level.Error == nil or level.Error == "", level.Error)
+  KyrnDayNightCycleManager.Instance.hour = Vell.Settings.GetNumber("sample.courtyardHour")
+end
+
+--- Brings the hero and the HUD in. `welcome` is the server's answer to the login.
+function courtyard.Enter(welcome)
+  local cycle = KyrnDayNightCycleManager.Instance
+  cycle.hour = tonumber(welcome.hour) or cycle.hour
+
+  local hud = View.Of(Vell.Object.Instantiate(assert(Load("ui", "hud.prefab"))))
+  hud:FollowText("name", "Name")
+  hud:FollowText("greeting", "Greeting")
+  hud:FollowText("hour", "Clock", function(hour)
+    return string.format("时辰 %02d:%02d", math.floor(hour), math.floor(hour % 1 * 60))
+  end)
+  hud:Set("name", welcome.name)
+  hud:Set("greeting", welcome.message)
+  courtyard.hud = hud
+  UpdateBeat:Add(function()
+    if not Qelua.IsNull(hud.object) then hud:Set("hour", cycle.hour) end
+  end)
+
+  local template, failure = Load("actors", "hero.prefab")
+  if not template then return print_warning("The hero is missing:", failure) end
+  courtyard.hero = Vell.Object.Instantiate(template)
+  Wait.Run(courtyard.Lap, courtyard.hero)
+end
+
+--- The hero's round: a lap at a run, then a rest facing the camera, then a stroke of the sword.
+function courtyard.Lap(hero)
+  local animator = hero:GetComponent(Vell.Animator)
+  local transform = hero.Transform
+  while not Qelua.IsNull(hero) do
+    animator:SetBool("moving", true)
+    local started = Vell.Time.GameTime
+    while Vell.Time.GameTime - started < LapSeconds do
+      transform.Position, transform.Rotation = OnLap((Vell.Time.GameTime - started) / LapSeconds)
+      Wait.Frame()
+    end
+    transform.Position, transform.Rotation = OnLap(0)
+    transform.Rotation = Vell.Quaternion.Euler(0, 180, 0)
+    animator:SetBool("moving", false)
+    courtyard.resting = true
+    Wait.Seconds(3)
+    animator:SetTrigger("strike")
+    Wait.Seconds(2)
+    courtyard.resting = false
+  end
+end
+
+return courtyard

@@ -1,0 +1,84 @@
+-- The sample's tour, run off screen by ./run.sh when there is no display: it watches the loading screen, logs in
+-- through the panel with injected clicks and typing, walks through the courtyard at three hours of the day, and
+-- leaves a screenshot of each step in the folder of the launch argument screenshots=DIR.
+local folder
+for _, word in ipairs(Vell.Application.Arguments) do
+  folder = word:match("^screenshots=(.+)$") or folder
+end
+assert(folder, "the tour needs the launch argument screenshots=DIR")
+
+local Input = Vell.SimulatedInput
+
+--- Waits until `condition()` holds, for at most that many seconds of game time.
+local function Await(what, condition, seconds)
+  local deadline = Vell.Time.GameTime + (seconds or 20)
+  while not condition() do
+    assert(Sample.stage ~= "failed", Sample.failure)
+    assert(Vell.Time.GameTime < deadline, "the tour gave up waiting for " .. what)
+    Wait.Frame()
+  end
+end
+
+local shots = 0
+local function Shoot(name)
+  Wait.EndOfFrame()
+  shots = shots + 1
+  local path = string.format("%s/%02d-%s.png", folder, shots, name)
+  Vell.ScreenCapture.ToFile(path)
+  print_log("tour:", path)
+end
+
+--- Where an object of the UI lies on the screen: the centre of its rectangle.
+local function Centre(object)
+  local corners = object:GetComponent(Vell.UI.RectTransform):WorldCorners()
+  return Vell.Vector2.New((corners[1].x + corners[3].x) / 2, (corners[1].y + corners[3].y) / 2)
+end
+
+local function Click(object)
+  Input.Click(Centre(object))
+  Wait.Frame()
+  Wait.Frame()
+end
+
+-- Loading: the manifest, then the figures' bundle from the update server.
+Shoot("loading")
+
+Await("the login panel", function() return Sample.stage == "login" end)
+local panel = Sample.login
+local field = panel:Find("Name", Vell.UI.InputField)
+Wait.Seconds(0.5)
+Shoot("login")
+
+-- A hero needs a name: the panel says so, and stays.
+field.Text = ""
+Click(panel:Find("Enter"))
+assert(tostring(panel:Get("status")):find("needs a name"), "an empty name was not refused")
+
+-- Type a name into the field, and enter.
+Click(panel:Find("Name"))
+Input.TypeText("李逍遥 Li")
+Wait.Seconds(0.3)
+assert(field.Text == "李逍遥 Li", "the typing did not reach the field: " .. field.Text)
+Shoot("login-named")
+Click(panel:Find("Enter"))
+
+Await("the courtyard", function() return Sample.stage == "courtyard" end, 30)
+local courtyard = Sample.courtyard
+assert(courtyard.hero, "the hero, who comes from the update server, is missing")
+assert(courtyard.hud:Get("name") == "李逍遥 Li", "the server did not welcome the hero by name")
+Wait.Seconds(2.5)
+Shoot("courtyard")
+
+Await("the hero's rest", function() return courtyard.resting end, 15)
+Wait.Seconds(0.6)
+Shoot("hero")
+Wait.Seconds(2.75)
+Shoot("strike")
+
+local cycle = KyrnDayNightCycleManager.Instance
+cycle.hour = 18.2
+Wait.Seconds(0.5)
+Shoot("dusk")
+cycle.hour = 22
+Wait.Seconds(0.5)
+Shoot("night")
