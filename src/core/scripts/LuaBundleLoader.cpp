@@ -25,15 +25,18 @@ std::string CachedPath(const std::string& relative) {
                      EncryptMgr::GetEncryptPath(relative));
 }
 
-std::string PackagedPath(const std::string& relative) { return Application::DataPath() + "/AssetBundle/" + relative; }
+std::string PackagedPath(const std::string& relative) { return Application::DataPath() + "/" + relative; }
 
-/// The manifest's path and its text.
-std::pair<std::string, std::string> ReadManifest() {
-  const std::string cached = CachedPath(LuaBundleLoader::ManifestPath);
+}  // namespace
+
+std::pair<std::string, std::string> LuaBundleLoader::ReadManifest() const {
+  const std::string cached = CachedPath(ManifestPath);
   if (Files::Exists(cached)) return {cached, Files::Read(cached)};
-  const std::string packaged = PackagedPath(LuaBundleLoader::ManifestPath);
+  const std::string packaged = PackagedPath(GetAliasResPath(std::string("AssetBundle/") + ManifestPath));
   return {packaged, EncryptMgr::IsEncryptAsset() ? EncryptMgr::ReadEncryptFile(packaged) : Files::Read(packaged)};
 }
+
+namespace {
 
 /// A packaged bundle that is enciphered loads from a plain copy.
 std::string LoadPathOf(const std::string& path) {
@@ -84,7 +87,7 @@ void LuaBundleLoader::RegisterBundle(const std::string& name, const Qelua::LuaTa
   if (Files::Exists(path)) {
     downloadedHashes[path] = Hash128::Parse(hash);
   } else {
-    path = PackagedPath(relative);
+    path = PackagedPath(GetAliasResPath(fmt::format("AssetBundle/LuaAssetBundle/{}-{}", name, hash)));
   }
   for (int i = 1, count = scripts.Length(); i <= count; ++i) AddLuaBundle(scripts.GetText(i), path);
 }
@@ -106,7 +109,7 @@ void LuaBundleLoader::StopKeeping(const std::string& path) {
 
 std::optional<std::string> LuaBundleLoader::ReadFile(const std::string& fileName) {
   const DeveloperGate& gate = DeveloperGate::Instance();
-  if (!gate.isOpen() || !gate.useLocalLua()) return ReadAssetBundleFile(fileName);
+  if (!gate.IsGUIOpening() || !gate.IsUseLocalLuaFile()) return ReadAssetBundleFile(fileName);
   std::optional<std::string> bytes = FileReader::ReadFile(fileName);
   if (bytes && fileName.starts_with("lib/")) return Encrypter::Decrypt(*bytes);
   return bytes;
@@ -148,6 +151,12 @@ Ref<AssetBundle> LuaBundleLoader::OpenBundle(const std::string& path, const std:
     assetBundleDict[path] = bundle;
   }
   return bundle;
+}
+
+std::string LuaBundleLoader::GetAliasResPath(const std::string& path) const {
+  if (!isLoadAliasResPath) return path;
+  const auto alias = resAliasPathMap.find(path);
+  return alias == resAliasPathMap.end() ? path : alias->second;
 }
 
 void LuaBundleLoader::PruneLuaBundles() {
