@@ -3,12 +3,14 @@
 #include "core/scripts/Encrypter.h"
 #include "core/scripts/LuaConst.h"
 #include "core/startup/Channel.h"
+#include "core/startup/ClientSteps.h"
 #include "core/startup/DeveloperGate.h"
 #include "engine/application/Application.h"
 #include "engine/base/Files.h"
 #include "engine/bundles/AssetBundle.h"
 #include "engine/bundles/Resources.h"
 #include "lua/FileReader.h"
+#include "lua/LuaState.h"
 #include "support/client/ClientTest.h"
 
 namespace {
@@ -152,6 +154,17 @@ TEST_F(ScriptLoadingTest, TheBundleDebugSwitchReadsUnpackedScriptsFromTheDataFol
   gate.isOpen = gate.useLocalLua = gate.debugLuaBundles = [] { return true; };
   Step();
   EXPECT_EQ(Eval<std::string>("origin"), "unpacked");
+}
+
+TEST_F(ScriptLoadingTest, AnEditorRunReadsNoManifest) {
+  Pack({{"lua/lib/startup.lua", "started = true"}});
+  Launch();
+  const Subscription editor =
+      ClientSteps::Instance().bindingScripts.Add([](Qelua::LuaState& state) { state.SetGlobal("VELL_EDITOR", true); });
+  Step();
+  EXPECT_THAT(infos, Contains(HasSubstr("setup lua lookup complete, lua count:0")));
+  // Not even the binding layer's own scripts are found, so the start of the game stops there.
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("qelua.lua.bytes, bundle is not existed.")));
 }
 
 }  // namespace

@@ -62,6 +62,12 @@ std::string LuaBundleLoader::GetLuaFileFullPath(std::string_view fileName) {
 
 void LuaBundleLoader::SetupLuaLoader(Qelua::LuaState& state) {
   Qelua::DebugLog::Info("Start setup lua lookup");
+  // An editor run, which the client never is unless a script says so, finds its scripts without a manifest.
+  if (state.GetGlobal("VELL_EDITOR") != Value(true)) ReadLookup(state);
+  Qelua::DebugLog::Info(fmt::format("setup lua lookup complete, lua count:{}", lookup.size()));
+}
+
+void LuaBundleLoader::ReadLookup(Qelua::LuaState& state) {
   const auto [path, text] = ReadManifest();
   try {
     const Qelua::LuaTable manifest(state.Load(RunManifest).Call<Value>(text, "=manifest"));
@@ -73,7 +79,6 @@ void LuaBundleLoader::SetupLuaLoader(Qelua::LuaState& state) {
   } catch (const Error& error) {
     throw Error("The script manifest {} is unusable: {}", path, error.what());
   }
-  Qelua::DebugLog::Info(fmt::format("setup lua lookup complete, lua count:{}", lookup.size()));
 }
 
 void LuaBundleLoader::RegisterBundle(const std::string& name, const Qelua::LuaTable& info) {

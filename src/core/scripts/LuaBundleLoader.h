@@ -52,6 +52,8 @@ class LuaBundleLoader final : public Qelua::FileReader {
  private:
   /// Its path and its text.
   std::pair<std::string, std::string> ReadManifest() const;
+  /// Registers every script of every script bundle that the manifest names.
+  void ReadLookup(Qelua::LuaState& state);
   void RegisterBundle(const std::string& name, const Qelua::LuaTable& info);
   Vell::Ref<Vell::AssetBundle> OpenBundle(const std::string& path, const std::string& fileName);
   void StopKeeping(const std::string& path);

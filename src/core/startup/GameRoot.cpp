@@ -127,6 +127,7 @@ void GameRoot::OnGamePlay() {
 
 void GameRoot::StartGame() {
   Qelua::DebugLog::Info("gameroot start game");
+  startFixRequest = true;
   countDown = UpdatesBeforeFixQuery;
   EncryptMgr::InitEncryptKey();
   GameManagers::Instance().materialMgr.onGameStartup();
@@ -158,7 +159,8 @@ void GameRoot::RunStartupScript(Qelua::LuaState& state) {
 
 void GameRoot::OnUpdate() {
   const ClientSteps& steps = ClientSteps::Instance();
-  if (countDown > 0 && --countDown == 0) {
+  if (startFixRequest && --countDown <= 0) {
+    startFixRequest = false;
     try {
       steps.fixQueryDue.Invoke();
     } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the game goes on without a fix.
@@ -332,7 +334,7 @@ void GameRoot::Describe(TypeBuilder<GameRoot>& type) {
 
   // Scripts call these, but in this client they have nothing to do or always give the same answer.
   type.Method("OverrideLuaBundle", [](GameRoot&, std::string_view, std::string_view) {})
-      .Method("UpdateLogEnable", [](GameRoot&, bool /*isForceClose*/) {})
+      .Method("UpdateLogEnable", [](GameRoot&, [[maybe_unused]] bool isForceClose) {})
       .Method("GameRealExit", [](GameRoot&) {})
       .Static("AddLuaWarning", &GameRoot::AddLuaWarning)
       .Static("GetEditorTimeStamp", [] { return 0.0; })

@@ -125,8 +125,9 @@ class GameRoot final : public Vell::Behaviour {
   Vell::Event<> updateEvent;
   Vell::Subscription lowMemory;
   Phase phase = Phase::Waiting;
-  float lowMemoryTimer = 0;  ///< Real time of the last low-memory report.
-  int countDown = 0;         ///< Updates until the hot-fix query is due; 0 when it is not armed.
+  float lowMemoryTimer = 0;      ///< Real time of the last low-memory report.
+  bool startFixRequest = false;  ///< The countdown to the hot-fix query runs.
+  int countDown = 0;             ///< Updates left before the hot-fix query.
 };
 
 }  // namespace Halcyra
