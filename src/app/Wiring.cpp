@@ -12,6 +12,7 @@
 #include "engine/graphics/Shader.h"
 #include "engine/ui/canvas/DrawState.h"
 #include "net/Register.h"
+#include "scene/culling/CameraCullObjMgr.h"
 #include "scene/materials/MaterialMgr.h"
 #include "ui/framework/controls/Buttons.h"
 
@@ -49,6 +50,7 @@ void WireManagers(GameManagers& managers) {
   managers.downloadBufferMgr = {.update = &DownloadBufferMgr::Update,
                                 .onGUI = &DownloadBufferMgr::OnGUI,
                                 .onGameStop = &DownloadBufferMgr::OnGameStop};
+  managers.cameraCullObjMgr.onGameStop = [] { CameraCullObjMgr::Instance().OnGameStop(); };
 }
 
 void WireDeveloperGate(DeveloperGate& gate, const Options& options) {

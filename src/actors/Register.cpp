@@ -1,0 +1,7 @@
+#include "actors/Register.h"
+
+namespace Halcyra {
+
+void RegisterActors() {}
+
+}  // namespace Halcyra
