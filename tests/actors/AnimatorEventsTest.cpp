@@ -50,10 +50,10 @@ class AnimatorEventsTest : public Testing::ScriptTest {
   /// Notes each event of those names as "name param".
   void Note(Animator& animator, std::initializer_list<const char*> names) {
     for (const char* name : names) {
-      AnimatorExtensions::ListenEvent(animator, name, [this, name = std::string(name)](const std::string& param,
-                                                                                         const AnimatorStateInfo&) {
-        heard.push_back(param.empty() ? name : name + " " + param);
-      });
+      AnimatorExtensions::ListenEvent(
+          animator, name, [this, name = std::string(name)](const std::string& param, const AnimatorStateInfo&) {
+            heard.push_back(param.empty() ? name : name + " " + param);
+          });
     }
   }
 

@@ -78,7 +78,8 @@ void AnimatorEventDispatcher::Describe(TypeBuilder<AnimatorEventDispatcher>& typ
   using Self = AnimatorEventDispatcher;
   type.Method("DispatchEvent", &Self::DispatchEvent)
       .Method("ListenEvent", &Self::ListenEvent)
-      .Method("WaitEvent", static_cast<std::shared_ptr<WaitAnimatorEvent> (Self::*)(const std::string&)>(&Self::WaitEvent))
+      .Method("WaitEvent",
+              static_cast<std::shared_ptr<WaitAnimatorEvent> (Self::*)(const std::string&)>(&Self::WaitEvent))
       .Method("WaitEvent",
               static_cast<void (Self::*)(const std::string&, const AnimatorEventHandler&)>(&Self::WaitEvent))
       .Property("Count", &Self::Count);

@@ -68,9 +68,8 @@ void EffectControl::Stop() {
   state = PlayState::Fadeouting;
   ForEach(particleSystems, [](ParticleSystem& system) { system.Stop(false); });
   ForEach(animators, [](Animator& animator) { animator.SetEnabled(false); });
-  ForEach(animations, [](ClipPlayer& player) {
-    player.PlaysAutomatically() ? player.SetEnabled(false) : player.Stop();
-  });
+  ForEach(animations,
+          [](ClipPlayer& player) { player.PlaysAutomatically() ? player.SetEnabled(false) : player.Stop(); });
   Raise(FadeoutEvent);
 }
 
