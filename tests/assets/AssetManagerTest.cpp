@@ -1,5 +1,6 @@
 #include "assets/bundles/AssetBundleManager.h"
 #include "assets/loading/SceneAdditive.h"
+#include "core/scheduler/Scheduler.h"
 #include "engine/base/Files.h"
 #include "engine/bundles/TextAsset.h"
 #include "server/HttpServer.h"
@@ -119,6 +120,18 @@ TEST_F(Bundles, FourDownloadsRunAtOnceOneIsWrittenAFrameAndALoadJoinsAnUpdate) {
   EXPECT_EQ(server.Requests().size(), 6U);
 }
 
+TEST_F(Bundles, LoadingTheManifestAgainDrivesTheFacadeOnceAFrameEvenAfterTheSchedulerWasCleared) {
+  Scheduler::Clear();
+  for (int again = 0; again < 2; ++again) Finish(AssetManager::LoadLocalManifest(AssetBundleManifest::BundleName));
+  AssetManager::SetAssetBundleLoadMaxCount(5, 1);
+  for (int i = 0; i < 3; ++i) AssetManager::UpdateBundle(fmt::format("dlc/{}", i));
+  size_t written = 0;
+  ASSERT_TRUE(StepUntil([&] {
+    EXPECT_LE(Cached().size() - std::exchange(written, Cached().size()), 1U);
+    return written == 3;
+  }));
+}
+
 TEST_F(Bundles, AnUpdateJoinsADownloadButNeverALocalLoad) {
   // An older copy in the cache loads at once when hashes are ignored; the update must still fetch the listed one.
   folder.Write("data/AssetCache/dlc/1-" + std::string(32, 'a'), Files::Read(folder.Path("game/update/dlc/1")));
@@ -201,6 +214,7 @@ TEST_F(Bundles, TheFileInfoIsSharedByItsWaitersAndFetchedAgainAfterAFailure) {
 
   const auto table = Finish(AssetManager::LoadFileInfo())->FileInfo();
   EXPECT_FALSE(failed->KeepWaiting());
+  EXPECT_EQ(failed->Error(), "Http error code: 503");
   EXPECT_EQ(table->GetSize("dlc/0"), Files::Size(folder.Path("game/update/dlc/0")));
   EXPECT_FALSE(table->Parse("a 1 b"));
   EXPECT_FALSE(table->Parse("a 1 b 99999999999"));
