@@ -162,6 +162,31 @@ TEST_F(Bundles, AParentUnloadsASecondAfterItsLastReferenceAndItsDependencyASecon
   EXPECT_EQ(AssetManager::Bundles().Count(), 0);
 }
 
+TEST_F(Bundles, ADependencyLetGoWhileItDownloadsStaysInTheTableUntilItsLoadHasEnded) {
+  Pack({{"game.json", R"({"serverOnlyBundles": ["dlc/*"]})"},
+        {"dlc/slow/arm.prefab", R"({"name": "Arm"})"},
+        {"dlc/fast/hero.prefab", R"({"children": [{"template": "/dlc/slow/arm.prefab"}]})"}},
+       "next");
+  Loopback::HttpServer next(folder.Path("next/update"));
+  AssetManager::SetDownloadingURL(next.Url());
+  ASSERT_EQ(Finish(AssetManager::LoadRemoteManifest("AssetBundle"))->Error(), "");
+  next.Fail("/dlc/slow", Fault::StallAfter(10));
+  AssetManager::LoadObject({"dlc/fast", "hero"}, TypeOf<GameObject>());
+  ASSERT_TRUE(StepUntil([&] { return AssetBundle::All().size() == 1; }));
+  EXPECT_TRUE(AssetManager::UnloadAsseBundle("dlc/fast"));
+
+  // The parent goes and gives back its reference, but the dependency's download is still under way.
+  Advance(2);
+  EXPECT_FALSE(InUse("dlc/fast"));
+  EXPECT_TRUE(InUse("dlc/slow"));
+  next.Resume();
+  ASSERT_TRUE(StepUntil([&] { return !AssetManager::Bundles().HasLoadingBundles(); }));
+  EXPECT_EQ(AssetBundle::All().size(), 1U);
+  Advance(1.5F);
+  EXPECT_EQ(AssetManager::Bundles().Count(), 0);
+  EXPECT_THAT(AssetBundle::All(), IsEmpty()) << "no bundle is left loaded outside the table";
+}
+
 TEST_F(Bundles, AreLoadedAnewAfterARestartHasUnloadedThem) {
   EXPECT_EQ(Note("ui/main"), "packaged");
   AssetBundle::UnloadAll(true);
