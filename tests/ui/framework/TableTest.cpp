@@ -78,7 +78,10 @@ TEST_F(Tables, ClicksAndNewValuesReachLuaListenersInOrder) {
          events:ListenEvent("Click", note("second"))
          events:ListenEvent("Switch", note("on="))
          events:ListenEvent("Undeclared", error):Dispose()
-         toggle = panel:GetComponent(UINameTable):Find("Toggle"))");
+         local names = panel:GetComponent(UINameTable)
+         assert(names:Add("Panel", panel) and not names:Add("Toggle", panel))
+         toggle = names:Find("Toggle")
+         assert(names:Find("Panel") == panel and names.binds == nil))");
   Click({100, 100});
   EXPECT_EQ(Eval<std::string>("heard"), "on=true first second ");
 
@@ -88,6 +91,9 @@ TEST_F(Tables, ClicksAndNewValuesReachLuaListenersInOrder) {
          toggle:GetComponent(Vell.UI.Toggle).Interactable = false)");
   Click({100, 100});
   EXPECT_EQ(Eval<std::string>("heard"), "");
+  Run(R"(toggle:GetComponent(UIEventBindToggle).Enabled = true
+         toggle:GetComponent(Vell.UI.Toggle).IsOn = true)");
+  EXPECT_EQ(Eval<std::string>("heard"), "on=true ");
   EXPECT_THAT(warnings, ElementsAre(HasSubstr("is trying to listen event Undeclared")));
 }
 
