@@ -9,6 +9,7 @@
 #include "environment/lights/KyrnDayNightCycleManager.h"
 #include "environment/lights/KyrnLightManager.h"
 #include "environment/postprocessing/KyrnBloom.h"
+#include "environment/postprocessing/KyrnColorGrading.h"
 #include "environment/postprocessing/KyrnDepthOfField.h"
 #include "environment/postprocessing/KyrnPostProcessLayer.h"
 #include "environment/postprocessing/KyrnPostProcessVolume.h"
@@ -86,6 +87,13 @@ void RegisterPostProcessing() {
                             {"Medium", KernelSize::Medium},
                             {"Large", KernelSize::Large},
                             {"VeryLarge", KernelSize::VeryLarge}});
+  RegisterEnum<GradingMode>({{"LowDefinitionRange", GradingMode::LowDefinitionRange},
+                             {"HighDefinitionRange", GradingMode::HighDefinitionRange},
+                             {"External", GradingMode::External}});
+  RegisterEnum<Tonemapper>({{"None", Tonemapper::None},
+                            {"Neutral", Tonemapper::Neutral},
+                            {"ACES", Tonemapper::ACES},
+                            {"Custom", Tonemapper::Custom}});
   RegisterType<KyrnParameterOverride>();
   RegisterType<KyrnParameterOverrideOf<float>>();
   RegisterType<KyrnParameterOverrideOf<int32_t>>();
@@ -95,6 +103,8 @@ void RegisterPostProcessing() {
   RegisterType<KyrnParameterOverrideOf<Ref<Texture>>>();
   RegisterType<KyrnParameterOverrideOf<std::shared_ptr<KyrnSpline>>>();
   RegisterType<KyrnParameterOverrideOf<KernelSize>>();
+  RegisterType<KyrnParameterOverrideOf<GradingMode>>();
+  RegisterType<KyrnParameterOverrideOf<Tonemapper>>();
   RegisterType<KyrnFloatParameter>();
   RegisterType<KyrnIntParameter>();
   RegisterType<KyrnBoolParameter>();
@@ -106,8 +116,15 @@ void RegisterPostProcessing() {
   RegisterType<KyrnKernelSizeParameter>([](TypeBuilder<KyrnKernelSizeParameter>& type) {
     type.Constructor<>().Alias("KyrnPostProcessing.KyrnKernelSizeParameter");
   });
+  RegisterType<KyrnGradingModeParameter>([](TypeBuilder<KyrnGradingModeParameter>& type) {
+    type.Constructor<>().Alias("KyrnPostProcessing.KyrnGradingModeParameter");
+  });
+  RegisterType<KyrnTonemapperParameter>([](TypeBuilder<KyrnTonemapperParameter>& type) {
+    type.Constructor<>().Alias("KyrnPostProcessing.KyrnTonemapperParameter");
+  });
   RegisterType<KyrnPostProcessEffectSettings>();
   RegisterType<KyrnBloom>();
+  RegisterType<KyrnColorGrading>();
   RegisterType<KyrnDepthOfField>();
   RegisterType<KyrnWave>();
   RegisterType<KyrnPostProcessProfile>();
@@ -122,6 +139,7 @@ void RegisterPostProcessing() {
   RegisterType<KyrnTargetPool>();
   RegisterType<KyrnPostProcessEffectRendererDebug>();
   RegisterType<KyrnBloomDebug>();
+  RegisterType<KyrnColorGradingDebug>();
 }
 
 }  // namespace
