@@ -1,6 +1,10 @@
 #include "environment/Register.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "environment/effects/HightFogEffect.h"
+#include "environment/effects/KyrnGrass.h"
+#include "environment/effects/KyrnPPGrey.h"
+#include "environment/effects/KyrnWaveEffect.h"
 #include "environment/fog/AreaAtmosphere.h"
 #include "environment/fog/KyrnFullScreenFog.h"
 #include "environment/fog/VerticalFogAttach.h"
@@ -72,6 +76,15 @@ void RegisterSkyAndFog() {
                                  {"_256x1", EnumTextureSize::_256x1},
                                  {"_512x1", EnumTextureSize::_512x1},
                                  {"_1024x1", EnumTextureSize::_1024x1}});
+}
+
+void RegisterImageEffects() {
+  RegisterType<PostEffectBase>();
+  RegisterType<KyrnShaderPostEffectBase>();
+  RegisterType<HightFogEffect>();
+  RegisterType<KyrnWaveEffect>();
+  RegisterType<KyrnPPGrey>();
+  RegisterType<KyrnGrass>();
 }
 
 void RegisterPostProcessing() {
@@ -148,6 +161,7 @@ void RegisterEnvironment() {
   RegisterHubAndLights();
   RegisterSkyAndFog();
   RegisterPostProcessing();
+  RegisterImageEffects();
 }
 
 }  // namespace Halcyra
