@@ -56,6 +56,13 @@ class ColorGradingTest : public PostProcessingTest {
     return strip;
   }
 
+  /// Whether the layer's buffer draws the grading into its strip.
+  bool Bakes() const {
+    return std::ranges::any_of(layer.CommandBuffer()->Commands(), [](const RenderCommand& command) {
+      return command.kind == RenderCommand::Kind::DrawMesh && command.material->Name() == "PostProcess - Lut2DBaker";
+    });
+  }
+
   Ref<Texture2D> palette;
 };
 
@@ -196,17 +203,18 @@ TEST_F(ColorGradingTest, ScriptsSwitchGradingAndTheQualityDropsIt) {
   SetGlobal("volume", Ref<KyrnPostProcessVolume>(FindComponents<KyrnPostProcessVolume>()[0]));
   Run(R"(
     local grading = volume.profile:GetClorGrading()
-    grading.saturation.value = -100
-    grading.saturation.overrideState = true
+    grading.saturation:Override(-100)
   )");
   Step();
   EXPECT_GT(LargestDifference(plain, ScreenPixels()), 40);
+  EXPECT_TRUE(Bakes());
   Run("volume.profile:SetQualityChange(1)");
   Step();
   EXPECT_LE(LargestDifference(plain, ScreenPixels()), 2);
   Run("volume.profile:SetQualityChange(0) volume.profile:GetClorGrading().enabled.value = false");
   Step();
   EXPECT_LE(LargestDifference(plain, ScreenPixels()), 2);
+  EXPECT_FALSE(Bakes()) << "a switched-off grading bakes nothing";
 }
 
 TEST_F(ColorGradingTest, AProfileReadsGradingFromATemplate) {
