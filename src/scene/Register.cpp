@@ -1,6 +1,10 @@
 #include "scene/Register.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "scene/attach/GameObjectAttach.h"
+#include "scene/camera/CameraFollow.h"
+#include "scene/culling/AnimatorCull.h"
+#include "scene/culling/CameraCullObj.h"
 #include "scene/effects/CameraSnapshot.h"
 #include "scene/effects/GaussianBlur.h"
 #include "scene/effects/PostEffects.h"
@@ -18,6 +22,7 @@
 #include "scene/optimiser/SceneDetails.h"
 #include "scene/optimiser/SceneMaterialItem.h"
 #include "scene/optimiser/SceneOptimize.h"
+#include "scene/optimiser/SceneOptimizeHelper.h"
 #include "scene/optimiser/SceneOptimizeMgr.h"
 #include "scene/paths/DrawColorBoxColider.h"
 #include "scene/paths/GridFindWay.h"
@@ -92,6 +97,7 @@ void RegisterScene() {
   RegisterType<SceneMaterialItem>();
   RegisterType<SceneOptimize>();
   RegisterType<SceneOptimizeMgr>();
+  RegisterType<SceneOptimizeHelper>();
   RegisterType<SceneDetails>();
   RegisterType<MipmapControl>();
   RegisterType<OcclusionItme>();
@@ -100,6 +106,11 @@ void RegisterScene() {
   RegisterType<CullingGroupSpawn>();
   RegisterType<SceneOpt>();
   RegisterType<MeshColorTest>();
+
+  RegisterType<GameObjectAttach>();
+  RegisterType<CameraCullObj>();
+  RegisterType<AnimatorCull>();
+  RegisterType<CameraFollow>();
 
   RegisterType<Spline>();
   RegisterType<BezierSpline>();

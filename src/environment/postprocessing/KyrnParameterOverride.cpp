@@ -1,5 +1,6 @@
 #include "environment/postprocessing/KyrnParameterOverride.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 

@@ -1,5 +1,7 @@
 #include "environment/postprocessing/KyrnPostProcessProfile.h"
 
+#include <algorithm>
+
 #include "environment/postprocessing/KyrnBloom.h"
 #include "environment/postprocessing/KyrnColorGrading.h"
 #include "environment/postprocessing/KyrnDepthOfField.h"
