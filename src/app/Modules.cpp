@@ -1,5 +1,6 @@
 #include "app/Modules.h"
 
+#include "actors/Register.h"
 #include "assets/Register.h"
 #include "core/Register.h"
 #include "environment/Register.h"
@@ -16,6 +17,7 @@ void RegisterClient() {
   RegisterUIFramework();
   RegisterScene();
   RegisterEnvironment();
+  RegisterActors();
 }
 
 }  // namespace Halcyra

@@ -6,12 +6,15 @@
 #include "core/startup/Channel.h"
 #include "core/startup/ClientSteps.h"
 #include "core/startup/DeveloperGate.h"
+#include "core/startup/GameManagers.h"
 #include "core/startup/GameRoot.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
 #include "engine/ui/canvas/DrawState.h"
 #include "net/Register.h"
+#include "scene/culling/CameraCullObjMgr.h"
 #include "scene/materials/MaterialMgr.h"
+#include "ui/framework/Register.h"
 #include "ui/framework/controls/Buttons.h"
 
 namespace Halcyra {
@@ -25,11 +28,9 @@ void WireSteps(ClientSteps& steps) {
   // enteringGame: the default UI material's shader, then the UI sorting manager.
   steps.enteringGame.Add([] { Vell::UI::DefaultMaterial()->SetShader(Vell::Shader::Find("UI/UIZTestOff")); });
 
-  // preparingScripts: the material manager.
-  steps.preparingScripts.Add([] { MaterialMgr::Instance().OnGameStartup(); });
-
   // bindingScripts: each module's callback constructors.
   steps.bindingScripts.Add(AddNetCallbackConstructors);
+  steps.bindingScripts.Add(AddUIFrameworkCallbackConstructors);
 
   // scriptsStarted: the click sound, which goes to the root's PlayAudio.
   steps.scriptsStarted.Add([](GameRoot& /*root*/) {
@@ -40,19 +41,18 @@ void WireSteps(ClientSteps& steps) {
 
   // fixQueryDue: the hot-fix query.
 
-  // update: font rebuilding, materials, the developer GUI, download buffers, the memory inspector.
-  steps.update.Add(&DownloadBufferMgr::Update);
-  steps.update.Add([] { MaterialMgr::Instance().Update(); });
-
-  // gui: the memory inspector, then the download buffers.
-  steps.gui.Add(&DownloadBufferMgr::OnGUI);
-
   // lowMemory: the memory report.
+}
 
-  // stopping: UI sorting, materials, camera culling, font rebuilding, effect order, instancing order, the rich-text
-  // pool, camera depth, download buffers.
-  steps.stopping.Add(&DownloadBufferMgr::OnGameStop);
-  steps.stopping.Add([] { MaterialMgr::Instance().OnGameStop(); });
+/// Each manager's slots; `GameRoot` calls them in the order that the game's life requires.
+void WireManagers(GameManagers& managers) {
+  managers.materialMgr = {.onGameStartup = [] { MaterialMgr::Instance().OnGameStartup(); },
+                          .update = [] { MaterialMgr::Instance().Update(); },
+                          .onGameStop = [] { MaterialMgr::Instance().OnGameStop(); }};
+  managers.downloadBufferMgr = {.update = &DownloadBufferMgr::Update,
+                                .onGUI = &DownloadBufferMgr::OnGUI,
+                                .onGameStop = &DownloadBufferMgr::OnGameStop};
+  managers.cameraCullObjMgr.onGameStop = [] { CameraCullObjMgr::Instance().OnGameStop(); };
 }
 
 void WireDeveloperGate(DeveloperGate& gate, const Options& options) {
@@ -64,6 +64,7 @@ void WireDeveloperGate(DeveloperGate& gate, const Options& options) {
 
 void WireModules(const Options& options) {
   WireSteps(ClientSteps::Instance());
+  WireManagers(GameManagers::Instance());
   WireDeveloperGate(DeveloperGate::Instance(), options);
 }
 

@@ -1,6 +1,10 @@
 #include "scene/Register.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "scene/attach/GameObjectAttach.h"
+#include "scene/camera/CameraFollow.h"
+#include "scene/culling/AnimatorCull.h"
+#include "scene/culling/CameraCullObj.h"
 #include "scene/display/UI3DDisplay.h"
 #include "scene/display/UI3DDisplayCamera.h"
 #include "scene/display/UI3DDisplayRecord.h"
@@ -22,6 +26,7 @@
 #include "scene/optimiser/SceneDetails.h"
 #include "scene/optimiser/SceneMaterialItem.h"
 #include "scene/optimiser/SceneOptimize.h"
+#include "scene/optimiser/SceneOptimizeHelper.h"
 #include "scene/optimiser/SceneOptimizeMgr.h"
 #include "scene/ordering/EffectOrderGroup.h"
 #include "scene/paths/DrawColorBoxColider.h"
@@ -98,6 +103,7 @@ void RegisterScene() {
   RegisterType<SceneMaterialItem>();
   RegisterType<SceneOptimize>();
   RegisterType<SceneOptimizeMgr>();
+  RegisterType<SceneOptimizeHelper>();
   RegisterType<SceneDetails>();
   RegisterType<MipmapControl>();
   RegisterType<OcclusionItme>();
@@ -106,6 +112,11 @@ void RegisterScene() {
   RegisterType<CullingGroupSpawn>();
   RegisterType<SceneOpt>();
   RegisterType<MeshColorTest>();
+
+  RegisterType<GameObjectAttach>();
+  RegisterType<CameraCullObj>();
+  RegisterType<AnimatorCull>();
+  RegisterType<CameraFollow>();
 
   RegisterType<UI3DDisplayRecord>();
   RegisterType<UI3DDisplayCamera>();

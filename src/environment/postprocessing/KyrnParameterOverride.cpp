@@ -1,11 +1,13 @@
 #include "environment/postprocessing/KyrnParameterOverride.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
 #include "engine/application/Time.h"
 #include "engine/base/Math.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "environment/postprocessing/KyrnColorGrading.h"
 #include "environment/postprocessing/KyrnDepthOfField.h"
 
 namespace Halcyra {
@@ -186,6 +188,8 @@ template class KyrnParameterOverrideOf<Vector4>;
 template class KyrnParameterOverrideOf<Ref<Texture>>;
 template class KyrnParameterOverrideOf<std::shared_ptr<KyrnSpline>>;
 template class KyrnParameterOverrideOf<KernelSize>;
+template class KyrnParameterOverrideOf<GradingMode>;
+template class KyrnParameterOverrideOf<Tonemapper>;
 
 namespace {
 template <class Parameter, class T>

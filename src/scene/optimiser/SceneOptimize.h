@@ -8,6 +8,7 @@
 #include "engine/object/Behaviour.h"
 #include "scene/optimiser/CameraCullingDisType.h"
 #include "scene/optimiser/SceneMaterialItem.h"
+#include "scene/optimiser/SceneOptimizeHelper.h"
 
 namespace Vell {
 class Renderer;
@@ -43,6 +44,9 @@ class SceneOptimize final : public Vell::Behaviour {
   /// Once: batches the models, but for meshes over a limit (0 is none) and levels of detail, and simplifies the lights.
   void StaticBatch(int maxVertexCountInSameMesh, int maxVertexCountInOneMesh);
 
+  /// The scene's checker, which reports content that breaks the scene rules.
+  SceneOptimizeHelper& SceneHelper() { return sceneHelper; }
+
  private:
   struct CullingItem {
     Vell::Ref<Vell::Transform> transform;
@@ -73,9 +77,10 @@ class SceneOptimize final : public Vell::Behaviour {
   int qualityLevel = 0;
   bool isBatched = false;
   bool isSyncLightMap = false;
-  std::optional<MaterialRecord> sceneryMaterials;  ///< As authored.
-  std::optional<MaterialRecord> waterMaterials;    ///< Each renderer's own copy, which its reflection writes to.
-  std::optional<Vell::OrderedMap<Vell::Ref<PlanarReflection>, bool>> reflectionStates;
+  std::optional<MaterialRecord> renderOrignalMatDic;  ///< As authored.
+  std::optional<MaterialRecord> waterOrignalMatDic;   ///< Each renderer's own copy, which its reflection writes to.
+  std::optional<Vell::OrderedMap<Vell::Ref<PlanarReflection>, bool>> planerRefletionDic;
+  SceneOptimizeHelper sceneHelper;
 };
 
 }  // namespace Halcyra

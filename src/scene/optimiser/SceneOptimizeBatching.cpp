@@ -15,6 +15,13 @@ using namespace Vell;
 
 namespace {
 
+/// The users of one mesh.
+struct MeshItem {
+  Ref<Mesh> mesh;
+  int refCount = 0;
+  std::vector<Ref<GameObject>> renderObjList;
+};
+
 Renderer* FirstRenderer(const LodLevel& level) {
   return level.renderers.empty() ? nullptr : level.renderers.front().Get();
 }
@@ -66,21 +73,27 @@ void SceneOptimize::StaticBatch(int maxVertexCountInSameMesh, int maxVertexCount
   }
   SimplifyLights();
 
-  OrderedMap<Ref<Mesh>, std::vector<Ref<GameObject>>> usersOfMesh;
+  OrderedMap<Ref<Mesh>, MeshItem> usersOfMesh;
   for (const MeshFilter* filter : models->GetComponentsInChildren<MeshFilter>()) {
-    if (filter->SharedMesh()) usersOfMesh[filter->SharedMesh()].emplace_back(filter->GetGameObject());
+    if (!filter->SharedMesh()) continue;
+    MeshItem& item = usersOfMesh.try_emplace(filter->SharedMesh()).first->second;
+    item.mesh = filter->SharedMesh();
+    ++item.refCount;
+    item.renderObjList.emplace_back(filter->GetGameObject());
   }
 
   std::vector<Ref<GameObject>> batch;
-  for (const auto& [mesh, users] : usersOfMesh) {
+  for (const auto& [mesh, item] : usersOfMesh) {
     const int vertices = mesh->VertexCount();
-    const int64_t total = vertices * std::ssize(users);
+    const int64_t total = static_cast<int64_t>(vertices) * item.refCount;
     if (maxVertexCountInSameMesh > 0 && total > maxVertexCountInSameMesh) {
-      Log::Info("vertex count, {},  {}, {} {}", users.front()->ToString(), vertices, users.size(), total);
+      Log::Info("vertex count, {},  {}, {} {}", item.renderObjList.front()->ToString(), vertices, item.refCount, total);
       continue;
     }
     const bool tooLarge = maxVertexCountInOneMesh > 0 && vertices >= maxVertexCountInOneMesh;
-    if (!tooLarge && !Strings::Contains(mesh->Name(), "_LOD")) batch.insert(batch.end(), users.begin(), users.end());
+    if (!tooLarge && !Strings::Contains(mesh->Name(), "_LOD")) {
+      batch.insert(batch.end(), item.renderObjList.begin(), item.renderObjList.end());
+    }
   }
   StaticBatching::Combine(batch);
   isBatched = true;

@@ -17,9 +17,9 @@ using namespace Vell;
 namespace {
 
 struct OptimizerOptions : Singleton<OptimizerOptions> {
-  bool gpuInstancing = true;
-  int maxVertexTotalCountInSameMesh = 0;
-  int maxVertexCountInOneMesh = 5000;
+  bool isEnableGPuInstancing = true;
+  int s_maxVertexTotalCountInSameMesh = 0;
+  int s_maxVertexCountInOneMesh = 5000;
 };
 
 SceneOptimize* OptimizerForQuality(int quality) {
@@ -78,14 +78,14 @@ void SceneOptimizeMgr::UpdatePlanarReflectionShow(int materialQuality) {
 }
 
 void SceneOptimizeMgr::SetStaticBatchThreadshold(int maxVertexTotalCountInSameMesh, int maxVertexCountInOneMesh) {
-  OptimizerOptions::Instance().maxVertexTotalCountInSameMesh = maxVertexTotalCountInSameMesh;
-  OptimizerOptions::Instance().maxVertexCountInOneMesh = maxVertexCountInOneMesh;
+  OptimizerOptions::Instance().s_maxVertexTotalCountInSameMesh = maxVertexTotalCountInSameMesh;
+  OptimizerOptions::Instance().s_maxVertexCountInOneMesh = maxVertexCountInOneMesh;
 }
 
 void SceneOptimizeMgr::StaticBatch() {
   const OptimizerOptions& options = OptimizerOptions::Instance();
   if (SceneOptimize* optimizer = CheckedOptimizer()) {
-    optimizer->StaticBatch(options.maxVertexTotalCountInSameMesh, options.maxVertexCountInOneMesh);
+    optimizer->StaticBatch(options.s_maxVertexTotalCountInSameMesh, options.s_maxVertexCountInOneMesh);
   }
 }
 
@@ -93,9 +93,11 @@ void SceneOptimizeMgr::SyncLODLightMap() {
   if (SceneOptimize* optimizer = CheckedOptimizer()) optimizer->SyncLODLightMap();
 }
 
-bool SceneOptimizeMgr::GetIsEnableGPUInstancing() { return OptimizerOptions::Instance().gpuInstancing; }
+bool SceneOptimizeMgr::GetIsEnableGPUInstancing() { return OptimizerOptions::Instance().isEnableGPuInstancing; }
 
-void SceneOptimizeMgr::SetIsEnableGPUInstancing(bool enable) { OptimizerOptions::Instance().gpuInstancing = enable; }
+void SceneOptimizeMgr::SetIsEnableGPUInstancing(bool enable) {
+  OptimizerOptions::Instance().isEnableGPuInstancing = enable;
+}
 
 void SceneOptimizeMgr::Describe(TypeBuilder<SceneOptimizeMgr>& type) {
   type.Constructor<>()

@@ -22,15 +22,15 @@ void SceneOptimize::SetMaterialQuality(int quality) {
 void SceneOptimize::UpdatePlanarReflectionShow(int level) {
   const int former = std::exchange(qualityLevel, level);
   if (level == former || (level > 0 && former > 0)) return;
-  if (!reflectionStates) {
-    reflectionStates.emplace();
+  if (!planerRefletionDic) {
+    planerRefletionDic.emplace();
     for (auto* reflection : SceneGroups::ComponentsIn<PlanarReflection>(SceneGroups::Waters, true)) {
-      reflectionStates->try_emplace(reflection, reflection->Enabled());
+      planerRefletionDic->try_emplace(reflection, reflection->Enabled());
     }
   }
 
   const bool show = level == 0;
-  for (auto& [reflection, shown] : *reflectionStates) {
+  for (auto& [reflection, shown] : *planerRefletionDic) {
     if (reflection && std::exchange(shown, show) != show) reflection->SetEnabled(show);
   }
 }
@@ -51,8 +51,8 @@ SceneOptimize::MaterialRecord SceneOptimize::RecordSceneryMaterials() const {
 }
 
 void SceneOptimize::SwapSceneryMaterials() {
-  if (!sceneryMaterials) sceneryMaterials = RecordSceneryMaterials();
-  for (const auto& [renderer, authored] : *sceneryMaterials) {
+  if (!renderOrignalMatDic) renderOrignalMatDic = RecordSceneryMaterials();
+  for (const auto& [renderer, authored] : *renderOrignalMatDic) {
     if (!renderer || !authored) continue;
     const auto item = std::ranges::find_if(materialList, [&material = authored](const SceneMaterialItem& candidate) {
       return candidate.highMaterial == material || candidate.maxMaterial == material;
@@ -64,14 +64,14 @@ void SceneOptimize::SwapSceneryMaterials() {
 }
 
 void SceneOptimize::SwapWaterMaterials() {
-  if (!waterMaterials) {
-    waterMaterials.emplace();
+  if (!waterOrignalMatDic) {
+    waterOrignalMatDic.emplace();
     for (auto* renderer : SceneGroups::ComponentsIn<Renderer>(SceneGroups::Waters, true)) {
-      waterMaterials->try_emplace(renderer, renderer->OwnMaterial());
+      waterOrignalMatDic->try_emplace(renderer, renderer->OwnMaterial());
     }
   }
 
-  for (const auto& [renderer, copy] : *waterMaterials) {
+  for (const auto& [renderer, copy] : *waterOrignalMatDic) {
     if (!renderer || !copy) continue;
     const std::string sourceName = Strings::Replace(copy->Name(), " (Instance)", "");
     const bool namedAsCopy = Strings::Contains(copy->Name(), "(Instance)");

@@ -1,18 +1,28 @@
 #include "ui/framework/Register.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "lua/LuaState.h"
 #include "ui/framework/binds/BoolBinds.h"
 #include "ui/framework/binds/ImageBinds.h"
 #include "ui/framework/binds/ValueBinds.h"
 #include "ui/framework/controls/Buttons.h"
 #include "ui/framework/controls/EventTriggerListener.h"
 #include "ui/framework/controls/ToggleFollowers.h"
+#include "ui/framework/effects/UIBlur.h"
+#include "ui/framework/effects/UIEffectMaterials.h"
+#include "ui/framework/effects/UIGrayscale.h"
+#include "ui/framework/effects/UIInnerBevel.h"
+#include "ui/framework/effects/UIMaterialEffect.h"
+#include "ui/framework/effects/UIOverlayTexture.h"
 #include "ui/framework/events/PointerEventBinds.h"
 #include "ui/framework/events/UINameTable.h"
 #include "ui/framework/events/WidgetEventBinds.h"
 #include "ui/framework/images/LoadRawImageURL.h"
 #include "ui/framework/images/UIFollowTarget.h"
 #include "ui/framework/variables/UIVariableBind.h"
+#include "ui/framework/views/GridView.h"
+#include "ui/framework/views/LinearView.h"
+#include "ui/framework/views/PageView.h"
 
 namespace Halcyra {
 
@@ -37,6 +47,7 @@ void RegisterUIFramework() {
   RegisterType<UIEventBindPressDown>();
   RegisterType<UIEventBindPressUp>();
   RegisterType<UIEventBindTouch>();
+  RegisterType<UIEventBindWidget>();
   RegisterType<UIEventBindDropdown>();
   RegisterType<UIEventBindSlider>();
   RegisterType<UIEventBindToggle>();
@@ -84,6 +95,29 @@ void RegisterUIFramework() {
 
   RegisterType<LoadRawImageURL>();
   RegisterType<UIFollowTarget>();
+
+  RegisterEnum<ColorModeEnum>(
+      {{"Blend", ColorModeEnum::Blend}, {"Additive", ColorModeEnum::Additive}, {"Screen", ColorModeEnum::Screen}});
+  RegisterType<UIEffectMaterialKey>();
+  RegisterType<UIEffectMaterials>();
+  RegisterType<UIEffectMaterials::MaterialRef>();
+  RegisterType<UIMaterialEffect>();
+  RegisterType<UIBlur>();
+  RegisterType<UIGrayscale>();
+  RegisterType<UIInnerBevel>();
+  RegisterType<UIOverlayTexture>();
+
+  RegisterType<CellData>();
+  RegisterType<ListView>();
+  RegisterType<GridView>();
+  RegisterType<LinearView>();
+  RegisterType<PageView>();
+}
+
+void AddUIFrameworkCallbackConstructors(Qelua::LuaState& state) {
+  for (const char* name : {"GetCellDelegate", "CellCountDelegate", "GetCellSizeDelegate", "RecycleCellDelegate"}) {
+    state.AddCallbackConstructor(std::string("ListView.") + name);
+  }
 }
 
 }  // namespace Halcyra

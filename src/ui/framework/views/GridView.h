@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui/framework/views/ListView.h"
+
+namespace Halcyra {
+
+/// A list of equal cells in lines of `arrangeCount`: rows that run down from the top of a vertical grid, columns that
+/// run right from the left of a horizontal one. It can snap so that whole cells line up with the view's edge.
+class GridView : public ListView {
+ public:
+  enum class ScrollDirectionEnum { Horizontal, Vertical };
+  /// The order of the cells within a line: from the left (or bottom), or from the right (or top).
+  enum class FillDirectionEnum { Forward, Reverse };
+
+  static void Describe(Vell::TypeBuilder<GridView>& type);
+
+  void SetSpacing(Vell::Vector2 value) { spacing = value; }
+  void SetCellSize(Vell::Vector2 value) { cellSize = value; }
+
+  Vell::Vector2 CalculateContentSize(int cellCount) override;
+  std::pair<int, int> CalculateCurrentActiveCellRange(Vell::Vector2 scrollPosition) override;
+  void LayoutCell(Vell::GameObject& cell, int index) override;
+  Vell::Vector2 GetCellPositionAtIndex(int index) override;
+  void UpdateSnapping() override;
+
+ private:
+  bool IsVertical() const { return scrollDirection == ScrollDirectionEnum::Vertical; }
+  /// Below 1 counts as 1.
+  int Arrange() const { return std::max(arrangeCount, 1); }
+  Vell::Vector2 Pitch() const { return cellSize + spacing; }
+  /// The first index of the line at a distance along an axis, and the end index of the line there.
+  int LineStart(float position, Vell::UI::Axis axis) const;
+  int LineEnd(float position, Vell::UI::Axis axis) const;
+  /// Whether cells have a length along the scroll axis; a grid without one shows nothing and does not snap.
+  bool HasPitch() const;
+
+  ScrollDirectionEnum scrollDirection = ScrollDirectionEnum::Horizontal;
+  FillDirectionEnum fillDirection = FillDirectionEnum::Forward;
+  Vell::Vector2 spacing;   ///< Between cells, in x and y.
+  Vell::Vector2 cellSize;  ///< Of every cell.
+  int arrangeCount = 1;    ///< Cells a line: a row of a vertical grid, a column of a horizontal one.
+  bool snapping = false;
+  float snapSpeed = 5;  ///< The share of the way a second.
+};
+
+}  // namespace Halcyra
