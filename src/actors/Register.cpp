@@ -6,6 +6,12 @@
 #include "actors/animation/AnimatorParameterGroup.h"
 #include "actors/animation/AnimatorStateBehaviours.h"
 #include "actors/animation/AnimatorSynchronizer.h"
+#include "actors/audio/AudioControllers.h"
+#include "actors/audio/AudioGroup.h"
+#include "actors/audio/AudioItem.h"
+#include "actors/audio/AudioItemPlayer.h"
+#include "actors/audio/AudioManager.h"
+#include "actors/audio/AudioSourcePool.h"
 #include "actors/effects/EffectControl.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -31,6 +37,19 @@ void RegisterActors() {
   RegisterType<ActorTimelineEvent::EventTime>();
   RegisterType<ActorTimelineEvent>();
   RegisterType<EffectControl>();
+  RegisterType<AudioSubItem>();
+  RegisterType<AudioGroup>();
+  RegisterType<AudioItem>();
+  RegisterType<AudioSourcePool>();
+  RegisterType<AudioItemPlayer>();
+  RegisterType<IAudioPlayer>();
+  RegisterType<IAudioController>();
+  RegisterType<WaitAudioFinish>();
+  RegisterType<PooledAudioController>();
+  RegisterType<AudioSingleController>();
+  RegisterType<AudioSequenceController>();
+  RegisterType<AudioDummyController>();
+  RegisterType<AudioManager>();
 }
 
 }  // namespace Halcyra
