@@ -7,6 +7,12 @@
 #include "actors/animation/AnimatorStateBehaviours.h"
 #include "actors/animation/AnimatorSynchronizer.h"
 #include "actors/effects/EffectControl.h"
+#include "actors/render/ActorBlinker.h"
+#include "actors/render/ActorFadeout.h"
+#include "actors/render/ActorRender.h"
+#include "actors/render/ActorRenderEffects.h"
+#include "actors/shadows/Footprint.h"
+#include "actors/shadows/SimpleShadow.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Halcyra {
@@ -31,6 +37,26 @@ void RegisterActors() {
   RegisterType<ActorTimelineEvent::EventTime>();
   RegisterType<ActorTimelineEvent>();
   RegisterType<EffectControl>();
+  RegisterEnum<ActoRenderEffectType>({{"DissolveEffect", ActoRenderEffectType::DissolveEffect},
+                                      {"FadeEffect", ActoRenderEffectType::FadeEffect},
+                                      {"BlinkEffect", ActoRenderEffectType::BlinkEffect}});
+  RegisterType<ActorRender::RenderItem>();
+  RegisterType<ActorRender>();
+  RegisterType<SkinActorRender::RenderItem>();
+  RegisterType<SkinActorRender>();
+  RegisterType<IActorRenderEffect>();
+  RegisterType<ActorRenderDissolveEffect>();
+  RegisterType<ActorRenderFadeEffect>();
+  RegisterType<ActorRenderBlinkEffect>();
+  RegisterType<ActorBlinker>();
+  RegisterType<ActorFadeout::RenderItem>();
+  RegisterType<ActorFadeout>();
+  RegisterType<Footprint>();
+  RegisterType<FootprintMesh>();
+  RegisterType<FootprintManager>();
+  RegisterType<SimpleShadow>();
+  RegisterType<SimpleShadowMesh>();
+  RegisterType<SimpleShadowManager>();
 }
 
 }  // namespace Halcyra
