@@ -147,9 +147,9 @@ TEST_F(ActorRenderTest, FadesOfNoTimeEndAndAFadeStartedInTheCallbackGoesOn) {
   auto& fade = static_cast<ActorRenderFadeEffect&>(*actor.GetRenderEffect(ActoRenderEffectType::FadeEffect));
   int ended = 0;
   actor.PlayFadeEffect(false, 0, Action([&] {
-    ++ended;
-    fade.PlayFadeIn(0.5F, Action([&] { ended += 10; }));
-  }));
+                         ++ended;
+                         fade.PlayFadeIn(0.5F, Action([&] { ended += 10; }));
+                       }));
   Step();
   EXPECT_EQ(ended, 1);
   EXPECT_TRUE(fade.IsPlaying()) << "the fade-in from the callback was not cancelled";
@@ -163,7 +163,8 @@ TEST_F(ActorRenderTest, FadesOfNoTimeEndAndAFadeStartedInTheCallbackGoesOn) {
   Step(4, 0.125F);
   actor.PlayFadeEffect(true, 1, {});
   EXPECT_EQ(ended, 111);
-  EXPECT_EQ(actor.GetRenderEffect(ActoRenderEffectType::FadeEffect), actor.GetRenderEffect(ActoRenderEffectType::FadeEffect));
+  EXPECT_EQ(actor.GetRenderEffect(ActoRenderEffectType::FadeEffect),
+            actor.GetRenderEffect(ActoRenderEffectType::FadeEffect));
   EXPECT_EQ(actor.GetRenderEffect(static_cast<ActoRenderEffectType>(3)), nullptr);
 }
 
