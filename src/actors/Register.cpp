@@ -6,7 +6,18 @@
 #include "actors/animation/AnimatorParameterGroup.h"
 #include "actors/animation/AnimatorStateBehaviours.h"
 #include "actors/animation/AnimatorSynchronizer.h"
+#include "actors/attach/ActorAttachment.h"
+#include "actors/attach/AttachObject.h"
 #include "actors/effects/EffectControl.h"
+#include "actors/motion/AnimEffectDebuger.h"
+#include "actors/motion/CurveMove.h"
+#include "actors/motion/DelayAnimator.h"
+#include "actors/motion/Fazhen.h"
+#include "actors/motion/FollowTarget.h"
+#include "actors/motion/Rotators.h"
+#include "actors/motion/TrailRendererController.h"
+#include "actors/projectiles/ProjectileMulitiply.h"
+#include "actors/projectiles/ProjectileSingle.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Halcyra {
@@ -31,6 +42,24 @@ void RegisterActors() {
   RegisterType<ActorTimelineEvent::EventTime>();
   RegisterType<ActorTimelineEvent>();
   RegisterType<EffectControl>();
+  RegisterType<CurveMove>();
+  RegisterType<FollowTarget>();
+  RegisterType<SelfRotate>();
+  RegisterType<RotateThis>();
+  RegisterType<Fazhen>();
+  RegisterType<DelayAnimator>();
+  RegisterType<TrailRendererController::TrailRendererItem>();
+  RegisterType<TrailRendererController>();
+  RegisterType<AnimEffectDebuger>();
+  RegisterType<Projectile>();
+  RegisterType<ProjectileSingle>();
+  RegisterType<ProjectileObject>();
+  RegisterType<ProjectileMulitiply>();
+  RegisterType<ActorAttachment>();
+  RegisterType<AttachObject::PhysiqueConfig>();
+  RegisterType<AttachObject>();
+  RegisterType<LockRotation>();
+  RegisterType<ActorAttachEffect>();
 }
 
 }  // namespace Halcyra
