@@ -75,7 +75,19 @@ Shoot("hero")
 Wait.Seconds(2.75)
 Shoot("strike")
 
+-- The same without its post-processing, which scripts switch part by part.
+for _, part in ipairs({"bloom", "depthOfField", "grading"}) do courtyard.SetLook(part, false) end
+Wait.Seconds(0.2)
+Shoot("unprocessed")
+for _, part in ipairs({"bloom", "depthOfField", "grading"}) do courtyard.SetLook(part, true) end
+
 local cycle = KyrnDayNightCycleManager.Instance
+cycle.hour = 6.3
+Wait.Seconds(0.5)
+Shoot("dawn")
+cycle.hour = 12
+Wait.Seconds(0.5)
+Shoot("noon")
 cycle.hour = 18.2
 Wait.Seconds(0.5)
 Shoot("dusk")

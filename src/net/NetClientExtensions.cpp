@@ -15,7 +15,7 @@ namespace {
 constexpr size_t keyLength = NetClientExtensions::ECNRYPT_KEY_LEN;
 
 struct Cipher : Singleton<Cipher> {
-  bool IsInForce() const { return isNeedEncryptMsg && !encryptKey.empty(); }
+  bool IsInForce() const { return isNeedEncryptMg && !encryptKey.empty(); }
 
   /// Writes the source XORed with the key to a target of the same size, which may be the source itself.
   void Apply(std::string_view source, char* target) const {
@@ -30,7 +30,7 @@ struct Cipher : Singleton<Cipher> {
     for (; index < source.size(); ++index) target[index] = source[index] ^ key[index % keyLength];
   }
 
-  bool isNeedEncryptMsg = false;
+  bool isNeedEncryptMg = false;
   std::string encryptKey;
 };
 
@@ -80,11 +80,11 @@ void NetClientExtensions::UnlistenDisconnect(NetClient& client, const NetClient:
   client.DisconnectEvent().Remove(handle);
 }
 
-void NetClientExtensions::SetIsNeedEncryptMsg(bool on) { Cipher::Instance().isNeedEncryptMsg = on; }
+void NetClientExtensions::SetIsNeedEncryptMsg(bool on) { Cipher::Instance().isNeedEncryptMg = on; }
 
 void NetClientExtensions::TrySendEncryptKeyToServer(NetClient& client) {
   Cipher& cipher = Cipher::Instance();
-  if (!cipher.isNeedEncryptMsg) return;
+  if (!cipher.isNeedEncryptMg) return;
   if (cipher.encryptKey.empty()) cipher.encryptKey = MakeKey();
   client.SendMsg("\xFF\xFF\xFF\xFF" + cipher.encryptKey);
 }

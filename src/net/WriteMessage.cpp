@@ -18,10 +18,12 @@ std::shared_ptr<WriteMessage> WriteMessage::Make(std::string_view payload, Vell:
   std::shared_ptr<WriteMessage> message = std::move(pool.back());
   pool.pop_back();
 
-  Frame::Write(message->frame, payload);
+  message->SetData(payload);
   message->context = std::move(context);
   return message;
 }
+
+void WriteMessage::SetData(std::string_view payload) { Frame::Write(frame, payload); }
 
 void WriteMessage::Free(std::shared_ptr<WriteMessage> message) {
   message->context = nullptr;

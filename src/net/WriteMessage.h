@@ -15,6 +15,9 @@ struct WriteMessage {
   static std::shared_ptr<WriteMessage> Make(std::string_view payload, Vell::Action context);
   static void Free(std::shared_ptr<WriteMessage> message);
 
+  /// Makes the frame of that payload, in the storage it already has.
+  void SetData(std::string_view payload);
+
   std::string frame;
   Vell::Action context;  ///< Runs once the whole frame is written.
 };

@@ -46,6 +46,8 @@ TEST_F(Identities, AnyVersionOfABundleIsNeverAnotherBundleOrAFileElsewhere) {
   folder.Write("game/file_list.txt", "AssetBundle/ui/main-extra-" + hash + "\nAssetBundle/ui/main-" + hash + "\n");
   folder.Write("data/AssetCache/ui/main-extra-" + hash, "");
   folder.Write("data/outside", "");
+  for (const std::string& suffix : {std::string(31, 'c'), std::string(31, 'c') + "g", std::string(33, 'c')})
+    folder.Write("data/AssetCache/ui/side-" + suffix, "");
   AssetBundleCache cache;
   const Hash128 wanted = Hash128::Parse(std::string(32, 'b'));
   EXPECT_EQ(cache.GetLocalPath("ui/main", wanted), "");
@@ -53,9 +55,16 @@ TEST_F(Identities, AnyVersionOfABundleIsNeverAnotherBundleOrAFileElsewhere) {
   const std::string cached = folder.Write("data/AssetCache/ui/main-" + std::string(32, 'c'), "");
   EXPECT_EQ(cache.GetLocalPathIgnoreHash("ui/main", wanted), cached);
 
-  EXPECT_EQ(cache.GetLocalPath("../outside"), "");
-  cache.DeleteCache("../outside");
+  // A name from the server never leads out of the cache, nor does a suffix that is not exactly 32 hexadecimal digits.
+  for (const std::string& hostile : {std::string("../outside"), std::string("ui/../../outside"), std::string(".."),
+                                     folder.Path("data/outside"), std::string("ui/side")}) {
+    EXPECT_EQ(cache.GetLocalPath(hostile), "") << hostile;
+    EXPECT_EQ(cache.GetLocalPathIgnoreHash(hostile, wanted), "") << hostile;
+    cache.DeleteCache(hostile);
+  }
   EXPECT_TRUE(std::filesystem::exists(folder.Path("data/outside")));
+  for (const std::string& suffix : {std::string(31, 'c'), std::string(31, 'c') + "g", std::string(33, 'c')})
+    EXPECT_TRUE(std::filesystem::exists(folder.Path("data/AssetCache/ui/side-" + suffix))) << suffix;
   EXPECT_EQ(cache.FindStreamingFileStartWith("AssetBundle\\ui\\main-"), "AssetBundle/ui/main-extra-" + hash);
   EXPECT_EQ(cache.FindStreamingFileStartWith("AssetBundle/ui/other"), "");
 

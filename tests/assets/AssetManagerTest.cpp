@@ -1,5 +1,6 @@
 #include "assets/bundles/AssetBundleManager.h"
 #include "assets/loading/SceneAdditive.h"
+#include "core/scheduler/Scheduler.h"
 #include "engine/base/Files.h"
 #include "engine/bundles/TextAsset.h"
 #include "server/HttpServer.h"
@@ -119,6 +120,30 @@ TEST_F(Bundles, FourDownloadsRunAtOnceOneIsWrittenAFrameAndALoadJoinsAnUpdate) {
   EXPECT_EQ(server.Requests().size(), 6U);
 }
 
+TEST_F(Bundles, LoadingTheManifestAgainDrivesTheFacadeOnceAFrameEvenAfterTheSchedulerWasCleared) {
+  Scheduler::Clear();
+  for (int again = 0; again < 2; ++again) Finish(AssetManager::LoadLocalManifest(AssetBundleManifest::BundleName));
+  AssetManager::SetAssetBundleLoadMaxCount(5, 1);
+  for (int i = 0; i < 3; ++i) AssetManager::UpdateBundle(fmt::format("dlc/{}", i));
+  size_t written = 0;
+  ASSERT_TRUE(StepUntil([&] {
+    EXPECT_LE(Cached().size() - std::exchange(written, Cached().size()), 1U);
+    return written == 3;
+  }));
+}
+
+TEST_F(Bundles, AnUpdateJoinsADownloadButNeverALocalLoad) {
+  // An older copy in the cache loads at once when hashes are ignored; the update must still fetch the listed one.
+  folder.Write("data/AssetCache/dlc/1-" + std::string(32, 'a'), Files::Read(folder.Path("game/update/dlc/1")));
+  AssetManager::SetIgnoreHashCheck(true);
+  const auto load = LoadNote("dlc/1");
+  Step();
+  ASSERT_TRUE(AssetManager::Bundles().HasLoadingBundles());
+  EXPECT_EQ(Finish(AssetManager::UpdateBundle("dlc/1"))->Error(), "");
+  EXPECT_EQ(server.Requests().size(), 1U);
+  EXPECT_EQ(Finish(load)->Error(), "");
+}
+
 TEST_F(Bundles, AParentUnloadsASecondAfterItsLastReferenceAndItsDependencyASecondLater) {
   const AssetID hero("heroes", "hero");
   AssetManager::LoadObject(hero, TypeOf<GameObject>());
@@ -135,6 +160,32 @@ TEST_F(Bundles, AParentUnloadsASecondAfterItsLastReferenceAndItsDependencyASecon
   EXPECT_TRUE(InUse("parts"));
   Advance(1.2F);
   EXPECT_EQ(AssetManager::Bundles().Count(), 0);
+}
+
+TEST_F(Bundles, ADependencyLetGoWhileItDownloadsStaysInTheTableUntilItsLoadHasEnded) {
+  Pack({{"game.json", R"({"serverOnlyBundles": ["dlc/*"]})"},
+        {"dlc/slow/arm.prefab", R"({"name": "Arm"})"},
+        {"dlc/fast/hero.prefab", R"({"children": [{"template": "/dlc/slow/arm.prefab"}]})"}},
+       "next");
+  Loopback::HttpServer next(folder.Path("next/update"));
+  AssetManager::SetDownloadingURL(next.Url());
+  ASSERT_EQ(Finish(AssetManager::LoadRemoteManifest("AssetBundle"))->Error(), "");
+  next.Fail("/dlc/slow", Fault::StallAfter(10));
+  AssetManager::LoadObject({"dlc/fast", "hero"}, TypeOf<GameObject>());
+  ASSERT_TRUE(StepUntil([&] { return AssetBundle::All().size() == 1; }));
+  EXPECT_TRUE(AssetManager::UnloadAsseBundle("dlc/fast"));
+
+  // The parent goes and gives back its reference, but the dependency's download is still under way.
+  Advance(2);
+  EXPECT_FALSE(InUse("dlc/fast"));
+  EXPECT_TRUE(InUse("dlc/slow"));
+  next.Resume();
+  ASSERT_TRUE(StepUntil([&] { return !AssetManager::Bundles().HasLoadingBundles(); }));
+  // However long the download took in frames, what is loaded is what the table holds.
+  EXPECT_EQ(AssetBundle::All().size(), static_cast<size_t>(AssetManager::Bundles().Count()));
+  Advance(1.5F);
+  EXPECT_EQ(AssetManager::Bundles().Count(), 0);
+  EXPECT_THAT(AssetBundle::All(), IsEmpty()) << "no bundle is left loaded outside the table";
 }
 
 TEST_F(Bundles, AreLoadedAnewAfterARestartHasUnloadedThem) {
@@ -164,11 +215,18 @@ TEST_F(Bundles, DisposingFailsThePendingLoadsAndLetsDownloadsIntoTheCache) {
   server.Fail("/dlc/0", Fault::StallAfter(10));
   const auto load = LoadNote("dlc/0");
   ASSERT_TRUE(StepUntil([&] { return !server.Requests().empty(); }));
+  const auto level = AssetManager::LoadLevel({"dlc/0", "town"}, LoadSceneMode::Additive);
+  const auto queued = LoadNote("dlc/1");
   const auto disposal = AssetManager::Dispose();
-  EXPECT_FALSE(load->KeepWaiting());
+  EXPECT_EQ(std::tuple(load->KeepWaiting(), level->KeepWaiting(), queued->KeepWaiting()),
+            std::tuple(false, false, false));
+  EXPECT_EQ(load->Error(), "Load asset bundle dlc/0:note.txt failed.");
+  EXPECT_EQ(level->Error(), "Load Level dlc/0:town failed.");
   EXPECT_TRUE(disposal->KeepWaiting());
   server.Resume();
   Finish(disposal);
+  Step(3);
+  EXPECT_EQ(server.Requests().size(), 1U) << "without a manifest, queued bundles start nothing";
   EXPECT_EQ(Cached().size(), 1U);
   EXPECT_THAT(AssetBundle::All(), IsEmpty());
   EXPECT_THROW(AssetManager::IsVersionCached("dlc/0"), Error);
@@ -182,6 +240,7 @@ TEST_F(Bundles, TheFileInfoIsSharedByItsWaitersAndFetchedAgainAfterAFailure) {
 
   const auto table = Finish(AssetManager::LoadFileInfo())->FileInfo();
   EXPECT_FALSE(failed->KeepWaiting());
+  EXPECT_EQ(failed->Error(), "Http error code: 503");
   EXPECT_EQ(table->GetSize("dlc/0"), Files::Size(folder.Path("game/update/dlc/0")));
   EXPECT_FALSE(table->Parse("a 1 b"));
   EXPECT_FALSE(table->Parse("a 1 b 99999999999"));
@@ -198,6 +257,13 @@ TEST_F(Bundles, AnAdditiveSceneFollowsItsComponent) {
   additive.SetEnabled(true);
   const Ref<GameObject> well = GameObject::Find("Well");
   EXPECT_TRUE(well);
+  // The scene is found by its name without its folders, so another component of it loads no second copy.
+  const size_t scenes = SceneManager::Scenes().size();
+  auto& another = Spawn(json).RequireComponent<SceneAdditive>();
+  Step(10);
+  EXPECT_EQ(SceneManager::Scenes().size(), scenes);
+  DestroyImmediate(another.GetGameObject());
+  Step(3);
   Destroy(additive);
   Step();
   EXPECT_FALSE(well);

@@ -1,11 +1,15 @@
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <random>
 
 #include "assets/downloads/DownloadBufferMgr.h"
 #include "assets/downloads/DownloadHandlerBundle.h"
+#include "assets/downloads/DownloadOverlay.h"
 #include "assets/downloads/RuntimeAssetHelper.h"
+#include "engine/application/Time.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/gui/Gui.h"
 #include "engine/object/Behaviour.h"
@@ -180,6 +184,28 @@ TEST_F(DownloadBufferTest, AFullDiskOrABadSizeFailsAndLeavesNoFile) {
   }
 }
 
+TEST_F(DownloadBufferTest, AProcessKilledMidDownloadLeavesNoFileUnderItsName) {
+  const pid_t child = fork();
+  if (child == 0) {
+    // Half the bytes reach the disk, and then the process dies without a chance to tidy up.
+    Manager::SetMinWriteSize(1);
+    const auto handler = Begin(100000);
+    handler->ReceiveData(std::string(50000, 'x'));
+    Manager::Update();
+    raise(SIGKILL);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_FALSE(Files::Exists(path));
+
+  const auto handler = Begin(3);
+  handler->ReceiveData("abc");
+  handler->OnDestroy();
+  EXPECT_THAT(results, ElementsAre(true));
+  EXPECT_EQ(Files::Read(path), "abc");
+}
+
 TEST_F(DownloadBufferTest, TheOverlayShowsEachBuffer) {
   Screen::SetResolution(640, 340, false);
   NewWith<Driver>();
@@ -197,6 +223,51 @@ TEST_F(DownloadBufferTest, TheOverlayShowsEachBuffer) {
   EXPECT_GT(Testing::CountPixels(Testing::ScreenPixels(), Testing::IsColor({0, 1, 0}, 40)), 200);
   EXPECT_GT(Testing::CountPixels(Testing::ScreenPixels(), Testing::IsColor({1, 0, 1}, 40)), 50);
   Testing::SavePicture(Testing::ScreenPixels(), "download-overlay");
+}
+
+TEST_F(DownloadBufferTest, EachSecondTheStatisticsSumThePeriodsTraffic) {
+  Manager::SetIsDebug(true);
+  Manager::CreateBuffer(mebibyte / 2);
+  Manager::CreateBuffer(mebibyte);
+  Time::SetRealTime(100);
+  Manager::Update();
+  // The largest ring, 1 MiB, takes 1 MiB of the chunk and writes the first half MiB through.
+  const auto handler = Begin(3 * mebibyte);
+  handler->ReceiveData(std::string(3 * mebibyte / 2, 'x'));
+  Time::SetRealTime(100.5);
+  Manager::Update();  // A flush of 1,024 + 104,858 bytes, within the period.
+  Time::SetRealTime(101.6);
+  Manager::Update();  // A flush of 1,024 + 84,750 bytes, then a period of 1.6 s ends.
+
+  const DownloadOverlay::Totals& totals = Manager::Statistics().Statistics();
+  EXPECT_EQ(totals.totalIOSpeed, 1) << "3 writes in 1.6 s, truncated";
+  EXPECT_EQ(totals.totalDownloadSpeed, 3 * mebibyte / 2);
+  EXPECT_EQ(totals.totalWritedMemSpeed, mebibyte);
+  EXPECT_EQ(totals.totalWritedDiskSpeed, 524288 + 105882 + 85774);
+  EXPECT_EQ(totals.totalBufferSize, 3U * mebibyte / 2);
+  EXPECT_EQ(totals.totalBufferUsedSize, mebibyte - 105882U - 85774U);
+  EXPECT_EQ(totals.totalWritedSize, totals.totalWritedDiskSpeed);
+
+  const auto lines = Manager::Statistics().DebugLogs();
+  ASSERT_EQ(lines.size(), 2U);
+  const auto& busy = lines[0];
+  EXPECT_EQ(std::tuple(busy.totalBufferSize, busy.usedBufferSize, busy.ioCount, busy.isFree),
+            std::tuple("1.0", "0.8", 3, false));
+  EXPECT_NEAR(busy.usedpercent, 81.72, 0.01);
+  EXPECT_EQ(std::tuple(busy.downloadSpeed, busy.writedMemSpeed, busy.writedDiskSpeed, busy.receivedSize, busy.fileSize),
+            std::tuple("0.9", "0.6", "0.4", "1.50", "3.00"));
+  EXPECT_EQ(std::tuple(lines[1].totalBufferSize, lines[1].usedpercent, lines[1].isFree, lines[1].fileSize),
+            std::tuple("0.5", 0.0F, true, ""));
+
+  handler->ReceiveData(std::string(3 * mebibyte / 2, 'x'));
+  handler->OnDestroy();
+  FlushUntilDone();
+  Time::SetRealTime(103);
+  Manager::Update();
+  EXPECT_EQ(std::tuple(totals.totalWritedSize, totals.totalFinishedCount, totals.totalFalidCount),
+            std::tuple(3 * mebibyte, 1, 0));
+  Manager::OnGameStop();
+  EXPECT_EQ(std::tuple(totals.totalWritedSize, totals.totalFinishedCount, totals.totalFalidCount), std::tuple(0, 0, 0));
 }
 
 TEST_F(DownloadBufferTest, AFileThatCannotBeDeletedIsLogged) {

@@ -18,6 +18,13 @@ struct AssetBundleItem {
   bool IsVoid() const { return !IsPending() && !bundle && error.empty(); }
   bool IsUnused() const { return refcount <= 0 && !IsPending(); }
 
+  /// The references held on it.
+  int RefCount() const { return refcount; }
+  /// One slot per dependency, in the manifest's order; an empty one where that dependency could not start.
+  const std::vector<std::weak_ptr<AssetBundleItem>>& Dependencies() const { return dependencies; }
+  /// The load whose result it takes at the next `CheckLoading`.
+  void SetWaitLoadAssetBundle(std::shared_ptr<WaitLoadAssetBundle> value) { wait = std::move(value); }
+
   /// Takes the result once the load has ended. True when it is no longer loading.
   bool CheckLoading();
   void Retain() { ++refcount; }

@@ -13,15 +13,15 @@ namespace Halcyra {
 class WaitLoadAssetBundle final : public Vell::Waitable {
  public:
   explicit WaitLoadAssetBundle(std::shared_ptr<AssetBundleLoadTask> task) : task(std::move(task)) {}
-  explicit WaitLoadAssetBundle(Vell::Ref<Vell::AssetBundle> bundle) : bundle(std::move(bundle)) {}
+  explicit WaitLoadAssetBundle(Vell::Ref<Vell::AssetBundle> bundle) : assetBundle(std::move(bundle)) {}
 
   bool KeepWaiting() override { return task && !task->IsFinished(); }
-  Vell::Ref<Vell::AssetBundle> Bundle() const { return task ? task->Bundle() : bundle; }
+  Vell::Ref<Vell::AssetBundle> Bundle() const { return task ? task->Bundle() : assetBundle; }
   std::string Error() const { return task ? task->Error() : ""; }
 
  private:
   std::shared_ptr<AssetBundleLoadTask> task;
-  Vell::Ref<Vell::AssetBundle> bundle;
+  Vell::Ref<Vell::AssetBundle> assetBundle;  ///< One loaded at once, without a task.
 };
 
 /// A download into the cache. Without a task it is finished from the start.

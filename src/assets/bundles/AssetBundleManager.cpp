@@ -106,7 +106,7 @@ Ref<AssetBundle> AssetBundleManager::LoadAssetBundleSync(const std::string& name
 
 void AssetBundleManager::AddManifestItem(const std::string& name, AssetBundleLoader::BundleWait wait) {
   const Item item = loadingAssetBundles.emplace_back(Add(name));
-  item->wait = std::move(wait);
+  item->SetWaitLoadAssetBundle(std::move(wait));
   item->Retain();
 }
 
@@ -190,12 +190,11 @@ void AssetBundleManager::Update() {
   const auto isIdle = [](const auto& entry) { return entry.second->IsUnused() || entry.second->IsVoid(); };
   if (now - lastCheckSweepTime >= sweepInterval) {
     lastCheckSweepTime = now;
-    int unloaded = 0;
-    if (std::ranges::any_of(assetBundles, isIdle)) {
-      RemoveWhere([&](AssetBundleItem& item) {
-        return item.IsVoid() || (unloaded < unloadsPerSweep && item.Sweep() && ++unloaded > 0);
-      });
-    }
+    int unloadedCountInTime = 0;
+    const auto sweepChecker = [&](AssetBundleItem& item) {
+      return item.IsVoid() || (unloadedCountInTime < unloadsPerSweep && item.Sweep() && ++unloadedCountInTime > 0);
+    };
+    if (std::ranges::any_of(assetBundles, isIdle)) RemoveWhere(sweepChecker);
   }
   QueueLoad();
 }

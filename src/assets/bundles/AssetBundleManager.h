@@ -17,6 +17,8 @@ class AssetBundleManager {
 
   /// Takes a reference, and the first time starts the load. Null, with a logged error, when it cannot start.
   Item LoadAssetBundleInternal(const std::string& name, bool sync);
+  /// The same, answering whether the load could start.
+  bool LoadAssetBundle(const std::string& name, bool sync) { return LoadAssetBundleInternal(name, sync) != nullptr; }
   /// Takes a reference and loads at once, from the device only. Empty while an earlier request is still loading it.
   Vell::Ref<Vell::AssetBundle> LoadAssetBundleSync(const std::string& name);
   /// False when the device has no such manifest bundle.
@@ -48,6 +50,7 @@ class AssetBundleManager {
   Vell::Ref<Vell::AssetBundleManifest> manifest;
   std::vector<std::string> activeVariants;  ///< Only kept for the scripts.
   int maxLoadingCount = 5;                  ///< Loads at a time; a long queue adds one for every ten.
+  void SetMaxLoadingCount(int count) { maxLoadingCount = count; }
 
  private:
   Item Find(const std::string& name) const;

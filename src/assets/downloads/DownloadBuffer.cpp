@@ -27,17 +27,17 @@ void DownloadBuffer::StarReceiveData(std::string path, int size, Completion cb, 
       Files::Remove(download.path);
     }
     if (size <= 0) throw Error("The expected size must be positive.");
-    file.emplace(download.path);
+    streamWriter.emplace(download.path);
   } catch (const std::exception& exception) {
     Log::Error("[DownloadBuffer] CreateFile Faild {0} {1}", download.path, exception.what());
-    download.failed = true;
+    download.isFaild = true;
   }
 }
 
 void DownloadBuffer::ReceiveData(std::string_view bytes) {
-  if (destroyed) return;
+  if (isDestoryed) return;
   download.receivedSize += std::ssize(bytes);
-  if (DownloadBufferMgr::IsDebug()) traffic.downloadBytes += std::ssize(bytes);
+  if (DownloadBufferMgr::IsDebug()) traffic.downloadSpeed += std::ssize(bytes);
 
   const size_t kept = download.priority == 0 ? 0 : std::min(bytes.size(), buffer.size());
   if (kept < bytes.size()) {
@@ -50,9 +50,9 @@ void DownloadBuffer::ReceiveData(std::string_view bytes) {
 }
 
 void DownloadBuffer::StopReceiveData() {
-  if (destroyed) return;
-  download.finished = true;
-  if (download.receivedSize != download.totalSize) Fail();
+  if (isDestoryed) return;
+  download.isFinished = true;
+  if (download.receivedSize != download.totalSize) OnFaild();
   CompleteWhenDrained();
 }
 
@@ -68,7 +68,7 @@ void DownloadBuffer::Update(float nowTime) {
 }
 
 void DownloadBuffer::OnDestory(bool isGameStop) {
-  destroyed = true;
+  isDestoryed = true;
   DeleteFile();
   const Download ended = Reset();
   buffer = std::vector<char>();
@@ -81,7 +81,7 @@ size_t DownloadBuffer::FlushAmount() const {
   const int64_t minWriteSize = DownloadBufferMgr::MinWriteSize();
   const auto waiting = static_cast<int64_t>(used);
   const float fill = static_cast<float>(used) / static_cast<float>(buffer.size());
-  if (waiting < minWriteSize && fill < urgentFill && !download.finished) return 0;
+  if (waiting < minWriteSize && fill < urgentFill && !download.isFinished) return 0;
 
   const int extra = Math::RoundToInt(fill * static_cast<float>(used) * static_cast<float>(download.priority) / 10);
   // At least one byte, so that the ring drains under any setting.
@@ -94,7 +94,7 @@ void DownloadBuffer::Store(std::string_view bytes) {
   const size_t beforeWrap = bytes.copy(&buffer[endPtr], buffer.size() - endPtr);
   bytes.copy(buffer.data(), bytes.size(), beforeWrap);
   used += bytes.size();
-  if (DownloadBufferMgr::IsDebug()) traffic.memoryBytes += std::ssize(bytes);
+  if (DownloadBufferMgr::IsDebug()) traffic.totalWrited2MemSize += std::ssize(bytes);
 }
 
 void DownloadBuffer::WriteOut(size_t count) {
@@ -107,48 +107,48 @@ void DownloadBuffer::WriteOut(size_t count) {
 }
 
 void DownloadBuffer::WriteToDisk(std::string_view first, std::string_view second) {
-  if (!file) return;
+  if (!streamWriter) return;
   try {
-    file->Write(first);
-    if (!second.empty()) file->Write(second);
+    streamWriter->Write(first);
+    if (!second.empty()) streamWriter->Write(second);
   } catch (const std::exception& exception) {
     Log::Error("[DownloadBuffer] WriteData2Disk Faild {0} {1}", download.path, exception.what());
-    return Fail();
+    return OnFaild();
   }
   if (!DownloadBufferMgr::IsDebug()) return;
-  ++traffic.ioCount;
-  traffic.diskBytes += std::ssize(first) + std::ssize(second);
+  ++traffic.totalIOCount;
+  traffic.totalWrited2DiskSize += std::ssize(first) + std::ssize(second);
 }
 
 void DownloadBuffer::CompleteWhenDrained() {
-  if (!download.finished || (!download.failed && used > 0)) return;
+  if (!download.isFinished || (!download.isFaild && used > 0)) return;
   CloseFile();
   const Download ended = Reset();
   if (DownloadBufferMgr::IsDebug()) {
     ++totalFinishedCount;
-    if (ended.failed) ++totalFaildCount;
+    if (ended.isFaild) ++totalFaildCount;
   }
 
   const ScopeExit release = [self = shared_from_this()] {
-    if (!self->destroyed) DownloadBufferMgr::ReleaseBuffer(self);
+    if (!self->isDestoryed) DownloadBufferMgr::ReleaseBuffer(self);
   };
-  ended.cb(!ended.failed, ended.cbData);
+  ended.cb(!ended.isFaild, ended.cbData);
 }
 
 void DownloadBuffer::CloseFile() {
-  if (!file) return;
+  if (!streamWriter) return;
   try {
-    file->Commit();
-    file.reset();
+    streamWriter->Commit();
+    streamWriter.reset();
   } catch (const std::exception& exception) {
     Log::Error("[DownloadBuffer] CloseWriter Error {0} {1}", download.path, exception.what());
-    download.failed = true;
+    download.isFaild = true;
     DeleteFile();
   }
 }
 
-void DownloadBuffer::Fail() {
-  if (std::exchange(download.failed, true)) return;
+void DownloadBuffer::OnFaild() {
+  if (std::exchange(download.isFaild, true)) return;
   if (DownloadBufferMgr::IsDebug()) {
     Log::Error("[DownloadBuffer]下载失败:path:{0} totalSize:{1} receivedSize:{2}", download.path, download.totalSize,
                download.receivedSize);
@@ -157,14 +157,14 @@ void DownloadBuffer::Fail() {
 }
 
 void DownloadBuffer::DeleteFile() {
-  if (!file) return;
+  if (!streamWriter) return;
   Log::Info("[DownloadBuffer] Try Delete {0} {1} {2}", download.path, download.totalSize, download.receivedSize);
   try {
-    file->Discard();
+    streamWriter->Discard();
   } catch (const std::exception& exception) {
     Log::Error("[DownloadBuffer] Delete Faild {0} {1}", download.path, exception.what());
   }
-  file.reset();
+  streamWriter.reset();
 }
 
 DownloadBuffer::Download DownloadBuffer::Reset() {

@@ -19,10 +19,10 @@ class DownloadBuffer : public std::enable_shared_from_this<DownloadBuffer> {
 
   /// The work of one period of the statistics.
   struct Traffic {
-    int64_t ioCount = 0;
-    int64_t memoryBytes = 0;
-    int64_t diskBytes = 0;
-    int64_t downloadBytes = 0;
+    int64_t totalIOCount = 0;          ///< Writes to the file.
+    int64_t totalWrited2MemSize = 0;   ///< Bytes put into the ring.
+    int64_t totalWrited2DiskSize = 0;  ///< Bytes written to the file.
+    int64_t downloadSpeed = 0;         ///< Bytes received.
   };
 
   /// With a capacity of 0 every chunk goes straight to the file.
@@ -48,7 +48,7 @@ class DownloadBuffer : public std::enable_shared_from_this<DownloadBuffer> {
   int FileSize() const { return download.totalSize; }
   int64_t ReceivedSize() const { return download.receivedSize; }
   /// Whether it has failed or is destroyed.
-  bool IsStoped() const { return download.failed || destroyed; }
+  bool IsStoped() const { return download.isFaild || isDestoryed; }
 
   // These count only while the manager is debugging.
   int TotalFinishedCount() const { return totalFinishedCount; }
@@ -65,8 +65,8 @@ class DownloadBuffer : public std::enable_shared_from_this<DownloadBuffer> {
     Completion cb;
     int cbData = 0;
     int priority = 1;
-    bool failed = false;
-    bool finished = false;
+    bool isFaild = false;
+    bool isFinished = false;
   };
 
   void Store(std::string_view bytes);
@@ -75,18 +75,18 @@ class DownloadBuffer : public std::enable_shared_from_this<DownloadBuffer> {
   size_t FlushAmount() const;
   void CompleteWhenDrained();
   void CloseFile();
-  void Fail();
+  void OnFaild();
   void DeleteFile();
   /// Readies the buffer for the next download, and gives the last one.
   Download Reset();
 
   std::vector<char> buffer;
   size_t beginPtr = 0;  ///< Where the oldest unwritten byte is.
-  size_t used = 0;
+  size_t used = 0;      ///< Unwritten bytes; none means the ring is empty.
   Download download;
-  std::optional<Vell::Files::AtomicWriter> file;
-  float timeStamp = 0;  ///< The earliest real time of the next flush.
-  bool destroyed = false;
+  std::optional<Vell::Files::AtomicWriter> streamWriter;  ///< Under a temporary name until whole.
+  float timeStamp = 0;                                    ///< The earliest real time of the next flush.
+  bool isDestoryed = false;
   Traffic traffic;
   int totalFinishedCount = 0;
   int totalFaildCount = 0;

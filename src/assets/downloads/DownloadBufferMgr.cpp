@@ -20,8 +20,8 @@ namespace {
 using Buffer = std::shared_ptr<DownloadBuffer>;
 
 struct BufferTable : Singleton<BufferTable> {
-  std::vector<Buffer> all;                     ///< In the order made.
-  std::map<int, std::deque<Buffer>> freeOnes;  ///< By capacity.
+  std::vector<Buffer> activeBufferList;         ///< In the order made.
+  std::map<int, std::deque<Buffer>> bufferDic;  ///< The free ones, by capacity, smallest first.
   int minWriteSize = 1024;
   float writeCD = 0;
   bool isDebug = false;
@@ -56,18 +56,19 @@ GuiStyle& DownloadBufferMgr::MessageStyle::ButtonTextStyle() { return Table().ov
 
 void DownloadBufferMgr::CreateBuffer(int size) {
   if (size < 0) throw Error("A download buffer cannot have {} bytes", size);
-  ReleaseBuffer(Table().all.emplace_back(std::make_shared<DownloadBuffer>(size)));
+  ReleaseBuffer(Table().activeBufferList.emplace_back(std::make_shared<DownloadBuffer>(size)));
 }
 
 void DownloadBufferMgr::DestoryBuffer(int size, int count) {
   BufferTable& table = Table();
-  const auto queue = table.freeOnes.find(size);
-  if (queue == table.freeOnes.end()) return;
+  const auto queue = table.bufferDic.find(size);
+  if (queue == table.bufferDic.end()) return;
 
   std::vector<Buffer> chosen;
   const auto wantsMore = [&] { return count < 1 || std::ssize(chosen) < count; };
-  while (wantsMore() && !queue->second.empty()) std::erase(table.all, chosen.emplace_back(TakeFirst(queue->second)));
-  std::erase_if(table.all, [&](const Buffer& busy) {
+  while (wantsMore() && !queue->second.empty())
+    std::erase(table.activeBufferList, chosen.emplace_back(TakeFirst(queue->second)));
+  std::erase_if(table.activeBufferList, [&](const Buffer& busy) {
     if (!wantsMore() || !std::cmp_equal(busy->BufferLength(), size)) return false;
     chosen.push_back(busy);
     return true;
@@ -76,13 +77,13 @@ void DownloadBufferMgr::DestoryBuffer(int size, int count) {
 }
 
 void DownloadBufferMgr::DestoryAllBuffer(bool isGameStop) {
-  Table().freeOnes.clear();
-  DestroyAll(std::exchange(Table().all, {}), isGameStop);
+  Table().bufferDic.clear();
+  DestroyAll(std::exchange(Table().activeBufferList, {}), isGameStop);
 }
 
 Buffer DownloadBufferMgr::GetBuffer(int size) {
   std::deque<Buffer>* best = nullptr;
-  for (auto& [capacity, queue] : Table().freeOnes) {
+  for (auto& [capacity, queue] : Table().bufferDic) {
     if (queue.empty()) continue;
     best = &queue;
     if (capacity >= size) break;
@@ -91,11 +92,11 @@ Buffer DownloadBufferMgr::GetBuffer(int size) {
 
   Log::Info("自动创建一个大小为0的buffer");
   CreateBuffer(0);
-  return TakeFirst(Table().freeOnes[0]);
+  return TakeFirst(Table().bufferDic[0]);
 }
 
 void DownloadBufferMgr::ReleaseBuffer(const Buffer& buffer) {
-  Table().freeOnes[static_cast<int>(buffer->BufferLength())].push_back(buffer);
+  Table().bufferDic[static_cast<int>(buffer->BufferLength())].push_back(buffer);
 }
 
 void DownloadBufferMgr::Update() {
@@ -103,9 +104,9 @@ void DownloadBufferMgr::Update() {
   const float now = Time::RealTime();
   // A callback may make and destroy buffers, but only one with bytes in its ring can call back.
   std::vector<Buffer> loaded;
-  std::ranges::copy_if(table.all, std::back_inserter(loaded), &DownloadBuffer::UsedCache);
+  std::ranges::copy_if(table.activeBufferList, std::back_inserter(loaded), &DownloadBuffer::UsedCache);
   for (const Buffer& buffer : loaded) Guarded([&] { buffer->Update(now); });
-  if (table.isDebug) table.overlay.Update(table.all, now);
+  if (table.isDebug) table.overlay.Update(table.activeBufferList, now);
 }
 
 void DownloadBufferMgr::OnGUI() {
@@ -116,6 +117,8 @@ void DownloadBufferMgr::OnGameStop() {
   DestoryAllBuffer(true);
   if (IsDebug()) Table().overlay.ResetTotals();
 }
+
+const DownloadOverlay& DownloadBufferMgr::Statistics() { return Table().overlay; }
 
 void DownloadBufferMgr::Describe(TypeBuilder<DownloadBufferMgr>& type) {
   type.StaticProperty("MinWriteSize", &MinWriteSize, &SetMinWriteSize)

@@ -11,6 +11,7 @@ struct GuiStyle;
 namespace Halcyra {
 
 class DownloadBuffer;
+class DownloadOverlay;
 
 /// The pool of download buffers. Scripts choose their number and sizes; each is flushed a little every frame.
 class DownloadBufferMgr {
@@ -53,6 +54,8 @@ class DownloadBufferMgr {
   static void OnGUI();
   /// Destroys every buffer without calling back.
   static void OnGameStop();
+  /// The statistics that the overlay shows, gathered while debugging.
+  static const DownloadOverlay& Statistics();
 };
 
 }  // namespace Halcyra

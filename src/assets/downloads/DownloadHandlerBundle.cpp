@@ -42,7 +42,7 @@ void DownloadHandlerBundle::SetPriority(int priority) {
 void DownloadHandlerBundle::Describe(TypeBuilder<DownloadHandlerBundle>& type) {
   // Chunks are views into the request's own memory, so a receive array has no use.
   const auto withReceiveArray = [](std::string path, int size, DownloadBuffer::Completion cb, int cbData,
-                                   int /*preallocatedBufferSize*/) {
+                                   [[maybe_unused]] int preallocatedBufferSize) {
     return std::make_shared<DownloadHandlerBundle>(std::move(path), size, std::move(cb), cbData);
   };
   type.Constructor<std::string, int, DownloadBuffer::Completion, int>()

@@ -39,43 +39,53 @@ void DownloadOverlay::DebugLog::Refresh() {
   const std::shared_ptr<DownloadBuffer> source = buffer.lock();
   isFree = !source || source->FileSize() <= 0;
   if (!source) return;
-  usedPercent = UsedPercent(source->UsedCache(), source->BufferLength());
-  fileSize = ByteToMByte(source->FileSize());
-  receivedSize = ByteToMByte(source->ReceivedSize());
+  usedpercent = UsedPercent(source->UsedCache(), source->BufferLength());
+  fileSize = isFree ? "" : Format("{0:0.00}", ByteToMByte(source->FileSize()));
+  receivedSize = isFree ? "" : Format("{0:0.00}", ByteToMByte(source->ReceivedSize()));
 }
 
 void DownloadOverlay::Update(std::span<const std::shared_ptr<DownloadBuffer>> buffers, float now) {
-  if (now - periodStart >= period) BeginPeriod(buffers, now - std::exchange(periodStart, now));
-  for (DebugLog& line : debugLogs) line.Refresh();
+  if (now - lastFlushTimeStamp < period) {
+    for (DebugLog& line : debugLogs) line.Refresh();
+  } else {
+    BeginPeriod(buffers, now - std::exchange(lastFlushTimeStamp, now));
+  }
 }
 
 void DownloadOverlay::BeginPeriod(std::span<const std::shared_ptr<DownloadBuffer>> buffers, float elapsed) {
-  totals = {};
+  totals = {.totalWritedSize = totals.totalWritedSize};
   debugLogs.clear();
+  const auto speed = [&](int64_t bytes) { return Format("{0:0.0}", ByteToMByte(bytes) / elapsed); };
   for (const auto& buffer : buffers) {
     const DownloadBuffer::Traffic traffic = buffer->GetDebugLogs();
     buffer->ClearDebugLogs();
-    totals.traffic.ioCount += traffic.ioCount;
-    totals.traffic.memoryBytes += traffic.memoryBytes;
-    totals.traffic.diskBytes += traffic.diskBytes;
-    totals.traffic.downloadBytes += traffic.downloadBytes;
-    totals.capacity += buffer->BufferLength();
-    totals.used += buffer->UsedCache();
-    totals.finishedCount += buffer->TotalFinishedCount();
-    totals.failedCount += buffer->TotalFaildCount();
-    debugLogs.push_back({.buffer = buffer,
-                         .capacity = ByteToMByte(buffer->BufferLength()),
-                         .downloadSpeed = ByteToMByte(traffic.downloadBytes) / elapsed,
-                         .diskSpeed = ByteToMByte(traffic.diskBytes) / elapsed});
+    totals.totalIOSpeed += traffic.totalIOCount;
+    totals.totalWritedMemSpeed += traffic.totalWrited2MemSize;
+    totals.totalWritedDiskSpeed += traffic.totalWrited2DiskSize;
+    totals.totalDownloadSpeed += traffic.downloadSpeed;
+    totals.totalBufferSize += buffer->BufferLength();
+    totals.totalBufferUsedSize += buffer->UsedCache();
+    totals.totalFinishedCount += buffer->TotalFinishedCount();
+    totals.totalFalidCount += buffer->TotalFaildCount();
+    DebugLog& line =
+        debugLogs.emplace_back(DebugLog{.buffer = buffer,
+                                        .capacity = buffer->BufferLength(),
+                                        .totalBufferSize = Format("{0:0.0}", ByteToMByte(buffer->BufferLength())),
+                                        .usedBufferSize = Format("{0:0.0}", ByteToMByte(buffer->UsedCache())),
+                                        .ioCount = traffic.totalIOCount,
+                                        .writedDiskSpeed = speed(traffic.totalWrited2DiskSize),
+                                        .writedMemSpeed = speed(traffic.totalWrited2MemSize),
+                                        .downloadSpeed = speed(traffic.downloadSpeed)});
+    line.Refresh();
   }
-  totalWrittenSize += totals.traffic.diskBytes;
-  totals.ioSpeed = Math::ToInt(static_cast<float>(totals.traffic.ioCount) / elapsed);
+  totals.totalWritedSize += totals.totalWritedDiskSpeed;
+  totals.totalIOSpeed = Math::ToInt<int64_t>(static_cast<double>(totals.totalIOSpeed) / elapsed);
   std::ranges::stable_sort(debugLogs, &CompareDebugLog);
 }
 
 void DownloadOverlay::ResetTotals() {
-  totalWrittenSize = 0;
-  totals.finishedCount = totals.failedCount = 0;
+  totals.totalWritedSize = 0;
+  totals.totalFinishedCount = totals.totalFalidCount = 0;
 }
 
 DownloadOverlay::Styles& DownloadOverlay::TextStyles() {
@@ -97,17 +107,18 @@ void DownloadOverlay::Draw() {
 void DownloadOverlay::DrawTotals() {
   const GuiStyle& style = TextStyles().content;
   Gui::Box({10, 0, 400, 180});
-  Gui::Label({10, 0, 400, 30}, Format("IO: {0}次/s", totals.ioSpeed), style);
-  Gui::Label({10, 30, 400, 30}, Format("下载速度: {0:0.00}MB/s", ByteToMByte(totals.traffic.downloadBytes)), style);
-  Gui::Label({10, 60, 400, 30}, Format("内存写入速度: {0:0.00}MB/s", ByteToMByte(totals.traffic.memoryBytes)), style);
-  Gui::Label({10, 90, 400, 30}, Format("硬盘写入速度: {0:0.00}MB/s", ByteToMByte(totals.traffic.diskBytes)), style);
-  Gui::Label({10, 120, 400, 30},
-             Format("缓存使用率: {0:0.00}MB/{1:0.0}MB {2:0.0}%", ByteToMByte(totals.used), ByteToMByte(totals.capacity),
-                    UsedPercent(totals.used, totals.capacity)),
-             style);
+  Gui::Label({10, 0, 400, 30}, Format("IO: {0}次/s", totals.totalIOSpeed), style);
+  Gui::Label({10, 30, 400, 30}, Format("下载速度: {0:0.00}MB/s", ByteToMByte(totals.totalDownloadSpeed)), style);
+  Gui::Label({10, 60, 400, 30}, Format("内存写入速度: {0:0.00}MB/s", ByteToMByte(totals.totalWritedMemSpeed)), style);
+  Gui::Label({10, 90, 400, 30}, Format("硬盘写入速度: {0:0.00}MB/s", ByteToMByte(totals.totalWritedDiskSpeed)), style);
+  Gui::Label(
+      {10, 120, 400, 30},
+      Format("缓存使用率: {0:0.00}MB/{1:0.0}MB {2:0.0}%", ByteToMByte(totals.totalBufferUsedSize),
+             ByteToMByte(totals.totalBufferSize), UsedPercent(totals.totalBufferUsedSize, totals.totalBufferSize)),
+      style);
   Gui::Label({10, 150, 500, 30},
-             Format("完成次数:{0} 失败次数:{1} 写入:{2:0.0}MB", totals.finishedCount, totals.failedCount,
-                    ByteToMByte(totalWrittenSize)),
+             Format("完成次数:{0} 失败次数:{1} 写入:{2:0.0}MB", totals.totalFinishedCount, totals.totalFalidCount,
+                    ByteToMByte(totals.totalWritedSize)),
              style);
 }
 
@@ -117,15 +128,15 @@ void DownloadOverlay::DrawLine(int index) {
   const auto x = static_cast<float>(column * 400 + 10);
   const auto y = static_cast<float>(index % linesPerColumn * 70 + 180);
   GuiStyle style = TextStyles().content;
-  style.normal.textColor = line.isFree ? Color::White : ColorOfFill(line.usedPercent);
+  style.normal.textColor = line.isFree ? Color::White : ColorOfFill(line.usedpercent);
 
   Gui::Box({x, y, 400, 65});
-  Gui::Label({x, y, 400, 20}, Format("缓冲器{0} 容量:{1:0.0}MB 已使用:{2:0}%", index, line.capacity, line.usedPercent),
-             style);
+  Gui::Label({x, y, 400, 20},
+             Format("缓冲器{0} 容量:{1}MB 已使用:{2:0}%", index, line.totalBufferSize, line.usedpercent), style);
   if (line.isFree) return Gui::Label({x, y + 20, 400, 20}, "空闲", style);
-  Gui::Label({x, y + 20, 400, 20}, Format("文件大小:{0:0.00}MB/{1:0.00}MB", line.receivedSize, line.fileSize), style);
+  Gui::Label({x, y + 20, 400, 20}, Format("文件大小:{0}MB/{1}MB", line.receivedSize, line.fileSize), style);
   Gui::Label({x, y + 40, 400, 20},
-             Format("下载速度:{0:0.0}MB/s 硬盘写入速度{1:0.0}MB/s", line.downloadSpeed, line.diskSpeed), style);
+             Format("下载速度:{0}MB/s 硬盘写入速度{1}MB/s", line.downloadSpeed, line.writedDiskSpeed), style);
 }
 
 }  // namespace Halcyra

@@ -3,6 +3,8 @@
 #include <concepts>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "assets/downloads/DownloadBuffer.h"
 #include "engine/gui/GuiStyle.h"
@@ -19,18 +21,35 @@ class DownloadOverlay {
     Vell::GuiStyle buttonText;
   };
 
-  /// One buffer's panel. Sizes are in megabytes, and speeds in megabytes a second.
+  /// One buffer's panel, as the last period found it. Sizes are megabytes and speeds megabytes a second, as shown.
   struct DebugLog {
     void Refresh();
 
     std::weak_ptr<DownloadBuffer> buffer;
-    float capacity = 0;
-    float downloadSpeed = 0;
-    float diskSpeed = 0;
-    float usedPercent = 0;
-    float fileSize = 0;
-    float receivedSize = 0;
-    bool isFree = true;
+    size_t capacity = 0;          ///< Bytes, which order the panels.
+    std::string totalBufferSize;  ///< "0.0"
+    std::string usedBufferSize;   ///< "0.0"
+    float usedpercent = 0;        ///< 100 for a buffer without a ring.
+    int64_t ioCount = 0;          ///< Writes to the file in the period.
+    std::string writedDiskSpeed;  ///< "0.0"
+    std::string writedMemSpeed;   ///< "0.0"
+    std::string downloadSpeed;    ///< "0.0"
+    std::string fileSize;         ///< "0.00"; empty while the buffer expects nothing.
+    std::string receivedSize;     ///< "0.00"; empty while the buffer expects nothing.
+    bool isFree = true;           ///< It expects no download.
+  };
+
+  /// What the top of the overlay shows. The byte counts are those of the last period, shown as a second's worth.
+  struct Totals {
+    int64_t totalIOSpeed = 0;  ///< File writes a second, truncated.
+    int64_t totalWritedMemSpeed = 0;
+    int64_t totalWritedDiskSpeed = 0;
+    int64_t totalDownloadSpeed = 0;
+    size_t totalBufferSize = 0;      ///< Bytes of every ring.
+    size_t totalBufferUsedSize = 0;  ///< Unwritten bytes in them.
+    int64_t totalWritedSize = 0;     ///< Bytes written since the game began.
+    int totalFinishedCount = 0;
+    int totalFalidCount = 0;
   };
 
   /// Bytes × 1/1024 × 1/1024.
@@ -44,24 +63,17 @@ class DownloadOverlay {
   void ResetTotals();
   Styles& TextStyles();
 
- private:
-  struct Totals {
-    DownloadBuffer::Traffic traffic;
-    int ioSpeed = 0;
-    size_t capacity = 0;
-    size_t used = 0;
-    int finishedCount = 0;
-    int failedCount = 0;
-  };
+  const Totals& Statistics() const { return totals; }
+  std::span<const DebugLog> DebugLogs() const { return debugLogs; }
 
+ private:
   void BeginPeriod(std::span<const std::shared_ptr<DownloadBuffer>> buffers, float elapsed);
   void DrawTotals();
   void DrawLine(int index);
 
   std::vector<DebugLog> debugLogs;  ///< The largest buffer first.
-  Totals totals;                    ///< Of the last period.
-  int64_t totalWrittenSize = 0;
-  float periodStart = 0;
+  Totals totals;
+  float lastFlushTimeStamp = 0;  ///< The real time at which the period began.
   bool showDetails = false;
   std::optional<Styles> styles;
 };

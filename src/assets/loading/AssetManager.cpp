@@ -109,7 +109,7 @@ bool AssetManager::IgnoreHashCheck() { return The().bundleLoader.IgnoreHashCheck
 void AssetManager::SetIgnoreHashCheck(bool value) { The().bundleLoader.IgnoreHashCheck = value; }
 
 void AssetManager::SetAssetBundleLoadMaxCount(int loadCount, int writeCount) {
-  The().bundleManager.maxLoadingCount = loadCount;
+  The().bundleManager.SetMaxLoadingCount(loadCount);
   The().bundleDownloader.SetMaxWriteCountLimit(writeCount);
 }
 

@@ -47,6 +47,7 @@ void RegisterUIFramework() {
   RegisterType<UIEventBindPressDown>();
   RegisterType<UIEventBindPressUp>();
   RegisterType<UIEventBindTouch>();
+  RegisterType<UIEventBindWidget>();
   RegisterType<UIEventBindDropdown>();
   RegisterType<UIEventBindSlider>();
   RegisterType<UIEventBindToggle>();

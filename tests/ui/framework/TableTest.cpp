@@ -1,4 +1,5 @@
 #include "FrameworkTest.h"
+#include "engine/input/Input.h"
 #include "engine/input/SimulatedInput.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "ui/framework/variables/UIVariableBind.h"
@@ -77,7 +78,10 @@ TEST_F(Tables, ClicksAndNewValuesReachLuaListenersInOrder) {
          events:ListenEvent("Click", note("second"))
          events:ListenEvent("Switch", note("on="))
          events:ListenEvent("Undeclared", error):Dispose()
-         toggle = panel:GetComponent(UINameTable):Find("Toggle"))");
+         local names = panel:GetComponent(UINameTable)
+         assert(names:Add("Panel", panel) and not names:Add("Toggle", panel))
+         toggle = names:Find("Toggle")
+         assert(names:Find("Panel") == panel and names.binds == nil))");
   Click({100, 100});
   EXPECT_EQ(Eval<std::string>("heard"), "on=true first second ");
 
@@ -87,7 +91,65 @@ TEST_F(Tables, ClicksAndNewValuesReachLuaListenersInOrder) {
          toggle:GetComponent(Vell.UI.Toggle).Interactable = false)");
   Click({100, 100});
   EXPECT_EQ(Eval<std::string>("heard"), "");
+  Run(R"(toggle:GetComponent(UIEventBindToggle).Enabled = true
+         toggle:GetComponent(Vell.UI.Toggle).IsOn = true)");
+  EXPECT_EQ(Eval<std::string>("heard"), "on=true ");
   EXPECT_THAT(warnings, ElementsAre(HasSubstr("is trying to listen event Undeclared")));
+}
+
+TEST_F(Tables, EachKindOfBindRaisesItsEventsWithTheWidgetsValue) {
+  ShowPanel(R"({
+    "components": [{"type": "Canvas"},
+                   {"type": "UIEventTable", "events": ["Down", "Up", "Press", "Release", "Pick", "Slide", "Typed", "Edited", "Tab"]}],
+    "children": [
+      {"name": "Group", "components": [{"type": "CanvasGroup", "interactable": false}], "children": [
+        {"name": "Press", "components": [{"type": "RectTransform", "anchoredPosition": [-50, 0], "sizeDelta": [100, 200]},
+                                         {"type": "Image"}, {"type": "Button"},
+                                         {"type": "UIEventBindTouch", "downEventName": "Down", "upEventName": "Up"},
+                                         {"type": "UIEventBindPressDown", "eventName": "Press"},
+                                         {"type": "UIEventBindPressUp", "eventName": "Release"}]}]},
+      {"name": "Field", "components": [{"type": "RectTransform", "anchoredPosition": [50, 0], "sizeDelta": [100, 200]},
+                                       {"type": "Image"}, {"type": "InputField", "textComponent": "@Field/Text"},
+                                       {"type": "UIEventBindInputField", "valueChangedEventName": "Typed", "endEditEventName": "Edited"},
+                                       {"type": "UIEventBindInputFieldKey", "keyEvents": [["Tab", "Tab"], ["Undeclared", "Space"]]}],
+       "children": [{"name": "Text", "components": [{"type": "Text"}]}]},
+      {"name": "Pick", "components": [{"type": "Dropdown"}, {"type": "UIEventBindDropdown", "valueChangedEventName": "Pick"}]},
+      {"name": "Slide", "components": [{"type": "Slider"}, {"type": "UIEventBindSlider", "eventName": "Slide"}]}]})");
+  Run(R"(heard, events = "", panel:GetComponent(UIEventTable)
+         for name in pairs(events.EventTable) do
+           events:ListenEvent(name, function(value) heard = heard .. name .. "(" .. tostring(value or "") .. ") " end)
+         end
+         press = panel.Transform:Find("Group/Press")
+         touch = press:GetComponent(UIEventBindTouch)
+         assert(press:GetComponent(UIEventBindPressDown).ClickSignal == nil and touch.UIDownEvent == nil))");
+
+  // The group above switches the button off, but only the button's own switch counts.
+  Click({50, 100});
+  EXPECT_EQ(Eval<std::string>("heard"), "Down() Press() Up() Release() ");
+  EXPECT_TRUE(Eval<bool>(R"(press:GetComponent(UIEventBindPressDown).ClickSignal == events:GetEventSignal("Press")
+                            and touch.UIDownEvent == events:GetEventSignal("Down")
+                            and touch.UIUpEvent == events:GetEventSignal("Up"))"));
+  Run(R"(heard = ""
+         press:GetComponent(Vell.UI.Button).Interactable = false
+         local dropdown = panel.Transform:Find("Pick"):GetComponent(Vell.UI.Dropdown)
+         dropdown.Options = {"a", "b", "c"}
+         dropdown.Value = 2
+         panel.Transform:Find("Slide"):GetComponent(Vell.UI.Slider).Value = 0.25)");
+  Click({50, 100});
+  EXPECT_EQ(Eval<std::string>("heard"), "Pick(2) Slide(0.25) Down() Up() ");
+
+  Run("heard = ''");
+  Click({150, 100});
+  SimulatedInput::TypeText("ab");
+  for (const KeyCode key : {KeyCode::Tab, KeyCode::Return, KeyCode::Tab}) {
+    SimulatedInput::PressKey(key);
+    while (Input::HasPendingEvents()) Step();
+  }
+  EXPECT_EQ(Eval<std::string>("heard"), "Typed(ab) Tab() Edited(ab) ");
+  Run(R"(field = panel.Transform:Find("Field"))");
+  EXPECT_TRUE(Eval<bool>(R"(field:GetComponent(UIEventBindInputField).EndEditSignal == events:GetEventSignal("Edited")
+                               and field:GetComponent(UIEventBindInputField).ValueChangedSignal == events:GetEventSignal("Typed"))"));
+  EXPECT_THAT(warnings, ElementsAre("Can not find event: Undeclared"));
 }
 
 TEST_F(Tables, ARepeatedObjectNameRaisesOnceAndKeepsThoseBefore) {

@@ -7,17 +7,27 @@ namespace Halcyra {
 
 using namespace Vell;
 
-void UIEventBindPointer::FireIfInteractable() const {
-  const auto* selectable = GetComponent<UI::Selectable>();
-  if (!selectable || selectable->Interactable()) Fire(eventName);
+void UIEventBindPointer::OnCreate() {
+  UIEventBind::OnCreate();
+  selectable = GetComponent<UI::Selectable>();
+}
+
+void UIEventBindPointer::FireIfInteractable() {
+  // Its own switch counts, not that of the groups above it.
+  if (!selectable || selectable->Interactable()) Raise(clickSignal, eventName);
 }
 
 void UIEventBindPointer::Describe(TypeBuilder<UIEventBindPointer>& type) {
-  type.Unnamed().Field("eventName", &UIEventBindPointer::eventName);
+  type.Unnamed()
+      .Field("eventName", &UIEventBindPointer::eventName)
+      .Property("ClickSignal", &UIEventBindPointer::ClickSignal);
 }
 
 void UIEventBindTouch::Describe(TypeBuilder<UIEventBindTouch>& type) {
-  type.Field("downEventName", &UIEventBindTouch::downEventName).Field("upEventName", &UIEventBindTouch::upEventName);
+  type.Field("downEventName", &UIEventBindTouch::downEventName)
+      .Field("upEventName", &UIEventBindTouch::upEventName)
+      .Property("UIDownEvent", &UIEventBindTouch::UIDownEvent)
+      .Property("UIUpEvent", &UIEventBindTouch::UIUpEvent);
 }
 
 }  // namespace Halcyra

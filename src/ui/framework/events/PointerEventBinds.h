@@ -3,19 +3,30 @@
 #include "engine/ui/events/Handlers.h"
 #include "ui/framework/events/UIEventBind.h"
 
+namespace Vell::UI {
+class Selectable;
+}
+
 namespace Halcyra {
 
-/// Raises one event, without arguments, unless a selectable on its object is switched off.
+/// Raises one event, without arguments, unless the selectable on its object is switched off itself.
 class UIEventBindPointer : public UIEventBind {
  public:
   static void Describe(Vell::TypeBuilder<UIEventBindPointer>& type);
 
+  /// The signal it raises, once it has found it; null before.
+  const std::shared_ptr<Signal>& ClickSignal() const { return clickSignal; }
+
  protected:
   UIEventBindPointer() = default;
-  void FireIfInteractable() const;
+  void FireIfInteractable();
 
  private:
+  void OnCreate() override;
+
   std::string eventName;
+  Vell::Ref<Vell::UI::Selectable> selectable;  ///< The one on its object when created, if any.
+  std::shared_ptr<Signal> clickSignal;
 };
 
 class UIEventBindClick final : public UIEventBindPointer, public Vell::UI::PointerClickHandler {
@@ -42,12 +53,18 @@ class UIEventBindTouch final : public UIEventBind,
                                public Vell::UI::PointerUpHandler {
  public:
   static void Describe(Vell::TypeBuilder<UIEventBindTouch>& type);
-  void OnPointerDown(Vell::UI::PointerEventData& /*event*/) override { Fire(downEventName); }
-  void OnPointerUp(Vell::UI::PointerEventData& /*event*/) override { Fire(upEventName); }
+  void OnPointerDown(Vell::UI::PointerEventData& /*event*/) override { Raise(pointerDownSignal, downEventName); }
+  void OnPointerUp(Vell::UI::PointerEventData& /*event*/) override { Raise(pointerUpSignal, upEventName); }
+
+  /// The signals it raises, once it has found them; null before.
+  const std::shared_ptr<Signal>& UIDownEvent() const { return pointerDownSignal; }
+  const std::shared_ptr<Signal>& UIUpEvent() const { return pointerUpSignal; }
 
  private:
   std::string downEventName;
   std::string upEventName;
+  std::shared_ptr<Signal> pointerDownSignal;
+  std::shared_ptr<Signal> pointerUpSignal;
 };
 
 }  // namespace Halcyra

@@ -14,8 +14,10 @@ std::shared_ptr<Signal> UIEventBind::FindEvent(const std::string& name) const {
   return eventTable ? eventTable->GetEventSignal(name) : nullptr;
 }
 
-void UIEventBind::Fire(const std::string& name, const Values& args) const {
-  if (const std::shared_ptr<Signal> signal = FindEvent(name)) signal->Invoke(args);
+void UIEventBind::Raise(std::shared_ptr<Signal>& signal, const std::string& name, const Values& args) const {
+  if (!signal) signal = FindEvent(name);
+  // A listener may destroy this bind, so the signal is held for the call.
+  if (const std::shared_ptr<Signal> held = signal) held->Invoke(args);
 }
 
 void UIEventBind::Describe(TypeBuilder<UIEventBind>& type) {

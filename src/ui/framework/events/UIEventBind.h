@@ -17,7 +17,8 @@ class UIEventBind : public Vell::Behaviour {
  protected:
   UIEventBind() = default;
 
-  void Fire(const std::string& name, const Vell::Values& args = {}) const;
+  /// Raises the signal of that name, which it keeps once found. While the table lacks it, it asks again each time.
+  void Raise(std::shared_ptr<Signal>& signal, const std::string& name, const Vell::Values& args = {}) const;
   void OnCreate() override { RefreshEventTable(); }
 
  private:

@@ -12,16 +12,36 @@ namespace Halcyra {
 
 using namespace Vell;
 
-void UIEventBindDropdown::OnEnable() { Forward(RequireComponent<UI::Dropdown>().OnValueChanged(), valueEvent); }
+// Each takes its widget when created, and throws without it.
+void UIEventBindDropdown::OnCreate() {
+  UIEventBind::OnCreate();
+  dropdown = RequireComponent<UI::Dropdown>();
+}
 
-void UIEventBindSlider::OnEnable() { Forward(RequireComponent<UI::Slider>().OnValueChanged(), valueEvent); }
+void UIEventBindSlider::OnCreate() {
+  UIEventBind::OnCreate();
+  slider = RequireComponent<UI::Slider>();
+}
 
-void UIEventBindToggle::OnEnable() { Forward(RequireComponent<UI::Toggle>().OnValueChanged(), valueEvent); }
+void UIEventBindToggle::OnCreate() {
+  UIEventBind::OnCreate();
+  toggle = RequireComponent<UI::Toggle>();
+}
+
+void UIEventBindInputField::OnCreate() {
+  UIEventBind::OnCreate();
+  inputField = RequireComponent<UI::InputField>();
+}
+
+void UIEventBindDropdown::OnEnable() { ForwardValues(dropdown->OnValueChanged()); }
+
+void UIEventBindSlider::OnEnable() { ForwardValues(slider->OnValueChanged()); }
+
+void UIEventBindToggle::OnEnable() { ForwardValues(toggle->OnValueChanged()); }
 
 void UIEventBindInputField::OnEnable() {
-  auto& field = RequireComponent<UI::InputField>();
-  Forward(field.OnValueChanged(), valueEvent);
-  Forward(field.OnEndEdit(), endEditEventName);
+  ForwardValues(inputField->OnValueChanged());
+  Forward(inputField->OnEndEdit(), endEditSignal, endEditEventName);
 }
 
 void UIEventBindInputFieldKey::OnCreate() {
@@ -40,6 +60,10 @@ void UIEventBindInputFieldKey::OnUpdate() {
   }
 }
 
+void UIEventBindWidget::Describe(TypeBuilder<UIEventBindWidget>& type) {
+  type.Unnamed().Property("ValueChangedSignal", &UIEventBindWidget::ValueChangedSignal);
+}
+
 void UIEventBindDropdown::Describe(TypeBuilder<UIEventBindDropdown>& type) {
   type.Field("valueChangedEventName", &UIEventBindDropdown::valueEvent);
 }
@@ -54,7 +78,8 @@ void UIEventBindToggle::Describe(TypeBuilder<UIEventBindToggle>& type) {
 
 void UIEventBindInputField::Describe(TypeBuilder<UIEventBindInputField>& type) {
   type.Field("valueChangedEventName", &UIEventBindInputField::valueEvent)
-      .Field("endEditEventName", &UIEventBindInputField::endEditEventName);
+      .Field("endEditEventName", &UIEventBindInputField::endEditEventName)
+      .Property("EndEditSignal", &UIEventBindInputField::EndEditSignal);
 }
 
 void UIEventBindInputFieldKey::FocusKeyEvent::Describe(TypeBuilder<FocusKeyEvent>& type) {

@@ -6,20 +6,35 @@
 #include "ui/framework/events/UIEventBind.h"
 
 namespace Vell::UI {
+class Dropdown;
 class InputField;
-}
+class Slider;
+class Toggle;
+}  // namespace Vell::UI
 
 namespace Halcyra {
 
 /// While it is enabled, passes the new values of the widget on its object on as events. It throws without the widget.
 class UIEventBindWidget : public UIEventBind {
+ public:
+  static void Describe(Vell::TypeBuilder<UIEventBindWidget>& type);
+
+  /// The signal that the new values go to, once it has found it; null before.
+  const std::shared_ptr<Signal>& ValueChangedSignal() const { return valueChangedSignal; }
+
  protected:
   template <class T>
-  void Forward(Vell::Event<T>& event, const std::string& name) {
-    forwarding.emplace_back(event.Add([this, name](const T& value) { Fire(name, {Vell::Value(value)}); }));
+  void Forward(Vell::Event<T>& event, std::shared_ptr<Signal>& signal, const std::string& name) {
+    forwarding.emplace_back(
+        event.Add([this, &signal, &name](const T& value) { Raise(signal, name, {Vell::Value(value)}); }));
+  }
+  template <class T>
+  void ForwardValues(Vell::Event<T>& event) {
+    Forward(event, valueChangedSignal, valueEvent);
   }
 
   std::string valueEvent;
+  std::shared_ptr<Signal> valueChangedSignal;
 
  private:
   void OnDisable() override { forwarding.clear(); }
@@ -30,28 +45,50 @@ class UIEventBindWidget : public UIEventBind {
 class UIEventBindDropdown final : public UIEventBindWidget {
  public:
   static void Describe(Vell::TypeBuilder<UIEventBindDropdown>& type);
+
+ private:
+  void OnCreate() override;
   void OnEnable() override;
+
+  Vell::Ref<Vell::UI::Dropdown> dropdown;
 };
 
 class UIEventBindSlider final : public UIEventBindWidget {
  public:
   static void Describe(Vell::TypeBuilder<UIEventBindSlider>& type);
+
+ private:
+  void OnCreate() override;
   void OnEnable() override;
+
+  Vell::Ref<Vell::UI::Slider> slider;
 };
 
 class UIEventBindToggle final : public UIEventBindWidget {
  public:
   static void Describe(Vell::TypeBuilder<UIEventBindToggle>& type);
+
+ private:
+  void OnCreate() override;
   void OnEnable() override;
+
+  Vell::Ref<Vell::UI::Toggle> toggle;
 };
 
 class UIEventBindInputField final : public UIEventBindWidget {
  public:
   static void Describe(Vell::TypeBuilder<UIEventBindInputField>& type);
-  void OnEnable() override;
+
+  /// The signal that the finished text goes to, once it has found it; null before.
+  const std::shared_ptr<Signal>& EndEditSignal() const { return endEditSignal; }
 
  private:
+  void OnCreate() override;
+  void OnEnable() override;
+
   std::string endEditEventName;
+  std::shared_ptr<Signal> endEditSignal;
+  Vell::Ref<Vell::UI::InputField> inputField;
 };
 
 /// Raises an event for each of its keys that is released while the input field on its object is being typed in.
