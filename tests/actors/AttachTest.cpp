@@ -5,6 +5,7 @@
 #include "actors/Register.h"
 #include "actors/attach/ActorAttachment.h"
 #include "actors/attach/AttachObject.h"
+#include "actors/motion/TrailRendererController.h"
 #include "core/Register.h"
 #include "engine/animation/Animator.h"
 #include "support/lua/ScriptTest.h"
@@ -145,6 +146,10 @@ TEST_F(AttachTest, AttachedItemsFollowTheirTargetAtTheProfessionsOffset) {
   // One forward, doubled by the hand's scale and turned with it onto +x.
   EXPECT_THAT(item.GetTransform().Position(), Near(Vector3(5, 0, 0)));
   EXPECT_NEAR(item.GetTransform().EulerAngles().y, 180, 1e-3F);
+  // Attached items with trails get a controller that clears them.
+  GameObject& blade = Spawn(R"({"components": [{"type": "AttachObject"}],
+      "children": [{"name": "Edge", "components": [{"type": "TrailRenderer"}]}]})");
+  EXPECT_NE(blade.GetComponent<TrailRendererController>(), nullptr);
   Run("attach:CleanAttached()");
   hand.SetPosition({-3, 0, 0});
   Step();

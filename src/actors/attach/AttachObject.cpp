@@ -7,6 +7,7 @@
 #include "engine/object/Transform.h"
 #include "engine/particles/TrailRenderer.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "scene/ordering/EffectOrderGroup.h"
 
 namespace Halcyra {
 
@@ -19,6 +20,7 @@ void AttachObject::OnCreate() {
   if (GetComponentInChildren<TrailRenderer>(true) && !GetComponent<TrailRendererController>()) {
     GetGameObject().AddComponent<TrailRendererController>();
   }
+  EffectOrderGroup::RefreshRenderOrder(&GetGameObject());
 }
 
 void AttachObject::SetTransform(int prof) {
