@@ -66,6 +66,7 @@ void RegisterUIFramework() {
   RegisterEnum<TransitionModeEnum>({{"Instant", TransitionModeEnum::Instant}, {"Fade", TransitionModeEnum::Fade}});
   RegisterType<UIVariableBindActive>();
   RegisterType<UIVariableBindColor>();
+  RegisterType<UIVariableBindGray>();
   RegisterType<UIVariableBindImageBool>();
   RegisterType<UIVariableBindInteractable>();
   RegisterType<UIVariableBindToggle>();
@@ -82,6 +83,7 @@ void RegisterUIFramework() {
 
   RegisterType<ButtonEx>();
   RegisterType<ClickSound>();
+  RegisterType<ButtonTransition>();
   RegisterType<ButtonActivator>();
   RegisterType<EventTriggerListener>();
   RegisterType<ToggleFollower>();
