@@ -75,6 +75,12 @@ Shoot("hero")
 Wait.Seconds(2.75)
 Shoot("strike")
 
+-- The same without its post-processing, which scripts switch part by part.
+for _, part in ipairs({"bloom", "depthOfField", "grading"}) do courtyard.SetLook(part, false) end
+Wait.Seconds(0.2)
+Shoot("unprocessed")
+for _, part in ipairs({"bloom", "depthOfField", "grading"}) do courtyard.SetLook(part, true) end
+
 -- The bag: ten thousand things, of which the grid makes only the cells in view.
 Click(courtyard.hud:Find("Bag"))
 Await("the bag", function() return Sample.bag end)
@@ -108,6 +114,12 @@ Click(bag:Find("Close"))
 Await("the bag to close", function() return Sample.bag == nil end, 2)
 
 local cycle = KyrnDayNightCycleManager.Instance
+cycle.hour = 6.3
+Wait.Seconds(0.5)
+Shoot("dawn")
+cycle.hour = 12
+Wait.Seconds(0.5)
+Shoot("noon")
 cycle.hour = 18.2
 Wait.Seconds(0.5)
 Shoot("dusk")

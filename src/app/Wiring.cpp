@@ -6,6 +6,7 @@
 #include "core/startup/Channel.h"
 #include "core/startup/ClientSteps.h"
 #include "core/startup/DeveloperGate.h"
+#include "core/startup/GameManagers.h"
 #include "core/startup/GameRoot.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
@@ -27,9 +28,6 @@ void WireSteps(ClientSteps& steps) {
   // enteringGame: the default UI material's shader, then the UI sorting manager.
   steps.enteringGame.Add([] { Vell::UI::DefaultMaterial()->SetShader(Vell::Shader::Find("UI/UIZTestOff")); });
 
-  // preparingScripts: the material manager.
-  steps.preparingScripts.Add([] { MaterialMgr::Instance().OnGameStartup(); });
-
   // bindingScripts: each module's callback constructors.
   steps.bindingScripts.Add(AddNetCallbackConstructors);
   steps.bindingScripts.Add(AddUIFrameworkCallbackConstructors);
@@ -43,20 +41,18 @@ void WireSteps(ClientSteps& steps) {
 
   // fixQueryDue: the hot-fix query.
 
-  // update: font rebuilding, materials, the developer GUI, download buffers, the memory inspector.
-  steps.update.Add(&DownloadBufferMgr::Update);
-  steps.update.Add([] { MaterialMgr::Instance().Update(); });
-
-  // gui: the memory inspector, then the download buffers.
-  steps.gui.Add(&DownloadBufferMgr::OnGUI);
-
   // lowMemory: the memory report.
+}
 
-  // stopping: UI sorting, materials, camera culling, font rebuilding, effect order, instancing order, the rich-text
-  // pool, camera depth, download buffers.
-  steps.stopping.Add(&DownloadBufferMgr::OnGameStop);
-  steps.stopping.Add([] { MaterialMgr::Instance().OnGameStop(); });
-  steps.stopping.Add([] { CameraCullObjMgr::Instance().OnGameStop(); });
+/// Each manager's slots; `GameRoot` calls them in the order that the game's life requires.
+void WireManagers(GameManagers& managers) {
+  managers.materialMgr = {.onGameStartup = [] { MaterialMgr::Instance().OnGameStartup(); },
+                          .update = [] { MaterialMgr::Instance().Update(); },
+                          .onGameStop = [] { MaterialMgr::Instance().OnGameStop(); }};
+  managers.downloadBufferMgr = {.update = &DownloadBufferMgr::Update,
+                                .onGUI = &DownloadBufferMgr::OnGUI,
+                                .onGameStop = &DownloadBufferMgr::OnGameStop};
+  managers.cameraCullObjMgr.onGameStop = [] { CameraCullObjMgr::Instance().OnGameStop(); };
 }
 
 void WireDeveloperGate(DeveloperGate& gate, const Options& options) {
@@ -68,6 +64,7 @@ void WireDeveloperGate(DeveloperGate& gate, const Options& options) {
 
 void WireModules(const Options& options) {
   WireSteps(ClientSteps::Instance());
+  WireManagers(GameManagers::Instance());
   WireDeveloperGate(DeveloperGate::Instance(), options);
 }
 

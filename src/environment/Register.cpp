@@ -1,6 +1,10 @@
 #include "environment/Register.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "environment/effects/HightFogEffect.h"
+#include "environment/effects/KyrnGrass.h"
+#include "environment/effects/KyrnPPGrey.h"
+#include "environment/effects/KyrnWaveEffect.h"
 #include "environment/fog/AreaAtmosphere.h"
 #include "environment/fog/KyrnFullScreenFog.h"
 #include "environment/fog/VerticalFogAttach.h"
@@ -9,6 +13,7 @@
 #include "environment/lights/KyrnDayNightCycleManager.h"
 #include "environment/lights/KyrnLightManager.h"
 #include "environment/postprocessing/KyrnBloom.h"
+#include "environment/postprocessing/KyrnColorGrading.h"
 #include "environment/postprocessing/KyrnDepthOfField.h"
 #include "environment/postprocessing/KyrnPostProcessLayer.h"
 #include "environment/postprocessing/KyrnPostProcessVolume.h"
@@ -73,6 +78,15 @@ void RegisterSkyAndFog() {
                                  {"_1024x1", EnumTextureSize::_1024x1}});
 }
 
+void RegisterImageEffects() {
+  RegisterType<PostEffectBase>();
+  RegisterType<KyrnShaderPostEffectBase>();
+  RegisterType<HightFogEffect>();
+  RegisterType<KyrnWaveEffect>();
+  RegisterType<KyrnPPGrey>();
+  RegisterType<KyrnGrass>();
+}
+
 void RegisterPostProcessing() {
   RegisterEnum<TextureParameterDefault>({{"None", TextureParameterDefault::None},
                                          {"Black", TextureParameterDefault::Black},
@@ -86,6 +100,13 @@ void RegisterPostProcessing() {
                             {"Medium", KernelSize::Medium},
                             {"Large", KernelSize::Large},
                             {"VeryLarge", KernelSize::VeryLarge}});
+  RegisterEnum<GradingMode>({{"LowDefinitionRange", GradingMode::LowDefinitionRange},
+                             {"HighDefinitionRange", GradingMode::HighDefinitionRange},
+                             {"External", GradingMode::External}});
+  RegisterEnum<Tonemapper>({{"None", Tonemapper::None},
+                            {"Neutral", Tonemapper::Neutral},
+                            {"ACES", Tonemapper::ACES},
+                            {"Custom", Tonemapper::Custom}});
   RegisterType<KyrnParameterOverride>();
   RegisterType<KyrnParameterOverrideOf<float>>();
   RegisterType<KyrnParameterOverrideOf<int32_t>>();
@@ -95,6 +116,8 @@ void RegisterPostProcessing() {
   RegisterType<KyrnParameterOverrideOf<Ref<Texture>>>();
   RegisterType<KyrnParameterOverrideOf<std::shared_ptr<KyrnSpline>>>();
   RegisterType<KyrnParameterOverrideOf<KernelSize>>();
+  RegisterType<KyrnParameterOverrideOf<GradingMode>>();
+  RegisterType<KyrnParameterOverrideOf<Tonemapper>>();
   RegisterType<KyrnFloatParameter>();
   RegisterType<KyrnIntParameter>();
   RegisterType<KyrnBoolParameter>();
@@ -106,8 +129,15 @@ void RegisterPostProcessing() {
   RegisterType<KyrnKernelSizeParameter>([](TypeBuilder<KyrnKernelSizeParameter>& type) {
     type.Constructor<>().Alias("KyrnPostProcessing.KyrnKernelSizeParameter");
   });
+  RegisterType<KyrnGradingModeParameter>([](TypeBuilder<KyrnGradingModeParameter>& type) {
+    type.Constructor<>().Alias("KyrnPostProcessing.KyrnGradingModeParameter");
+  });
+  RegisterType<KyrnTonemapperParameter>([](TypeBuilder<KyrnTonemapperParameter>& type) {
+    type.Constructor<>().Alias("KyrnPostProcessing.KyrnTonemapperParameter");
+  });
   RegisterType<KyrnPostProcessEffectSettings>();
   RegisterType<KyrnBloom>();
+  RegisterType<KyrnColorGrading>();
   RegisterType<KyrnDepthOfField>();
   RegisterType<KyrnWave>();
   RegisterType<KyrnPostProcessProfile>();
@@ -122,6 +152,7 @@ void RegisterPostProcessing() {
   RegisterType<KyrnTargetPool>();
   RegisterType<KyrnPostProcessEffectRendererDebug>();
   RegisterType<KyrnBloomDebug>();
+  RegisterType<KyrnColorGradingDebug>();
 }
 
 }  // namespace
@@ -130,6 +161,7 @@ void RegisterEnvironment() {
   RegisterHubAndLights();
   RegisterSkyAndFog();
   RegisterPostProcessing();
+  RegisterImageEffects();
 }
 
 }  // namespace Halcyra

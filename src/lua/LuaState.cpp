@@ -24,6 +24,30 @@ using namespace Vell;
 namespace {
 
 // Every callback type is made from a function in the same way, so one constructor answers to all their names.
+/// The general callback types of `System`, by name. A Lua function passes for any callback, so one constructor serves
+/// them all; the name tells the reader which parameters the function receives.
+constexpr std::string_view GeneralCallbackTypes[] = {"Action",
+                                                     "Action_bool",
+                                                     "Action_int",
+                                                     "Action_float",
+                                                     "Action_string",
+                                                     "Action_bool_string",
+                                                     "Action_bool_int",
+                                                     "Action_int_string",
+                                                     "Action_string_string",
+                                                     "Action_float_float",
+                                                     "Action_int_float_float",
+                                                     "Action_bool_int_string",
+                                                     "Action_bool_string_string",
+                                                     "Func_bool",
+                                                     "Func_int_int",
+                                                     "Func_float_bool",
+                                                     "Predicate_int",
+                                                     "Predicate_string",
+                                                     "Comparison_int",
+                                                     "Comparison_string"};
+
+/// Types over engine values (`Action_GameObject`, `Func_Texture2D_bool` ...) share the same constructor.
 constexpr std::string_view GeneralCallbacks = R"(
 local construct = System.Action
 local families = { Action = true, Func = true, Predicate = true, Comparison = true }
@@ -63,12 +87,13 @@ LuaState::LuaState(std::shared_ptr<FileReader> reader) : runtime(std::make_uniqu
 
 LuaState::~LuaState() = default;
 
-void LuaState::OpenModules() {
+void LuaState::OpenModules(bool openLuaSocket) {
   lua_State* L = runtime->Main();
   OpenLoaded(L, "struct", OpenStructModule);
   DoString("struct = require 'struct'");
   OpenLoaded(L, "cjson", luaopen_cjson);
   OpenLoaded(L, "cjson.safe", luaopen_cjson_safe);
+  if (!openLuaSocket) return;
   lua_pushcfunction(L, luaopen_mime_core);
   StoreInRegistryTable(L, "_PRELOAD", "mime.core");
 }
@@ -76,7 +101,7 @@ void LuaState::OpenModules() {
 void LuaState::BindClasses() {
   runtime->GetClasses().PublishAll(runtime->Main());
   SetGlobal("System.GC.Collect", Action([this] { CollectGarbage(); }));
-  AddCallbackConstructor("System.Action");
+  for (const std::string_view name : GeneralCallbackTypes) AddCallbackConstructor(fmt::format("System.{}", name));
   DoString(GeneralCallbacks, "=Qelua");
 }
 

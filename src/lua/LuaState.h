@@ -37,8 +37,9 @@ class LuaState {
   LuaState(const LuaState&) = delete;
   LuaState& operator=(const LuaState&) = delete;
 
-  /// Opens `struct` as a global, enters `cjson` and `cjson.safe` as loaded, and lets `mime.core` load on demand.
-  void OpenModules();
+  /// Opens `struct` as a global and enters `cjson` and `cjson.safe` as loaded; with the socket switch on, lets
+  /// `mime.core` load on demand.
+  void OpenModules(bool openLuaSocket = true);
   /// Names the table of every registered class, and the general callback constructors under `System`.
   void BindClasses();
   /// Adds `Type(function, owner)`, which makes a callback that passes the owner first.

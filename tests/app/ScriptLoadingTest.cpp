@@ -1,10 +1,16 @@
 #include "core/packaged/EncryptMgr.h"
 #include "core/packaged/EncryptStream.h"
 #include "core/scripts/Encrypter.h"
+#include "core/scripts/LuaConst.h"
 #include "core/startup/Channel.h"
+#include "core/startup/ClientSteps.h"
 #include "core/startup/DeveloperGate.h"
+#include "engine/application/Application.h"
 #include "engine/base/Files.h"
 #include "engine/bundles/AssetBundle.h"
+#include "engine/bundles/Resources.h"
+#include "lua/FileReader.h"
+#include "lua/LuaState.h"
 #include "support/client/ClientTest.h"
 
 namespace {
@@ -113,6 +119,52 @@ TEST_F(ScriptLoadingTest, ADeveloperRunReadsLooseScriptsAndDeciphersThoseOfLib) 
   gate.showLoginWindow = nullptr;
   Step();
   EXPECT_EQ(Eval<std::string>("origin"), "loose");
+}
+
+TEST_F(ScriptLoadingTest, TheBindingLayersFoldersLieBelowTheDataFolders) {
+  Start();
+  const LuaConst& constants = LuaConst::Instance();
+  const std::string data = Application::DataPath();
+  const std::string unpacked = Application::PersistentDataPath() + "/Android/Lua";
+  EXPECT_EQ(constants.foreignLuaDir, data + "/Foreign/Lua");
+  EXPECT_EQ(constants.luaLibDir, data + "/Game/Lua/lib");
+  EXPECT_EQ(constants.luaResDir, unpacked);
+  EXPECT_EQ(constants.debuggerDir, unpacked + "/debugger/");
+  EXPECT_TRUE(constants.openLuaSocket);
+  EXPECT_FALSE(constants.openLuaDebugger);
+  EXPECT_EQ(Eval<std::string>("require('mime.core').b64('ok')"), "b2s=");
+
+  // Only the binding layer's own reader looks among the unpacked scripts; the client's loader never does.
+  folder.Write("data/Android/Lua/unpacked.lua", "return 1");
+  Qelua::FileReader plain;
+  LuaConst::Instance().AddSearchPaths(plain);
+  EXPECT_EQ(plain.FindFile("unpacked"), unpacked + "/unpacked.lua");
+  EXPECT_FALSE(Eval<bool>("pcall(require, 'unpacked')"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("unpacked.lua.bytes, bundle is not existed.")));
+}
+
+TEST_F(ScriptLoadingTest, TheBundleDebugSwitchReadsUnpackedScriptsFromTheDataFolder) {
+  Pack({{"lua/lib/startup.lua", "origin = 'packed'"}});
+  // Unpacked bundles hold the binding layer's scripts too.
+  const std::string content = Resources::ContentFolder() + "/lua/";
+  for (const std::string& path : Files::List(content)) folder.Write("data/Lua/" + path, Files::Read(content + path));
+  folder.Write("data/Lua/lib/startup.lua", "origin = 'unpacked'");
+  Launch();
+  DeveloperGate& gate = DeveloperGate::Instance();
+  gate.isOpen = gate.useLocalLua = gate.debugLuaBundles = [] { return true; };
+  Step();
+  EXPECT_EQ(Eval<std::string>("origin"), "unpacked");
+}
+
+TEST_F(ScriptLoadingTest, AnEditorRunReadsNoManifest) {
+  Pack({{"lua/lib/startup.lua", "started = true"}});
+  Launch();
+  const Subscription editor =
+      ClientSteps::Instance().bindingScripts.Add([](Qelua::LuaState& state) { state.SetGlobal("VELL_EDITOR", true); });
+  Step();
+  EXPECT_THAT(infos, Contains(HasSubstr("setup lua lookup complete, lua count:0")));
+  // Not even the binding layer's own scripts are found, so the start of the game stops there.
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("qelua.lua.bytes, bundle is not existed.")));
 }
 
 }  // namespace

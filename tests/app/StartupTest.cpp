@@ -2,8 +2,11 @@
 #include "core/facade/UtilVx.h"
 #include "core/logging/LogSystem.h"
 #include "core/scheduler/Scheduler.h"
+#include "core/startup/Channel.h"
 #include "core/startup/ClientSteps.h"
 #include "core/startup/DeveloperGate.h"
+#include "core/startup/GameManagers.h"
+#include "core/startup/MemoryReports.h"
 #include "engine/application/Application.h"
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
@@ -11,6 +14,7 @@
 #include "engine/graphics/Shader.h"
 #include "engine/ui/canvas/DrawState.h"
 #include "engine/window/Screen.h"
+#include "lua/LuaTable.h"
 #include "support/client/ClientTest.h"
 
 namespace {
@@ -127,6 +131,87 @@ TEST_F(StartupTest, TheOtherModulesStepsComeInOrder) {
   EXPECT_EQ(Eval<std::string>("heard"), "ui/click");
   Root().Restart();
   EXPECT_EQ(trace, "starting entering preparing started query stopping");
+}
+
+TEST_F(StartupTest, TheManagersStartUpdateAndStopInTheirOrder) {
+  Pack();
+  Launch();  // Which fills the slots, so this test fills them again.
+  std::vector<std::string> calls;
+  const auto note = [&calls](std::string name) { return [&calls, name] { calls.push_back(name); }; };
+  GameManagers& managers = GameManagers::Instance();
+  struct Slot {
+    GameManagers::Manager* manager;
+    const char* name;
+  };
+  const Slot slots[] = {{&managers.overrideOrderGroupMgr, "order"}, {&managers.materialMgr, "material"},
+                        {&managers.cameraCullObjMgr, "cull"},       {&managers.fontTextureReBuild, "font"},
+                        {&managers.effectOrderGroup, "effect"},     {&managers.gpuInstancingOrderGroup, "instancing"},
+                        {&managers.richTextGroup, "richText"},      {&managers.cameraDepthMgr, "depth"},
+                        {&managers.downloadBufferMgr, "download"}};
+  for (const auto& [manager, name] : slots) {
+    *manager = {note(std::string("start:") + name), note(std::string("update:") + name),
+                note(std::string("gui:") + name), note(std::string("stop:") + name)};
+  }
+  DeveloperGate& gate = DeveloperGate::Instance();
+  gate.update = note("update:developer");
+  gate.textureWindowUpdate = note("update:inspector");
+  gate.textureWindowOnGUI = note("gui:inspector");
+
+  Step();
+  ASSERT_GE(calls.size(), 2U);
+  EXPECT_THAT(std::vector(calls.begin(), calls.begin() + 2), ElementsAre("start:order", "start:material"));
+  const auto frame = [&] {
+    calls.clear();
+    Step();
+    return std::vector(calls.begin(), std::ranges::find(calls, "gui:download") + 1);
+  };
+  EXPECT_THAT(frame(),
+              ElementsAre("update:font", "update:material", "update:developer", "update:download", "gui:download"));
+  Run("GameRoot.SetIsCollectGraphicMem(true)");
+  EXPECT_THAT(frame(), ElementsAre("update:font", "update:material", "update:developer", "update:download",
+                                   "update:inspector", "gui:inspector", "gui:download"));
+  MemoryReports::Instance().SetIsCollectGraphicMem(false);
+
+  calls.clear();
+  Root().Restart();
+  EXPECT_THAT(calls, ElementsAre("stop:order", "stop:material", "stop:cull", "stop:font", "stop:effect",
+                                 "stop:instancing", "stop:richText", "stop:depth", "stop:download"));
+}
+
+TEST_F(StartupTest, TheLobbyAndChannelCallsPassTheirArgumentsOn) {
+  Start();
+  EXPECT_TRUE(Eval<bool>("GameRoot.GetPCChannelID() == '' and GameRoot.GetFixQueryUrl() == ''"));
+  Run("GameRoot.Instance:ReqOrvoPay('a', 'b', 'c', 'd', 'e', 'f', 'g') GameRoot.Instance:OnLogin()");
+
+  Channel& channel = Channel::Instance();
+  std::vector<std::string> calls;
+  const auto pay = [&calls](std::string lobby) {
+    return [&calls, lobby](const std::string& uid, const std::string& sKey, const std::string& amount,
+                           const std::string& strRid, const std::string& strPid, const std::string& strExtscp,
+                           const std::string& strPayKey) {
+      calls.push_back(lobby + ":" +
+                      Strings::Join(std::vector{uid, sKey, amount, strRid, strPid, strExtscp, strPayKey}, ","));
+    };
+  };
+  channel.reqOrvoPay = pay("orvo");
+  channel.reqWmqPay = pay("wmq");
+  channel.reqOmrithPay = [&calls](const Qelua::LuaTable& paramsTable) {
+    calls.push_back(paramsTable.GetText("order"));
+  };
+  channel.onLogin = [&calls] { calls.emplace_back("login"); };
+  channel.pcChannelId = [] { return "w73"; };
+  channel.fixQueryUrl = [] { return "http://gate/query"; };
+
+  Run(R"(
+    local root = GameRoot.Instance
+    root:ReqOrvoPay("u", "k", "6", "r", "p", "x", "y")
+    root:ReqWmqPay("1", "2", "3", "4", "5", "6", "7")
+    root:ReqOmrithPay({ order = "n-9" })
+    root:OnLogin())");
+  EXPECT_THAT(calls, ElementsAre("orvo:u,k,6,r,p,x,y", "wmq:1,2,3,4,5,6,7", "n-9", "login"));
+  EXPECT_EQ(Eval<std::string>("GameRoot.GetPCChannelID() .. ' ' .. GameRoot.GetFixQueryUrl()"),
+            "w73 http://gate/query");
+  EXPECT_FALSE(Eval<bool>("pcall(GameRoot.Instance.ReqOrvoPay, GameRoot.Instance, 'only one')"));
 }
 
 TEST_F(StartupTest, EntryFunctionsAnswerOrGiveNeutralResults) {

@@ -66,7 +66,7 @@ TEST(PriorityQueue, EqualItemsLeaveInTheOrderOfItsOwnLayout) {
 }
 
 TEST(ListComparer, OrderMattersToEqualityButNotToTheHash) {
-  const auto comparer = ListComparer<std::string>::Default();
+  const auto& comparer = ListComparer<std::string>::defaultComparer;
   EXPECT_FALSE(comparer.Equals({"a", "b"}, {"b", "a"}));
   EXPECT_EQ(comparer.GetHashCode({"a", "b"}), comparer.GetHashCode({"b", "a"}));
   EXPECT_EQ(comparer.GetHashCode({}), 0);

@@ -67,6 +67,16 @@ TEST(TextForms, AMismatchGivesFalseAndZeroOrAnErrorThatQuotesIt) {
     EXPECT_FALSE(Vector3Extensions::TryParse(text, value)) << text;
     EXPECT_EQ(value, Vector3());
   }
+  const char* rectangles[] = {"(x:1, y:2, width:3, height:4) ", "(x:1, y:2, width:3, height:4, height:5)",
+                              "(x:1, y:2, width:3)", "(x:1, y:2, width:3, height:four)"};
+  for (const char* text : rectangles) {
+    Rect value(9, 9, 9, 9);
+    EXPECT_FALSE(RectExtensions::TryParse(text, value)) << text;
+    EXPECT_EQ(value, Rect());
+  }
+  Bounds bounds({1, 1, 1}, {1, 1, 1});
+  EXPECT_FALSE(BoundsExtensions::TryParse("Center: (1, 2, 3), Extents: (4, 5, 6), Extents: (7, 8, 9)", bounds));
+  EXPECT_EQ(bounds, Bounds());
   EXPECT_THAT([] { RectExtensions::Parse("(x:1)"); },
               ThrowsMessage<Error>(StrEq("The string (x:1) can not convert to Rect.")));
   for (const char* text : {"", "(1, 2, 3)", "(1, 2, 3, w)"}) EXPECT_THROW(QuaternionExtensions::Parse(text), Error);

@@ -152,6 +152,24 @@ TEST_F(BindingTest, LargeIntegersSurvive) {
   EXPECT_EQ(gadget->big, 9007199254740995);
 }
 
+TEST_F(BindingTest, EveryGeneralCallbackTypeIsConstructedByName) {
+  Run(R"(
+    local names = { "Action", "Action_bool", "Action_int", "Action_float", "Action_string", "Action_bool_string",
+      "Action_bool_int", "Action_int_string", "Action_string_string", "Action_float_float", "Action_int_float_float",
+      "Action_bool_int_string", "Action_bool_string_string", "Func_bool", "Func_int_int", "Func_float_bool",
+      "Predicate_int", "Predicate_string", "Comparison_int", "Comparison_string" }
+    for _, name in ipairs(names) do
+      local construct = rawget(System, name)
+      assert(construct, name .. " is missing")
+      assert(construct(print) == print, name)
+    end
+    assert(System.Action_GameObject(print) == print and System.Nothing_int == nil)
+    local scale = { by = 3 }
+    function scale:Apply(value) return value * self.by end
+    gadget.onAsk = System.Func_int_int(scale.Apply, scale))");
+  EXPECT_EQ(gadget->onAsk(4), 12);
+}
+
 TEST_F(BindingTest, CallbacksKeepTheirIdentityWithAndWithoutAnOwner) {
   Run(R"(
     seen, owner = {}, { tag = "owner" }

@@ -9,7 +9,8 @@ namespace Halcyra {
 /// Compares lists by their elements. It is also the hash of a map keyed by lists.
 template <class T>
 struct ListComparer {
-  static constexpr ListComparer Default() { return {}; }
+  /// The shared instance.
+  static const ListComparer defaultComparer;
 
   bool Equals(const std::vector<T>& x, const std::vector<T>& y) const { return x == y; }
 
@@ -22,5 +23,8 @@ struct ListComparer {
 
   size_t operator()(const std::vector<T>& list) const { return static_cast<uint32_t>(GetHashCode(list)); }
 };
+
+template <class T>
+inline constexpr ListComparer<T> ListComparer<T>::defaultComparer{};
 
 }  // namespace Halcyra

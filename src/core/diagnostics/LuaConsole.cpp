@@ -14,7 +14,7 @@ struct ConsoleText : Vell::Singleton<ConsoleText> {
 
 std::string& LuaConsole::Content() { return ConsoleText::Instance().content; }
 
-void LuaConsole::SendLuaCmdToHost(std::string_view line) { Content().append("\n").append(line); }
+void LuaConsole::SendLuaCmdToHost(std::string_view szCmd) { Content().append("\n").append(szCmd); }
 
 void LuaConsole::Describe(Vell::TypeBuilder<LuaConsole>& type) {
   type.StaticProperty("szContent", &Content, [](std::string text) { Content() = std::move(text); })

@@ -15,7 +15,7 @@ class LuaConsole {
   /// Scripts know it as `szContent`.
   static std::string& Content();
   /// Adds a line.
-  static void SendLuaCmdToHost(std::string_view line);
+  static void SendLuaCmdToHost(std::string_view szCmd);
 };
 
 }  // namespace Halcyra

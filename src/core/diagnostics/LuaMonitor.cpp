@@ -23,48 +23,55 @@ void LuaMonitor::Stop() {
   if (IsValid()) GameRoot::Instance()->GetLuaState()->SetCallHook(nullptr);
 }
 
-void LuaMonitor::TraceHandler(const Qelua::CallEvent& event) {
+void LuaMonitor::TraceHandler(const Qelua::CallEvent& debugInfo) {
   if (callIndex >= callMaxCount) return;
-  if (event.isReturn) return OnReturn(event);
+  if (debugInfo.isReturn) return OnReturn(debugInfo);
   if (callIndex == callStack.size()) callStack.emplace_back();
   CallInfo& call = callStack[callIndex++];
-  call.file = event.file;
-  call.name = event.name;
-  call.line = event.line;
-  call.callsBefore = calls++;
+  call.file = debugInfo.file;
+  call.line = debugInfo.line;
+  call.name = debugInfo.name;
+  call.statckLayer = curStatckLayer++;
 }
 
-void LuaMonitor::OnReturn(const Qelua::CallEvent& event) {
+void LuaMonitor::OnReturn(const Qelua::CallEvent& debugInfo) {
   // Tail calls, native functions and errors leave entries that no return of their own takes off.
   const CallInfo* call = nullptr;
   do {
     if (callIndex == 0) return;
     call = &callStack[--callIndex];
-  } while (call->line != event.line || call->file != event.file || call->name != event.name);
+  } while (call->line != debugInfo.line || call->file != debugInfo.file || call->name != debugInfo.name);
 
-  const int count = calls - call->callsBefore;
+  const int count = curStatckLayer - call->statckLayer;
   if (count < warningMaxLayer) return;
   StatisticsInfo& statistics = statisticsDic[call->file + std::to_string(call->line)];
-  statistics.function = *call;
-  statistics.callMethodTimes = count;
+  statistics.fileName = call->file;
+  statistics.funName = call->name;
+  statistics.line = call->line;
 
   std::set<std::string_view> seen;
   for (size_t i = callIndex; i < std::min(callIndex + count, callStack.size()); ++i) {
     const CallInfo& child = callStack[i];
-    const int childCount = calls - child.callsBefore;
+    const int childCount = curStatckLayer - child.statckLayer;
     if (seen.insert(child.name).second && childCount > childMinLayer) {
-      statistics.children += fmt::format("{},{},{}:{}   ", child.file, child.line, child.name, childCount);
+      statistics.childStatisticsList.push_back(
+          fmt::format("{},{},{}:{}", child.file, child.line, child.name, childCount));
     }
   }
+  statistics.callMethodTimes = count;
+  statistics.isDirty = true;
 }
 
 void LuaMonitor::Update() {
   callIndex = 0;
-  calls = 0;
-  for (const auto& [key, statistics] : std::exchange(statisticsDic, {})) {
-    const CallInfo& function = statistics.function;
+  curStatckLayer = 0;
+  for (auto& [key, statistics] : statisticsDic) {
+    if (!statistics.isDirty) continue;
+    std::string children;
+    for (const std::string& child : std::exchange(statistics.childStatisticsList, {})) children += child + "   ";
+    statistics.isDirty = false;
     Vell::Log::Error("lua代码写得太复杂：{}, 费性能! 请及时处理! {}, {}, {}, {}", statistics.callMethodTimes,
-                     function.file, function.line, function.name, statistics.children);
+                     statistics.fileName, statistics.line, statistics.funName, children);
   }
 }
 

@@ -28,26 +28,30 @@ class LuaMonitor : public Vell::Singleton<LuaMonitor> {
   static constexpr int childMinLayer = 1000;     ///< A callee is named in the report above this many.
 
   struct CallInfo {
-    std::string file;
+    std::string file;  ///< The short source name.
+    int line = 0;      ///< Where the function is defined.
     std::string name;
-    int line = 0;
-    int callsBefore = 0;
+    int statckLayer = 0;  ///< The calls made since the last update, when this one began.
   };
 
   struct StatisticsInfo {
-    CallInfo function;
-    int callMethodTimes = 0;
-    std::string children;
+    std::string fileName;
+    std::string funName;
+    int line = 0;
+    int callMethodTimes = 0;  ///< The latest count.
+    bool isDirty = false;     ///< The next update reports it.
+    std::vector<std::string> childStatisticsList;
   };
 
-  void TraceHandler(const Qelua::CallEvent& event);
-  void OnReturn(const Qelua::CallEvent& event);
+  void TraceHandler(const Qelua::CallEvent& debugInfo);
+  void OnReturn(const Qelua::CallEvent& debugInfo);
   void Update();
 
   std::vector<CallInfo> callStack;  ///< Its entries are reused; those from `callIndex` on have returned.
   size_t callIndex = 0;
-  int calls = 0;                                                ///< Since the last update.
-  Vell::OrderedMap<std::string, StatisticsInfo> statisticsDic;  ///< What the next update reports.
+  int curStatckLayer = 0;  ///< The calls made since the last update.
+  /// By source and line; an entry stays for the process.
+  Vell::OrderedMap<std::string, StatisticsInfo> statisticsDic;
   Vell::Subscription frameListener;
 };
 

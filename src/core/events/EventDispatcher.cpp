@@ -38,12 +38,12 @@ EventDispatcher* EventDispatcher::Instance() { return Current::Instance().Get();
 void EventDispatcher::OnCreate() { Current::Instance() = this; }
 
 void EventDispatcher::OnUpdate() {
-  disabledAttachments.Deliver(DisableGameObjAttachFunc, "c:DisableGameObjAttachFunc");
-  enabledAttachments.Deliver(EnableGameObjAttachFunc, "c:EnableGameObjAttachFunc");
-  destroyedAttachments.Deliver(DestroyGameObjAttachFunc, "c:DestroyGameObjAttachFunc");
-  disabledImages.Deliver(DisableLoadRawImageFunc, "c:DisableLoadRawImageFunc");
-  enabledImages.Deliver(EnableLoadRawImageFunc, "c:EnableLoadRawImageFunc");
-  destroyedImages.Deliver(DestroyLoadRawImageFunc, "c:DestroyLoadRawImageFunc");
+  disabledGameObjAttach.Deliver(DisableGameObjAttachFunc, "c:DisableGameObjAttachFunc");
+  enabledGameObjAttach.Deliver(EnableGameObjAttachFunc, "c:EnableGameObjAttachFunc");
+  destroyedGameObjAttach.Deliver(DestroyGameObjAttachFunc, "c:DestroyGameObjAttachFunc");
+  disabledLoadRawImage.Deliver(DisableLoadRawImageFunc, "c:DisableLoadRawImageFunc");
+  enabledLoadRawImage.Deliver(EnableLoadRawImageFunc, "c:EnableLoadRawImageFunc");
+  destroyedLoadRawImage.Deliver(DestroyLoadRawImageFunc, "c:DestroyLoadRawImageFunc");
 }
 
 void EventDispatcher::OnProjectileSingleEffect(const Ref<Component>& hitEffect, const Vector3& position,

@@ -18,21 +18,21 @@ class EventDispatcher final : public Vell::Behaviour {
   /// Null when the scene has none.
   static EventDispatcher* Instance();
 
-  void OnGameObjAttachEnable(const Vell::Component& attach) { enabledAttachments.Add(attach); }
-  void OnGameObjAttachDisable(const Vell::Component& attach) { disabledAttachments.Add(attach); }
-  void OnGameObjAttachDestroyed(const Vell::Component& attach) { destroyedAttachments.AddId(attach); }
-  void OnLoadRawImageEnable(const Vell::Component& loader) { enabledImages.Add(loader); }
-  void OnLoadRawImageDisable(const Vell::Component& loader) { disabledImages.Add(loader); }
-  void OnLoadRawImageDestroy(const Vell::Component& loader) { destroyedImages.AddId(loader); }
+  void OnGameObjAttachEnable(const Vell::Component& attach) { enabledGameObjAttach.Add(attach); }
+  void OnGameObjAttachDisable(const Vell::Component& attach) { disabledGameObjAttach.Add(attach); }
+  void OnGameObjAttachDestroyed(const Vell::Component& attach) { destroyedGameObjAttach.AddId(attach); }
+  void OnLoadRawImageEnable(const Vell::Component& loader) { enabledLoadRawImage.Add(loader); }
+  void OnLoadRawImageDisable(const Vell::Component& loader) { disabledLoadRawImage.Add(loader); }
+  void OnLoadRawImageDestroy(const Vell::Component& loader) { destroyedLoadRawImage.AddId(loader); }
 
   // These two call their function at once, when there is one, and throw its error.
   void OnProjectileSingleEffect(const Vell::Ref<Vell::Component>& hitEffect, const Vell::Vector3& position,
-                                const Vell::Quaternion& rotation, bool withRotation, const Vell::Vector3& sourceScale,
-                                int layer) const;
+                                const Vell::Quaternion& rotation, bool hit_effect_with_rotation,
+                                const Vell::Vector3& source_scale, int layer) const;
   void OnUIMouseClickEffect(const Vell::Ref<Vell::GameObject>& effectInstance,
                             const std::vector<Vell::Ref<Vell::GameObject>>& effects,
                             const Vell::Ref<Vell::Component>& canvas,
-                            const Vell::Ref<Vell::Transform>& clickTransform) const;
+                            const Vell::Ref<Vell::Transform>& mouse_click_transform) const;
 
   // Start-up sets these from the scripts' globals.
   Qelua::LuaFunction DisableGameObjAttachFunc;
@@ -61,12 +61,12 @@ class EventDispatcher final : public Vell::Behaviour {
   void OnCreate() override;
   void OnUpdate() override;
 
-  Batch disabledAttachments;
-  Batch enabledAttachments;
-  Batch destroyedAttachments;
-  Batch disabledImages;
-  Batch enabledImages;
-  Batch destroyedImages;
+  Batch disabledGameObjAttach;
+  Batch enabledGameObjAttach;
+  Batch destroyedGameObjAttach;
+  Batch disabledLoadRawImage;
+  Batch enabledLoadRawImage;
+  Batch destroyedLoadRawImage;
 };
 
 }  // namespace Halcyra

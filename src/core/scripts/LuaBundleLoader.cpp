@@ -25,15 +25,18 @@ std::string CachedPath(const std::string& relative) {
                      EncryptMgr::GetEncryptPath(relative));
 }
 
-std::string PackagedPath(const std::string& relative) { return Application::DataPath() + "/AssetBundle/" + relative; }
+std::string PackagedPath(const std::string& relative) { return Application::DataPath() + "/" + relative; }
 
-/// The manifest's path and its text.
-std::pair<std::string, std::string> ReadManifest() {
-  const std::string cached = CachedPath(LuaBundleLoader::ManifestPath);
+}  // namespace
+
+std::pair<std::string, std::string> LuaBundleLoader::ReadManifest() const {
+  const std::string cached = CachedPath(ManifestPath);
   if (Files::Exists(cached)) return {cached, Files::Read(cached)};
-  const std::string packaged = PackagedPath(LuaBundleLoader::ManifestPath);
+  const std::string packaged = PackagedPath(GetAliasResPath(std::string("AssetBundle/") + ManifestPath));
   return {packaged, EncryptMgr::IsEncryptAsset() ? EncryptMgr::ReadEncryptFile(packaged) : Files::Read(packaged)};
 }
+
+namespace {
 
 /// A packaged bundle that is enciphered loads from a plain copy.
 std::string LoadPathOf(const std::string& path) {
@@ -59,6 +62,12 @@ std::string LuaBundleLoader::GetLuaFileFullPath(std::string_view fileName) {
 
 void LuaBundleLoader::SetupLuaLoader(Qelua::LuaState& state) {
   Qelua::DebugLog::Info("Start setup lua lookup");
+  // An editor run, which the client never is unless a script says so, finds its scripts without a manifest.
+  if (state.GetGlobal("VELL_EDITOR") != Value(true)) ReadLookup(state);
+  Qelua::DebugLog::Info(fmt::format("setup lua lookup complete, lua count:{}", lookup.size()));
+}
+
+void LuaBundleLoader::ReadLookup(Qelua::LuaState& state) {
   const auto [path, text] = ReadManifest();
   try {
     const Qelua::LuaTable manifest(state.Load(RunManifest).Call<Value>(text, "=manifest"));
@@ -70,7 +79,6 @@ void LuaBundleLoader::SetupLuaLoader(Qelua::LuaState& state) {
   } catch (const Error& error) {
     throw Error("The script manifest {} is unusable: {}", path, error.what());
   }
-  Qelua::DebugLog::Info(fmt::format("setup lua lookup complete, lua count:{}", lookup.size()));
 }
 
 void LuaBundleLoader::RegisterBundle(const std::string& name, const Qelua::LuaTable& info) {
@@ -84,7 +92,7 @@ void LuaBundleLoader::RegisterBundle(const std::string& name, const Qelua::LuaTa
   if (Files::Exists(path)) {
     downloadedHashes[path] = Hash128::Parse(hash);
   } else {
-    path = PackagedPath(relative);
+    path = PackagedPath(GetAliasResPath(fmt::format("AssetBundle/LuaAssetBundle/{}-{}", name, hash)));
   }
   for (int i = 1, count = scripts.Length(); i <= count; ++i) AddLuaBundle(scripts.GetText(i), path);
 }
@@ -106,7 +114,7 @@ void LuaBundleLoader::StopKeeping(const std::string& path) {
 
 std::optional<std::string> LuaBundleLoader::ReadFile(const std::string& fileName) {
   const DeveloperGate& gate = DeveloperGate::Instance();
-  if (!gate.isOpen() || !gate.useLocalLua()) return ReadAssetBundleFile(fileName);
+  if (!gate.IsGUIOpening() || !gate.IsUseLocalLuaFile()) return ReadAssetBundleFile(fileName);
   std::optional<std::string> bytes = FileReader::ReadFile(fileName);
   if (bytes && fileName.starts_with("lib/")) return Encrypter::Decrypt(*bytes);
   return bytes;
@@ -148,6 +156,12 @@ Ref<AssetBundle> LuaBundleLoader::OpenBundle(const std::string& path, const std:
     assetBundleDict[path] = bundle;
   }
   return bundle;
+}
+
+std::string LuaBundleLoader::GetAliasResPath(const std::string& path) const {
+  if (!isLoadAliasResPath) return path;
+  const auto alias = resAliasPathMap.find(path);
+  return alias == resAliasPathMap.end() ? path : alias->second;
 }
 
 void LuaBundleLoader::PruneLuaBundles() {

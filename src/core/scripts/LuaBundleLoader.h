@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/base/Digest.h"
 #include "engine/object/Ref.h"
@@ -28,8 +29,10 @@ class LuaBundleLoader final : public Qelua::FileReader {
 
   /// The key of a script, which is also its asset's name in its bundle.
   static std::string GetLuaFileFullPath(std::string_view fileName);
-  /// This client has no aliases, so every path stands for itself.
-  static std::string GetAliasResPath(const std::string& path) { return path; }
+  /// Would read the table of alias paths; this client ships none, so the table stays empty and switched off.
+  void LoadAliasResPathMap() {}
+  /// The path that stands in for a packaged path: itself, unless an alias table is loaded and names it.
+  std::string GetAliasResPath(const std::string& path) const;
 
   /// Registers every script of the manifest. Throws, naming it, when the manifest is missing or malformed.
   void SetupLuaLoader(Qelua::LuaState& state);
@@ -47,6 +50,10 @@ class LuaBundleLoader final : public Qelua::FileReader {
   void PruneLuaBundles();
 
  private:
+  /// Its path and its text.
+  std::pair<std::string, std::string> ReadManifest() const;
+  /// Registers every script of every script bundle that the manifest names.
+  void ReadLookup(Qelua::LuaState& state);
   void RegisterBundle(const std::string& name, const Qelua::LuaTable& info);
   Vell::Ref<Vell::AssetBundle> OpenBundle(const std::string& path, const std::string& fileName);
   void StopKeeping(const std::string& path);
@@ -55,6 +62,8 @@ class LuaBundleLoader final : public Qelua::FileReader {
   std::unordered_map<std::string, Vell::Ref<Vell::AssetBundle>> assetBundleDict;
   std::unordered_set<std::string> notSaveBundleMap;
   std::unordered_map<std::string, Vell::Hash128> downloadedHashes;  ///< What the manifest promises, by bundle file.
+  std::unordered_map<std::string, std::string> resAliasPathMap;     ///< From packaged path to the path to read.
+  bool isLoadAliasResPath = false;
 };
 
 }  // namespace Halcyra

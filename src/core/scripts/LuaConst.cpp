@@ -1,5 +1,7 @@
 #include "core/scripts/LuaConst.h"
 
+#include <typeinfo>
+
 #include "core/startup/DeveloperGate.h"
 #include "engine/application/Application.h"
 #include "engine/base/Error.h"
@@ -12,7 +14,14 @@ namespace Halcyra {
 
 using namespace Vell;
 
-LuaConst::LuaConst() { UseTree(Application::DataPath()); }
+LuaConst::LuaConst() {
+  const std::string dataPath = Application::DataPath();
+  UseTree(dataPath);
+  foreignLuaDir = dataPath + "/Foreign/Lua";
+  luaLibDir = dataPath + "/Game/Lua/lib";
+  luaResDir = fmt::format("{}/{}/Lua", Application::PersistentDataPath(), osDir);
+  debuggerDir = luaResDir + "/debugger/";
+}
 
 void LuaConst::UseTree(const std::string& dataPath) {
   luaDir = dataPath + "/Game/Lua";
@@ -21,17 +30,19 @@ void LuaConst::UseTree(const std::string& dataPath) {
 }
 
 void LuaConst::AddSearchPaths(Qelua::FileReader& reader) {
+  // The client's own loader finds unpacked scripts itself; only the binding layer's plain reader is sent there.
+  if (typeid(reader) == typeid(Qelua::FileReader)) reader.AddSearchPath(luaResDir);
   const DeveloperGate& gate = DeveloperGate::Instance();
-  if (!gate.isOpen()) return;
-  if (gate.debugLuaBundles()) {
+  if (!gate.IsGUIOpening()) return;
+  if (gate.IsDebugLuaAB()) {
     const std::string folder = Application::PersistentDataPath() + "/Lua";
     Log::Info("add lua search {}", folder);
     return reader.AddSearchPath(folder);
   }
-  if (!gate.useLocalLua()) return;
+  if (!gate.IsUseLocalLuaFile()) return;
 
   const std::string& source = Application::Info().sourcePath;
-  UseTree(source.empty() ? gate.dataPath() : source);
+  UseTree(source.empty() ? gate.GetDataPath() : source);
   if (!source.empty()) {
     luaDir = source + "/lua";
     qeluaDir = Resources::ContentFolder() + "/lua";

@@ -17,7 +17,9 @@ std::shared_ptr<Qelua::LuaState> CreateLuaState(const std::shared_ptr<Qelua::Fil
   LuaConst::Instance().AddSearchPaths(*reader);
   Qelua::DebugLog::Info(fmt::format("Init lua state cost: {:.4f}", Time::PreciseRealTime() - start));
 
-  state->OpenModules();
+  LuaConst& constants = LuaConst::Instance();
+  constants.openLuaSocket = true;
+  state->OpenModules(constants.openLuaSocket);
   LuaLog::OpenLibs(*state);
   state->BindClasses();
   state->AddCallbackConstructor("ListenTrigger.TriggerEnterDelegate");

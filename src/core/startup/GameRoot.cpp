@@ -10,6 +10,7 @@
 #include "core/startup/ClientSteps.h"
 #include "core/startup/CrashAgent.h"
 #include "core/startup/DeveloperGate.h"
+#include "core/startup/GameManagers.h"
 #include "core/startup/MemoryReports.h"
 #include "engine/application/Application.h"
 #include "engine/application/Settings.h"
@@ -33,6 +34,12 @@ namespace {
 constexpr int MaxShorterSide = 1080;
 constexpr int UpdatesBeforeFixQuery = 30;
 constexpr float SecondsBetweenLowMemoryReports = 60;
+
+/// The managers that a restart stops, in the order in which it stops them.
+constexpr GameManagers::Manager GameManagers::*StopOrder[] = {
+    &GameManagers::overrideOrderGroupMgr, &GameManagers::materialMgr,      &GameManagers::cameraCullObjMgr,
+    &GameManagers::fontTextureReBuild,    &GameManagers::effectOrderGroup, &GameManagers::gpuInstancingOrderGroup,
+    &GameManagers::richTextGroup,         &GameManagers::cameraDepthMgr,   &GameManagers::downloadBufferMgr};
 
 /// What survives a restart.
 struct Lasting : Singleton<Lasting> {
@@ -59,13 +66,17 @@ GameRoot* GameRoot::Instance() { return Lasting::Instance().instance.Get(); }
 void GameRoot::OnCreate() {
   Qelua::DebugLog::Info("game root awake");
   ShowLoadingScreen();
-  CrashAgent::Instance().Start(Settings::Get("crashAppId", "0000000000"), Channel::Instance().id(),
-                               Application::Version());
+  InitFrettleSDK();
   Lasting::Instance().instance = this;
   GetGameObject().DontDestroyOnLoad();
   LogVell::RegisterOnce();
   lowMemory = Application::LowMemory().Add([this] { OnLowMemory(); });
   LimitScreenResolution(MaxShorterSide);
+}
+
+void GameRoot::InitFrettleSDK() {
+  CrashAgent::Instance().Start(Settings::Get("crashAppId", "0000000000"), Channel::Instance().id(),
+                               Application::Version());
 }
 
 void GameRoot::ShowLoadingScreen() const {
@@ -89,18 +100,18 @@ void GameRoot::OnStart() {
   ClientSteps::Instance().starting.Invoke();
   const DeveloperGate& gate = DeveloperGate::Instance();
   bool showsLogin = false;
-  if (gate.isOpen()) {
+  if (gate.IsGUIOpening()) {
     Screen::SetFullScreen(false);
-    gate.init();
+    gate.Init();
     const bool reconnecting = UtilVx::GetCacheData("is_quick_reconnect_ing") == Value(true);
-    showsLogin = gate.showLoginWindow && !reconnecting && !Lasting::Instance().isEnterGamePlay;
+    showsLogin = !reconnecting && !Lasting::Instance().isEnterGamePlay;
   } else {
-    gate.deleteSwitches();
+    gate.DelAllCache();
   }
   phase = Phase::Waiting;
 
   if (!showsLogin) return OnGamePlay();
-  gate.showLoginWindow([root = Ref<GameRoot>(this)] {
+  gate.ShowLoginWindow([root = Ref<GameRoot>(this)] {
     if (root) root->OnGamePlay();
   });
 }
@@ -110,16 +121,20 @@ void GameRoot::OnGamePlay() {
   phase = Phase::Failed;  // Until the start-up script has run.
   Lasting::Instance().isEnterGamePlay = true;
   ClientSteps::Instance().enteringGame.Invoke();
+  GameManagers::Instance().overrideOrderGroupMgr.onGameStartup();
   StartGame();
 }
 
 void GameRoot::StartGame() {
   Qelua::DebugLog::Info("gameroot start game");
+  startFixRequest = true;
   countDown = UpdatesBeforeFixQuery;
   EncryptMgr::InitEncryptKey();
+  GameManagers::Instance().materialMgr.onGameStartup();
   ClientSteps::Instance().preparingScripts.Invoke();
 
   luaLoader = std::make_shared<LuaBundleLoader>();
+  luaLoader->LoadAliasResPathMap();
   const std::shared_ptr<Qelua::LuaState> state = luaState = CreateLuaState(luaLoader);
   state->OpenWaits(this);
   luaLoader->SetupLuaLoader(*state);
@@ -144,17 +159,29 @@ void GameRoot::RunStartupScript(Qelua::LuaState& state) {
 
 void GameRoot::OnUpdate() {
   const ClientSteps& steps = ClientSteps::Instance();
-  if (countDown > 0 && --countDown == 0) {
+  if (startFixRequest && --countDown <= 0) {
+    startFixRequest = false;
     try {
       steps.fixQueryDue.Invoke();
     } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the game goes on without a fix.
     }
   }
   if (luaState) luaState->ReleaseReferences();
+
+  const GameManagers& managers = GameManagers::Instance();
+  managers.fontTextureReBuild.update();
+  managers.materialMgr.update();
+  DeveloperGate::Instance().Update();
+  managers.downloadBufferMgr.update();
+  if (MemoryReports::Instance().isCollectGraphicMem) DeveloperGate::Instance().TextureWindowUpdate();
   steps.update.Invoke();
 }
 
-void GameRoot::OnGUI() { ClientSteps::Instance().gui.Invoke(); }
+void GameRoot::OnGUI() {
+  if (MemoryReports::Instance().isShowGraphicWindow) DeveloperGate::Instance().TextureWindowOnGUI();
+  GameManagers::Instance().downloadBufferMgr.onGUI();
+  ClientSteps::Instance().gui.Invoke();
+}
 
 void GameRoot::OnApplicationFocus(bool hasFocus) {
   if (luaState) entries.luaFocus.Call(hasFocus);
@@ -170,7 +197,8 @@ void GameRoot::OnLowMemory() {
   ClientSteps::Instance().lowMemory.Invoke(*this);
 
   MemoryReports& reports = MemoryReports::Instance();
-  if ((Application::IsDevelopmentBuild() && DeveloperGate::Instance().isOpen()) || !reports.isLowMemColllect) return;
+  if ((Application::IsDevelopmentBuild() && DeveloperGate::Instance().IsGUIOpening()) || !reports.isLowMemColllect)
+    return;
   const float now = Time::RealTime();
   if (now < lowMemoryTimer + SecondsBetweenLowMemoryReports) return;
   lowMemoryTimer = now;
@@ -207,6 +235,8 @@ void GameRoot::Restart() {
     luaLoader = nullptr;
   }
   Tweens::KillAll();
+  const GameManagers& managers = GameManagers::Instance();
+  for (GameManagers::Manager GameManagers::*manager : StopOrder) (managers.*manager).onGameStop();
   ClientSteps::Instance().stopping.Invoke();
   AssetBundle::UnloadAll(true);
   UnloadUnusedAssets();
@@ -229,18 +259,43 @@ void GameRoot::PruneLuaBundles() { Loader(this).PruneLuaBundles(); }
 
 bool GameRoot::IsLuaFileExist(std::string_view path) { return Loader(Instance()).IsLuaFileExist(path); }
 
-std::string GameRoot::GetAliasResPath(const std::string& path) { return LuaBundleLoader::GetAliasResPath(path); }
+std::string GameRoot::GetAliasResPath(const std::string& path) {
+  const GameRoot* root = Instance();
+  return root && root->luaLoader ? root->luaLoader->GetAliasResPath(path) : path;
+}
 
-Qelua::LuaFunction GameRoot::GetLuaFunction(std::string_view name) const {
-  return luaState ? luaState->GetFunction(name) : Qelua::LuaFunction();
+void GameRoot::AddLuaWarning(std::string_view /*note*/, std::string_view /*level*/) {}
+
+void GameRoot::ReqOrvoPay(const std::string& uid, const std::string& sKey, const std::string& amount,
+                          const std::string& strRid, const std::string& strPid, const std::string& strExtscp,
+                          const std::string& strPayKey) const {
+  Channel::Instance().reqOrvoPay(uid, sKey, amount, strRid, strPid, strExtscp, strPayKey);
+}
+
+void GameRoot::ReqWmqPay(const std::string& uid, const std::string& sKey, const std::string& amount,
+                         const std::string& strRid, const std::string& strPid, const std::string& strExtscp,
+                         const std::string& strPayKey) const {
+  Channel::Instance().reqWmqPay(uid, sKey, amount, strRid, strPid, strExtscp, strPayKey);
+}
+
+void GameRoot::ReqOmrithPay(const Qelua::LuaTable& paramsTable) const { Channel::Instance().reqOmrithPay(paramsTable); }
+
+void GameRoot::OnLogin() const { Channel::Instance().onLogin(); }
+
+std::string GameRoot::GetPCChannelID() { return Channel::Instance().pcChannelId(); }
+
+std::string GameRoot::GetFixQueryUrl() { return Channel::Instance().fixQueryUrl(); }
+
+Qelua::LuaFunction GameRoot::GetLuaFunction(std::string_view funcName) const {
+  return luaState ? luaState->GetFunction(funcName) : Qelua::LuaFunction();
 }
 
 std::vector<int> GameRoot::GetAllResources() const { return entries.luaGetAllResources.Call<std::vector<int>>(); }
 
 std::vector<int> GameRoot::GetAllGameObject() const { return entries.luaGetAllGameObject.Call<std::vector<int>>(); }
 
-std::string GameRoot::GetResTraceBack(int instanceId) const {
-  return entries.luaGetResTraceBack.Call<std::string>(instanceId);
+std::string GameRoot::GetResTraceBack(int instanceID) const {
+  return entries.luaGetResTraceBack.Call<std::string>(instanceID);
 }
 
 std::optional<std::vector<std::string>> GameRoot::GetAssetBundleLeak() const {
@@ -259,8 +314,15 @@ void GameRoot::Describe(TypeBuilder<GameRoot>& type) {
       .Method("PruneLuaBundles", &GameRoot::PruneLuaBundles)
       .Method("LimitScreenResolution", &GameRoot::LimitScreenResolution)
       .Method("GetDebugTrackback", &GameRoot::GetDebugTrackback)
-      .Method("SetFrettleUserID", [](GameRoot&, std::string id) { CrashAgent::Instance().SetUserId(std::move(id)); })
-      .Method("SetFrettleSceneID", [](GameRoot&, int id) { CrashAgent::Instance().SetSceneId(id); })
+      .Method("SetFrettleUserID",
+              [](GameRoot&, std::string userID) { CrashAgent::Instance().SetUserId(std::move(userID)); })
+      .Method("SetFrettleSceneID", [](GameRoot&, int sceneID) { CrashAgent::Instance().SetSceneId(sceneID); })
+      .Method("ReqOrvoPay", &GameRoot::ReqOrvoPay)
+      .Method("ReqWmqPay", &GameRoot::ReqWmqPay)
+      .Method("ReqOmrithPay", &GameRoot::ReqOmrithPay)
+      .Method("OnLogin", &GameRoot::OnLogin)
+      .Static("GetPCChannelID", &GameRoot::GetPCChannelID)
+      .Static("GetFixQueryUrl", &GameRoot::GetFixQueryUrl)
       .Static("IsLuaFileExist", &GameRoot::IsLuaFileExist)
       .Static("GetAliasResPath", &GameRoot::GetAliasResPath)
       .Static("IsAndroid64", [] { return sizeof(void*) == 8; })
@@ -272,7 +334,7 @@ void GameRoot::Describe(TypeBuilder<GameRoot>& type) {
 
   // Scripts call these, but in this client they have nothing to do or always give the same answer.
   type.Method("OverrideLuaBundle", [](GameRoot&, std::string_view, std::string_view) {})
-      .Method("UpdateLogEnable", [](GameRoot&, bool) {})
+      .Method("UpdateLogEnable", [](GameRoot&, [[maybe_unused]] bool isForceClose) {})
       .Method("GameRealExit", [](GameRoot&) {})
       .Static("AddLuaWarning", &GameRoot::AddLuaWarning)
       .Static("GetEditorTimeStamp", [] { return 0.0; })

@@ -11,7 +11,8 @@
 
 namespace Qelua {
 class LuaLooper;
-}
+class LuaTable;
+}  // namespace Qelua
 
 namespace Halcyra {
 
@@ -37,7 +38,7 @@ class GameRoot final : public Vell::Behaviour {
   /// Null before the game starts and from a restart on.
   Qelua::LuaState* GetLuaState() const { return luaState.get(); }
   /// A global function; missing while there is no Lua state.
-  Qelua::LuaFunction GetLuaFunction(std::string_view name) const;
+  Qelua::LuaFunction GetLuaFunction(std::string_view funcName) const;
 
   /// Raised by a restart, after the scripts' `GameStop`.
   Vell::Event<>& StopEvent() { return stopEvent; }
@@ -54,9 +55,22 @@ class GameRoot final : public Vell::Behaviour {
 
   void PruneLuaBundles();
   static bool IsLuaFileExist(std::string_view path);
+  /// The live loader's alias of a packaged path; the path itself while no game runs.
   static std::string GetAliasResPath(const std::string& path);
   /// Takes a warning meant for the scripts, and drops it.
-  static void AddLuaWarning(std::string_view /*note*/, std::string_view /*level*/) {}
+  static void AddLuaWarning(std::string_view note, std::string_view level);
+
+  // The PC lobby's payments and login, passed on unchanged; without a lobby they do nothing.
+  void ReqOrvoPay(const std::string& uid, const std::string& sKey, const std::string& amount, const std::string& strRid,
+                  const std::string& strPid, const std::string& strExtscp, const std::string& strPayKey) const;
+  void ReqWmqPay(const std::string& uid, const std::string& sKey, const std::string& amount, const std::string& strRid,
+                 const std::string& strPid, const std::string& strExtscp, const std::string& strPayKey) const;
+  void ReqOmrithPay(const Qelua::LuaTable& paramsTable) const;
+  void OnLogin() const;
+  /// The PC channel's three letters; empty without a lobby.
+  static std::string GetPCChannelID();
+  /// The address of the hot-fix query; empty when the channel gives none.
+  static std::string GetFixQueryUrl();
 
   // Each of these calls one entry function of the scripts, and throws its error.
   void ExecuteGm(std::string_view gm) const { entries.luaExecuteGm.Call(gm); }
@@ -66,11 +80,11 @@ class GameRoot final : public Vell::Behaviour {
   void PlayAudio(std::string_view bundle, std::string_view asset) const { entries.luaPlayAudio.Call(bundle, asset); }
   int GetMainRoleLevel() const { return entries.luaGetMainRoleLevel.Call<int>(); }
   /// Takes "collect", or "count" for the kilobytes in use.
-  double Collectgarbage(std::string_view option) const { return entries.luaCollectgarbage.Call<double>(option); }
+  double Collectgarbage(std::string_view param) const { return entries.luaCollectgarbage.Call<double>(param); }
   /// The instance ids of the resources, and of the scene objects, that the scripts hold.
   std::vector<int> GetAllResources() const;
   std::vector<int> GetAllGameObject() const;
-  std::string GetResTraceBack(int instanceId) const;
+  std::string GetResTraceBack(int instanceID) const;
   std::optional<std::vector<std::string>> GetAssetBundleLeak() const;
   /// The real time and the scripts' stack; empty when they offer none.
   std::string GetDebugTrackback() const;
@@ -94,6 +108,8 @@ class GameRoot final : public Vell::Behaviour {
   void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
 
+  /// Starts crash reporting with the channel and the version.
+  static void InitFrettleSDK();
   void ShowLoadingScreen() const;
   void StartGame();
   void RunStartupScript(Qelua::LuaState& state);
@@ -109,8 +125,9 @@ class GameRoot final : public Vell::Behaviour {
   Vell::Event<> updateEvent;
   Vell::Subscription lowMemory;
   Phase phase = Phase::Waiting;
-  float lowMemoryTimer = 0;  ///< Real time of the last low-memory report.
-  int countDown = 0;         ///< Updates until the hot-fix query is due; 0 when it is not armed.
+  float lowMemoryTimer = 0;      ///< Real time of the last low-memory report.
+  bool startFixRequest = false;  ///< The countdown to the hot-fix query runs.
+  int countDown = 0;             ///< Updates left before the hot-fix query.
 };
 
 }  // namespace Halcyra

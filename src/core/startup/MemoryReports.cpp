@@ -61,7 +61,7 @@ std::string MemoryReports::Snapshot(bool forceCollect) const {
   std::string text = fmt::format("游戏运行时间：{}\n", Time::RealTime());
   text += fmt::format("当前Scene：{}\t已进入场景时间:{}\n", SceneName(SceneManager::ActiveScene()),
                       Time::TimeSinceSceneLoad());
-  text += (gate.graphicMemoryInfo ? gate.graphicMemoryInfo(forceCollect) : std::string()) + "\n";
+  text += gate.GetGraphicMemoryInfo(forceCollect) + "\n";
   text += fmt::format("Lua内存：{}\n", luaMemory);
   text += fmt::format("AllReserved:{}MB Allocated:{}MB Heap:{}MB HeapReserved:{}MB\n",
                       Megabytes(Application::ResidentMemory()), Megabytes(Application::AllocatedMemory()),

@@ -1,6 +1,9 @@
 #include "core/text/TextForms.h"
 
+#include <re2/re2.h>
+
 #include <array>
+#include <span>
 
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
@@ -27,6 +30,26 @@ std::pair<bool, std::array<float, Literals - 1>> Scan(std::string_view text,
     text.remove_prefix(end + literals[index].size());
   }
   if (!text.empty()) return {};
+  return {true, numbers};
+}
+
+/// Reads the numbers that the pattern's groups capture. Gives zeros unless the whole text matches and each reads.
+template <size_t Groups>
+std::pair<bool, std::array<float, Groups>> Match(std::string_view text, const RE2& pattern) {
+  std::array<std::string, Groups> parts;
+  std::array<RE2::Arg, Groups> arguments;
+  std::array<const RE2::Arg*, Groups> pointers{};
+  for (size_t index = 0; index < Groups; ++index) {
+    arguments[index] = RE2::Arg(&parts[index]);
+    pointers[index] = &arguments[index];
+  }
+  if (!RE2::FullMatchN(text, pattern, pointers.data(), Groups)) return {};
+  std::array<float, Groups> numbers{};
+  for (size_t index = 0; index < Groups; ++index) {
+    const auto number = Strings::ParseFloat(parts[index]);
+    if (!number) return {};
+    numbers[index] = *number;
+  }
   return {true, numbers};
 }
 
@@ -71,13 +94,15 @@ bool Vector4Extensions::TryParse(std::string_view text, Vector4& value) {
 }
 
 bool RectExtensions::TryParse(std::string_view text, Rect& value) {
-  const auto [matches, parts] = Scan(text, {"(x:", ", y:", ", width:", ", height:", ")"});
+  static const RE2 pattern(R"(^\(x:(.*), y:(.*), width:(.*), height:(.*)\)$)");
+  const auto [matches, parts] = Match<4>(text, pattern);
   value = {parts[0], parts[1], parts[2], parts[3]};
   return matches;
 }
 
 bool BoundsExtensions::TryParse(std::string_view text, Bounds& value) {
-  const auto [matches, parts] = Scan(text, {"Center: (", ", ", ", ", "), Extents: (", ", ", ", ", ")"});
+  static const RE2 pattern(R"(^Center: \((.*), (.*), (.*)\), Extents: \((.*), (.*), (.*)\)$)");
+  const auto [matches, parts] = Match<6>(text, pattern);
   value.center = {parts[0], parts[1], parts[2]};
   value.extents = {parts[3], parts[4], parts[5]};
   return matches;
@@ -89,7 +114,11 @@ Vector3 Vector3Extensions::Parse(std::string_view text) { return Require(&TryPar
 
 Vector4 Vector4Extensions::Parse(std::string_view text) { return Require(&TryParse, text, "Vector4"); }
 
-Rect RectExtensions::Parse(std::string_view text) { return Require(&TryParse, text, "Rect"); }
+Rect RectExtensions::Parse(std::string_view text) {
+  Rect value;
+  if (!TryParse(text, value)) throw Error("The string {} can not convert to Rect.", text);
+  return value;
+}
 
 Bounds BoundsExtensions::Parse(std::string_view text) { return Require(&TryParse, text, "Bounds"); }
 

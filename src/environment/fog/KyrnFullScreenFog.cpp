@@ -20,8 +20,12 @@ void KyrnFullScreenFog::OnEnable() {
 }
 
 void KyrnFullScreenFog::CameraPreCull(Camera& camera) {
-  effect->SetupEffect(FogMaterial, FogBlurMaterial, updateShaderPropertiesAction, true, {});
+  UpdateFogProperties(camera);
   effect->PreCullCamera(camera);
+}
+
+void KyrnFullScreenFog::UpdateFogProperties(const Camera& /*camera*/) {
+  effect->SetupEffect(FogMaterial, FogBlurMaterial, updateShaderPropertiesAction, true, {});
 }
 
 void KyrnFullScreenFog::UpdateShaderProperties(WeatherCommandBuffer& record) const {
@@ -36,7 +40,9 @@ void KyrnFullScreenFog::Describe(TypeBuilder<KyrnFullScreenFog>& type) {
   type.Field("FogProfile", &Self::FogProfile)
       .Field("FogMaterial", &Self::FogMaterial)
       .Field("FogBlurMaterial", &Self::FogBlurMaterial)
-      .Field("FogRenderQueue", &Self::FogRenderQueue);
+      .Field("FogRenderQueue", &Self::FogRenderQueue)
+      .Field("commandBufferName", &Self::commandBufferName)
+      .Field("FogFullScreenMaterial", &Self::FogFullScreenMaterial);
 }
 
 }  // namespace Halcyra

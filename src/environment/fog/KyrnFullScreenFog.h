@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "environment/fog/KyrnFogProfile.h"
 #include "environment/fog/KyrnFullScreenEffectFog.h"
@@ -20,9 +21,14 @@ class KyrnFullScreenFog final : public Vell::Behaviour {
   Vell::Ref<Vell::Material> FogMaterial;      ///< Of "Climora/Fog", or a shader with the same four passes.
   Vell::Ref<Vell::Material> FogBlurMaterial;  ///< Of "Climora/FogBlur". It is given the fog material's values too.
   Vell::CameraEvent FogRenderQueue = Vell::CameraEvent::BeforeTransparent;
+  // Kept for the scenes that give them; the fog reads neither.
+  std::string commandBufferName;
+  Vell::Ref<Vell::Material> FogFullScreenMaterial;
 
  private:
   void CameraPreCull(Vell::Camera& camera);
+  /// Hands the effect this component's materials and settings, which the build then uses.
+  void UpdateFogProperties(const Vell::Camera& camera);
   void UpdateShaderProperties(WeatherCommandBuffer& record) const;
 
   std::optional<KyrnFullScreenEffectFog> effect;

@@ -7,6 +7,7 @@
 #include "engine/application/Time.h"
 #include "engine/base/Math.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "environment/postprocessing/KyrnColorGrading.h"
 #include "environment/postprocessing/KyrnDepthOfField.h"
 
 namespace Halcyra {
@@ -187,6 +188,8 @@ template class KyrnParameterOverrideOf<Vector4>;
 template class KyrnParameterOverrideOf<Ref<Texture>>;
 template class KyrnParameterOverrideOf<std::shared_ptr<KyrnSpline>>;
 template class KyrnParameterOverrideOf<KernelSize>;
+template class KyrnParameterOverrideOf<GradingMode>;
+template class KyrnParameterOverrideOf<Tonemapper>;
 
 namespace {
 template <class Parameter, class T>

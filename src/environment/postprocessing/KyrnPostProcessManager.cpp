@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Layers.h"
 #include "environment/postprocessing/KyrnBloom.h"
+#include "environment/postprocessing/KyrnColorGrading.h"
 #include "environment/postprocessing/KyrnDepthOfField.h"
 #include "environment/postprocessing/KyrnPostProcessLayer.h"
 #include "environment/postprocessing/KyrnPostProcessVolume.h"
@@ -27,7 +28,7 @@ int LayerOf(const KyrnPostProcessVolume& volume) { return volume.GetGameObject()
 }  // namespace
 
 std::vector<KyrnPostProcessEffectType> KyrnPostProcessManager::EffectTypes() {
-  return {Effect<KyrnBloom>(), Effect<KyrnDepthOfField>(), Effect<KyrnWave>()};
+  return {Effect<KyrnBloom>(), Effect<KyrnColorGrading>(), Effect<KyrnDepthOfField>(), Effect<KyrnWave>()};
 }
 
 KyrnPostProcessManager::KyrnPostProcessManager() { ReloadBaseTypes(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "environment/postprocessing/KyrnBloom.h"
+#include "environment/postprocessing/KyrnColorGrading.h"
 #include "environment/postprocessing/KyrnDepthOfField.h"
 #include "environment/postprocessing/KyrnPostProcessManager.h"
 #include "environment/postprocessing/KyrnWave.h"
@@ -35,10 +36,11 @@ KyrnPostProcessEffectSettings* KyrnPostProcessProfile::GetEffect(std::string_vie
 KyrnBloom* KyrnPostProcessProfile::GetKyrnBloom() const { return GetExactly<KyrnBloom>(); }
 KyrnDepthOfField* KyrnPostProcessProfile::GetDepthOfField() const { return GetExactly<KyrnDepthOfField>(); }
 KyrnWave* KyrnPostProcessProfile::GetWaveSetting() const { return GetExactly<KyrnWave>(); }
+KyrnColorGrading* KyrnPostProcessProfile::GetClorGrading() const { return GetExactly<KyrnColorGrading>(); }
 
 void KyrnPostProcessProfile::SetQualityChange(int quality) {
   if (KyrnBloom* bloom = GetKyrnBloom()) bloom->active = quality < 2;
-  if (KyrnPostProcessEffectSettings* grading = GetClorGrading()) grading->active = quality < 1;
+  if (KyrnColorGrading* grading = GetClorGrading()) grading->active = quality < 1;
 }
 
 void KyrnPostProcessProfile::OnEnable() {

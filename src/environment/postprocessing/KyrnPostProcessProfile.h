@@ -40,7 +40,7 @@ class KyrnPostProcessProfile final : public Vell::DataAsset {
   KyrnBloom* GetKyrnBloom() const;
   KyrnDepthOfField* GetDepthOfField() const;
   /// The colour grading, spelt as scripts have always called it.
-  KyrnPostProcessEffectSettings* GetClorGrading() const { return GetEffect("KyrnColorGrading"); }
+  KyrnColorGrading* GetClorGrading() const;
   KyrnWave* GetWaveSetting() const;
 
   /// Switches effects off on weaker devices: bloom stays below quality 2, colour grading below 1.

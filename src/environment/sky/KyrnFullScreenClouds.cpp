@@ -37,9 +37,13 @@ void KyrnFullScreenClouds::PreSetupCommandBuffer(WeatherCommandBuffer& record) {
   }
 }
 
+void KyrnFullScreenClouds::EnsureProfile() {
+  if (!effect) effect.emplace("ClimoraFullScreenCloudsScript", RenderQueue);
+}
+
 void KyrnFullScreenClouds::OnEnable() {
   KyrnWeather::RemoveNull<KyrnFullScreenClouds>();
-  if (!effect) effect.emplace("ClimoraFullScreenCloudsScript", RenderQueue);
+  EnsureProfile();
   if (KyrnCommandBufferManager* hub = KyrnCommandBufferManager::Instance()) {
     hub->RegisterPreCull([this](Camera& camera) { effect->PreCullCamera(camera); }, this);
   }

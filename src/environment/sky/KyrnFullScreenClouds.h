@@ -34,6 +34,9 @@ class KyrnFullScreenClouds final : public Vell::Behaviour {
   /// Records a draw of the sun's mesh, or logs that it lacks a mesh or a material.
   static void RenderCelestialObject(const KyrnCelestialObject* sun, Vell::CommandBuffer& buffer);
 
+  /// Makes the effect that builds the sun pass, once.
+  void EnsureProfile();
+
   void OnEnable() override;
   void OnLateUpdate() override { effect->SetupEffect(Material, {}, {}, false, preSetupCommandBufferAction); }
   void OnDisable() override { effect->Dispose(); }

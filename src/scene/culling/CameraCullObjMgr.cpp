@@ -1,5 +1,7 @@
 #include "scene/culling/CameraCullObjMgr.h"
 
+#include <algorithm>
+
 #include "engine/application/Time.h"
 #include "engine/base/Log.h"
 #include "engine/base/ScopeExit.h"

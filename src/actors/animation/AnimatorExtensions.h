@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "actors/animation/AnimatorEventDispatcher.h"
+
+namespace Vell {
+class AnimationClip;
+class Animator;
+}  // namespace Vell
+
+namespace Halcyra {
+
+/// What the scripts call on any animator. The event calls find the object's `AnimatorEventDispatcher`, adding one
+/// that is never saved when there is none.
+class AnimatorExtensions {
+ public:
+  static void Describe(Vell::TypeBuilder<AnimatorExtensions>& type);
+
+  static AnimatorEventDispatcher& Dispatcher(Vell::Animator& animator);
+
+  static std::shared_ptr<SignalHandle> ListenEvent(Vell::Animator& animator, const std::string& eventName,
+                                                   const AnimatorEventHandler& handler) {
+    return Dispatcher(animator).ListenEvent(eventName, handler);
+  }
+  static std::shared_ptr<WaitAnimatorEvent> WaitEvent(Vell::Animator& animator, const std::string& eventName) {
+    return Dispatcher(animator).WaitEvent(eventName);
+  }
+  static void WaitEvent(Vell::Animator& animator, const std::string& eventName, const AnimatorEventHandler& complete) {
+    Dispatcher(animator).WaitEvent(eventName, complete);
+  }
+
+  /// The clip of that name; through an override set, the one that plays in place of the graph's clip of that name.
+  /// None without a controller or such a clip.
+  static Vell::Ref<Vell::AnimationClip> GetAnimationClip(Vell::Animator& animator, const std::string& name);
+};
+
+}  // namespace Halcyra
