@@ -7,6 +7,10 @@
 #include "actors/animation/AnimatorStateBehaviours.h"
 #include "actors/animation/AnimatorSynchronizer.h"
 #include "actors/effects/EffectControl.h"
+#include "actors/movement/ActorQingGong.h"
+#include "actors/movement/MoveableObject.h"
+#include "actors/picking/ClickManager.h"
+#include "actors/picking/ClickableObject.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Halcyra {
@@ -31,6 +35,18 @@ void RegisterActors() {
   RegisterType<ActorTimelineEvent::EventTime>();
   RegisterType<ActorTimelineEvent>();
   RegisterType<EffectControl>();
+  RegisterEnum<QingGongState>({{"None", QingGongState::None},
+                               {"Up", QingGongState::Up},
+                               {"Down", QingGongState::Down},
+                               {"ReadyToGround", QingGongState::ReadyToGround},
+                               {"OnGround", QingGongState::OnGround},
+                               {"Stop", QingGongState::Stop}});
+  RegisterType<ActorQingGongObject>();
+  RegisterType<ActorQingGong>();
+  RegisterType<MoveableObject>();
+  RegisterType<ClickableObject>();
+  RegisterType<Clickable>();
+  RegisterType<ClickManager>();
 }
 
 }  // namespace Halcyra
