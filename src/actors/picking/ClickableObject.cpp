@@ -31,6 +31,16 @@ void Clickable::OnCreate() {
   if (owner) node = owner->AddClickable(*this);
 }
 
+void Clickable::SetOwner(ClickableObject* value) {
+  if (!IsCreated()) {
+    owner = value;
+    return;
+  }
+  OnDestroy();
+  owner = value;
+  if (owner) node = owner->AddClickable(*this);
+}
+
 void Clickable::OnDestroy() {
   if (owner && node) owner->RemoveClickable(*node);
   node.reset();
@@ -45,7 +55,7 @@ void ClickableObject::Describe(TypeBuilder<ClickableObject>& type) {
 
 void Clickable::Describe(TypeBuilder<Clickable>& type) {
   type.Field("owner", &Clickable::owner)
-      .Property("Owner", &Clickable::Owner)
+      .Property("Owner", &Clickable::Owner, &Clickable::SetOwner)
       .Method("SetClickable", &Clickable::SetClickable);
 }
 

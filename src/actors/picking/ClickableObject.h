@@ -45,6 +45,8 @@ class Clickable final : public Vell::Behaviour {
   static void Describe(Vell::TypeBuilder<Clickable>& type);
 
   ClickableObject* Owner() const { return owner ? owner.Get() : nullptr; }
+  /// Normally set in the template; once created, the part leaves its old owner and joins the new one.
+  void SetOwner(ClickableObject* value);
   /// Switches each of its colliders on or off.
   void SetClickable(bool enabled);
 
