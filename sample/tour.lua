@@ -81,6 +81,38 @@ Wait.Seconds(0.2)
 Shoot("unprocessed")
 for _, part in ipairs({"bloom", "depthOfField", "grading"}) do courtyard.SetLook(part, true) end
 
+-- The bag: ten thousand things, of which the grid makes only the cells in view.
+Click(courtyard.hud:Find("Bag"))
+Await("the bag", function() return Sample.bag end)
+local bag = Sample.bag
+local grid = bag.grid
+Wait.Seconds(0.5)
+Shoot("bag")
+assert(grid.CellCount == 10000, "the bag holds " .. grid.CellCount .. " things")
+assert(grid.ActiveCellsStartIndex == 0, "the bag opened at " .. grid.ActiveCellsStartIndex)
+local made = #grid.ActiveCells
+assert(made > 0 and made < 60, "the bag made " .. made .. " cells for what is in view")
+
+-- A drag scrolls it on; the cells that leave come back for the rows that come in.
+local list = Centre(bag:Find("List"))
+Input.Drag(Vell.Vector2.New(list.x, list.y - 120), Vell.Vector2.New(list.x, list.y + 200), 15)
+Wait.Seconds(1)
+assert(grid.ActiveCellsStartIndex > 0, "the drag did not scroll the bag")
+-- Far down, and a click on a thing names it and sounds.
+grid:JumpToIndex(9000, 0, 0)
+Wait.Seconds(0.5)
+assert(grid.ActiveCellsStartIndex >= 8990, "the jump stopped at " .. grid.ActiveCellsStartIndex)
+local sounds = #Sample.sounds
+Click(grid.ActiveCells[9])
+assert(tostring(bag:Get("chosen")):find("第 9%d%d%d 件"), "the click named " .. tostring(bag:Get("chosen")))
+assert(Sample.sounds[sounds + 1] == "sounds:click.wav", "the click made no sound")
+Wait.Seconds(0.5)
+Shoot("bag-scrolled")
+assert(#grid.ActiveCells < 60, "scrolling made cells beyond those in view")
+
+Click(bag:Find("Close"))
+Await("the bag to close", function() return Sample.bag == nil end, 2)
+
 local cycle = KyrnDayNightCycleManager.Instance
 cycle.hour = 6.3
 Wait.Seconds(0.5)

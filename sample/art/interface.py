@@ -27,6 +27,11 @@ def outline(shape, width):
     return lambda x, y: abs(shape(x, y) + width / 2) - width / 2
 
 
+def max_of(*shapes):
+    """Where all the shapes overlap."""
+    return lambda x, y: max(shape(x, y) for shape in shapes)
+
+
 def below(shape, level):
     return lambda x, y: max(shape(x, y), y - level)
 
@@ -64,6 +69,9 @@ SHAPES = {
     "ring": [(ROUND, "#14202c90"), (outline(ROUND, 1.2), *GOLD)],
     "tick": [(stroke(14, 32, 27, 18, 5), "#ffffff"), (stroke(27, 18, 51, 47, 5), "#ffffff")],
     "footprint": [(stroke(32, 46, 32, 32, 11, 8), "#ffffff"), (disc(32, 13, 8), "#ffffff")],
+    # The bag's mark on a locked thing: a shackle over a body with its keyhole.
+    "lock": [(disc(32, 32, 30), "#0a121ac0"), (max_of(outline(disc(32, 36, 12), 5.5), lambda x, y: 34 - y), "#c8d4dc", "#ffffff"),
+             (rounded(32, 24, 16, 12, 3), *GOLD), (disc(32, 27, 3.5), "#40342c"), (stroke(32, 25, 32, 17, 1.8), "#40342c")],
 }
 
 ICONS = {

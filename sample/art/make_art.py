@@ -40,7 +40,7 @@ def files():
     for name, layers in interface.FRAMES.items():
         yield f"ui/{name}.png", interface.sprite(layers)
         yield f"ui/{name}.png.import", {"border": [14] * 4}
-    for name in ("disc", "ring", "tick"):
+    for name in ("disc", "ring", "tick", "lock"):
         yield f"ui/{name}.png", interface.sprite(interface.SHAPES[name], 192)
     yield "ui/emoji.png", interface.emoji_atlas()
     for name, layers in interface.ICONS.items():

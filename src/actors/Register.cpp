@@ -6,11 +6,34 @@
 #include "actors/animation/AnimatorParameterGroup.h"
 #include "actors/animation/AnimatorStateBehaviours.h"
 #include "actors/animation/AnimatorSynchronizer.h"
+#include "actors/attach/ActorAttachment.h"
+#include "actors/attach/AttachObject.h"
+#include "actors/audio/AudioControllers.h"
+#include "actors/audio/AudioGroup.h"
+#include "actors/audio/AudioItem.h"
+#include "actors/audio/AudioItemPlayer.h"
+#include "actors/audio/AudioManager.h"
+#include "actors/audio/AudioSourcePool.h"
 #include "actors/effects/EffectControl.h"
+#include "actors/motion/AnimEffectDebuger.h"
+#include "actors/motion/CurveMove.h"
+#include "actors/motion/DelayAnimator.h"
+#include "actors/motion/Fazhen.h"
+#include "actors/motion/FollowTarget.h"
+#include "actors/motion/Rotators.h"
+#include "actors/motion/TrailRendererController.h"
 #include "actors/movement/ActorQingGong.h"
 #include "actors/movement/MoveableObject.h"
 #include "actors/picking/ClickManager.h"
 #include "actors/picking/ClickableObject.h"
+#include "actors/projectiles/ProjectileMulitiply.h"
+#include "actors/projectiles/ProjectileSingle.h"
+#include "actors/render/ActorBlinker.h"
+#include "actors/render/ActorFadeout.h"
+#include "actors/render/ActorRender.h"
+#include "actors/render/ActorRenderEffects.h"
+#include "actors/shadows/Footprint.h"
+#include "actors/shadows/SimpleShadow.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Halcyra {
@@ -47,6 +70,57 @@ void RegisterActors() {
   RegisterType<ClickableObject>();
   RegisterType<Clickable>();
   RegisterType<ClickManager>();
+  RegisterType<AudioSubItem>();
+  RegisterType<AudioGroup>();
+  RegisterType<AudioItem>();
+  RegisterType<AudioSourcePool>();
+  RegisterType<AudioItemPlayer>();
+  RegisterType<IAudioPlayer>();
+  RegisterType<IAudioController>();
+  RegisterType<WaitAudioFinish>();
+  RegisterType<PooledAudioController>();
+  RegisterType<AudioSingleController>();
+  RegisterType<AudioSequenceController>();
+  RegisterType<AudioDummyController>();
+  RegisterType<AudioManager>();
+  RegisterType<CurveMove>();
+  RegisterType<FollowTarget>();
+  RegisterType<SelfRotate>();
+  RegisterType<RotateThis>();
+  RegisterType<Fazhen>();
+  RegisterType<DelayAnimator>();
+  RegisterType<TrailRendererController::TrailRendererItem>();
+  RegisterType<TrailRendererController>();
+  RegisterType<AnimEffectDebuger>();
+  RegisterType<Projectile>();
+  RegisterType<ProjectileSingle>();
+  RegisterType<ProjectileObject>();
+  RegisterType<ProjectileMulitiply>();
+  RegisterType<ActorAttachment>();
+  RegisterType<AttachObject::PhysiqueConfig>();
+  RegisterType<AttachObject>();
+  RegisterType<LockRotation>();
+  RegisterType<ActorAttachEffect>();
+  RegisterEnum<ActoRenderEffectType>({{"DissolveEffect", ActoRenderEffectType::DissolveEffect},
+                                      {"FadeEffect", ActoRenderEffectType::FadeEffect},
+                                      {"BlinkEffect", ActoRenderEffectType::BlinkEffect}});
+  RegisterType<ActorRender::RenderItem>();
+  RegisterType<ActorRender>();
+  RegisterType<SkinActorRender::RenderItem>();
+  RegisterType<SkinActorRender>();
+  RegisterType<IActorRenderEffect>();
+  RegisterType<ActorRenderDissolveEffect>();
+  RegisterType<ActorRenderFadeEffect>();
+  RegisterType<ActorRenderBlinkEffect>();
+  RegisterType<ActorBlinker>();
+  RegisterType<ActorFadeout::RenderItem>();
+  RegisterType<ActorFadeout>();
+  RegisterType<Footprint>();
+  RegisterType<FootprintMesh>();
+  RegisterType<FootprintManager>();
+  RegisterType<SimpleShadow>();
+  RegisterType<SimpleShadowMesh>();
+  RegisterType<SimpleShadowManager>();
 }
 
 }  // namespace Halcyra

@@ -5,8 +5,12 @@
 #include "scene/camera/CameraFollow.h"
 #include "scene/culling/AnimatorCull.h"
 #include "scene/culling/CameraCullObj.h"
+#include "scene/display/UI3DDisplay.h"
+#include "scene/display/UI3DDisplayCamera.h"
+#include "scene/display/UI3DDisplayRecord.h"
 #include "scene/effects/CameraSnapshot.h"
 #include "scene/effects/GaussianBlur.h"
+#include "scene/effects/LimitSceneEffects.h"
 #include "scene/effects/PostEffects.h"
 #include "scene/instancing/CullingGroupSpawn.h"
 #include "scene/instancing/GInstancing.h"
@@ -24,6 +28,7 @@
 #include "scene/optimiser/SceneOptimize.h"
 #include "scene/optimiser/SceneOptimizeHelper.h"
 #include "scene/optimiser/SceneOptimizeMgr.h"
+#include "scene/ordering/EffectOrderGroup.h"
 #include "scene/paths/DrawColorBoxColider.h"
 #include "scene/paths/GridFindWay.h"
 #include "scene/quality/FPSSampler.h"
@@ -84,6 +89,7 @@ void RegisterScene() {
   RegisterType<PostEffects>();
   RegisterType<GaussianBlur>();
   RegisterType<CameraSnapshot>();
+  RegisterType<LimitSceneEffects>();
   RegisterType<ReflectingSurface>();
   RegisterType<SquareMirror>();
   RegisterType<Mirror>();
@@ -111,6 +117,13 @@ void RegisterScene() {
   RegisterType<CameraCullObj>();
   RegisterType<AnimatorCull>();
   RegisterType<CameraFollow>();
+
+  RegisterType<UI3DDisplayRecord>();
+  RegisterType<UI3DDisplayCamera>();
+  RegisterType<UI3DDisplay>();
+
+  RegisterType<EffectOrderGroup>();
+  RegisterType<GPUInstancingOrderGroup>();
 
   RegisterType<Spline>();
   RegisterType<BezierSpline>();

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/GraphicsDevice.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -19,15 +20,15 @@ constexpr int curveSamples = 256;
 constexpr int curveRows = 4;
 
 struct PropertyIds {
-  PropertyId threshold = "_Threshhold";
-  PropertyId waveStrength = "_WaveStrength";
-  PropertyId bloomTex = "_BloomTex";
-  PropertyId bloomIntensity = "_BloomIntensity";
-  PropertyId saturation = "_Saturation";
-  PropertyId curveTex = "_CurveTex";
-  PropertyId vignetteIntensity = "_VignetteIntensity";
-  PropertyId sampleDist = "_fSampleDist";
-  PropertyId sampleStrength = "_fSampleStrength";
+  PropertyId threshholdID = "_Threshhold";
+  PropertyId waveStrengthID = "_WaveStrength";
+  PropertyId bloomTexID = "_BloomTex";
+  PropertyId bloomIntensityID = "_BloomIntensity";
+  PropertyId saturationID = "_Saturation";
+  PropertyId curveTexID = "_CurveTex";
+  PropertyId vignetteIntensityID = "_VignetteIntensity";
+  PropertyId motionBlurDistID = "_fSampleDist";
+  PropertyId motionBlurStrengthID = "_fSampleStrength";
 };
 
 const PropertyIds& Ids() {
@@ -42,13 +43,19 @@ void PostEffects::OnCreate() {
 }
 
 void PostEffects::OnEnable() {
+  // Every effect draws the frame into a texture of the default format.
+  if (!GraphicsDevice::Supports(RenderTextureFormat::ARGB32)) {
+    Log::Warning("The system does not support image effects.");
+    SetEnabled(false);
+    return;
+  }
   if (!combinePass.IsUsable()) {
     Log::Warning("The system does not support the combine pass shader.");
     SetEnabled(false);
     return;
   }
   if (const char* missing = enableBloom ? MissingBloomShader() : nullptr) {
-    Log::Warning("The system does not support the {} shader, turn off the bloom.", missing);
+    Log::Warning(missing);
     enableBloom = false;
   }
   rebuildResource = true;
@@ -96,9 +103,9 @@ void PostEffects::Tween(float PostEffects::*value, float endValue, float duratio
 }
 
 const char* PostEffects::MissingBloomShader() const {
-  if (!downSamplePass.IsUsable()) return "down sample";
-  if (!brightPass.IsUsable()) return "bright pass";
-  return blurPass.IsUsable() ? nullptr : "blur pass";
+  if (!downSamplePass.IsUsable()) return "The system does not support the down sample shader, turn off the bloom.";
+  if (!brightPass.IsUsable()) return "The system does not support the bright pass shader, turn off the bloom.";
+  return blurPass.IsUsable() ? nullptr : "The system does not support the blur pass shader, turn off the bloom.";
 }
 
 void PostEffects::SetUpCombine() {
@@ -145,7 +152,7 @@ void PostEffects::DrawBloom(RenderTexture& frame, const WorkTexture& bloom) {
   const WorkTexture quarter(bloom->Width(), bloom->Height());
   Graphics::Blit(BloomSource(frame), half);
   downSamplePass.Run(half, quarter);
-  brightPass.GetMaterial()->SetColor(Ids().threshold, bloomThresholdColor * bloomThreshold);
+  brightPass.GetMaterial()->SetColor(Ids().threshholdID, bloomThresholdColor * bloomThreshold);
   brightPass.Run(quarter, bloom);
   blurPass.RunVertically(bloom, quarter, bloomBlurSpread);
   blurPass.RunHorizontally(quarter, bloom, bloomBlurSpread, AspectOf(frame));
@@ -157,25 +164,25 @@ void PostEffects::Combine(RenderTexture& frame, const Ref<RenderTexture>& destin
   std::optional<WorkTexture> bloom;
   if (enableBloom && !MissingBloomShader()) {
     DrawBloom(frame, bloom.emplace(frame.Width() / 4, frame.Height() / 4));
-    material.SetTexture(Ids().bloomTex, *bloom);
-    material.SetFloat(Ids().bloomIntensity, bloomIntensity);
+    material.SetTexture(Ids().bloomTexID, *bloom);
+    material.SetFloat(Ids().bloomIntensityID, bloomIntensity);
   }
-  material.SetFloat(Ids().saturation, saturation);
-  material.SetTexture(Ids().curveTex, curveTex);
-  material.SetFloat(Ids().vignetteIntensity, vignetteIntensity);
+  material.SetFloat(Ids().saturationID, saturation);
+  material.SetTexture(Ids().curveTexID, curveTex);
+  material.SetFloat(Ids().vignetteIntensityID, vignetteIntensity);
   combinePass.Run(frame, destination);
 }
 
 void PostEffects::BlurWithWaves(RenderTexture& source, RenderTexture* destination) {
   const WorkTexture blurred(source.Width(), source.Height());
   blurPass.RunVertically(source, blurred, blurSpread);
-  wavePass.GetMaterial()->SetVector(Ids().waveStrength, {waveStrength, waveStrength, 0, 0});
+  wavePass.GetMaterial()->SetVector(Ids().waveStrengthID, {waveStrength, waveStrength, 0, 0});
   wavePass.RunHorizontally(blurred, destination, blurSpread, AspectOf(source));
 }
 
 void PostEffects::BlurMotion(RenderTexture& frame, RenderTexture* destination) {
-  motionBlurPass.GetMaterial()->SetFloat(Ids().sampleDist, motionBlurDist);
-  motionBlurPass.GetMaterial()->SetFloat(Ids().sampleStrength, motionBlurStrength);
+  motionBlurPass.GetMaterial()->SetFloat(Ids().motionBlurDistID, motionBlurDist);
+  motionBlurPass.GetMaterial()->SetFloat(Ids().motionBlurStrengthID, motionBlurStrength);
   motionBlurPass.Run(frame, destination);
 }
 

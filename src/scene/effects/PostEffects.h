@@ -60,7 +60,7 @@ class PostEffects final : public Vell::Behaviour {
   void Switch(bool& flag, bool value);
   bool AnyEffectIsOn() const;
   void Tween(float PostEffects::*value, float endValue, float duration);
-  /// The name of the first shader that bloom needs and lacks, or null.
+  /// The warning about the first shader that bloom needs and lacks, or null.
   const char* MissingBloomShader() const;
   void SetUpCombine();
   void FillCurveTexture();

@@ -51,12 +51,15 @@ class MaterialMgr : public Vell::Singleton<MaterialMgr> {
   /// The records of both kinds together.
   int RecordCount() const { return static_cast<int>(sharedMaterialsDic.size() + sharedMaterialDic.size()); }
 
-  // Clones never follow edits of their sources in the client; scripts ask and register all the same.
-  bool IsArtEdit() const { return false; }
-  bool IsNeedSyncMaterial() const { return false; }
-  void RegisterSyncMaterials(Vell::Renderer* /*renderer*/,
-                             const std::optional<std::vector<std::string>>& /*excludeKeywords*/,
-                             const std::optional<std::vector<std::string>>& /*excludeProperties*/) {}
+  // Clones never follow edits of their sources in the client, so there is nothing to register for it; scripts ask
+  // and register all the same.
+  static constexpr bool isArtEdit = false;
+  static constexpr bool isNeedSyncMaterial = false;
+  bool IsArtEdit() const { return isArtEdit; }
+  bool IsNeedSyncMaterial() const { return isNeedSyncMaterial; }
+  void RegisterSyncMaterials([[maybe_unused]] Vell::Renderer* renderer,
+                             [[maybe_unused]] const std::optional<std::vector<std::string>>& excludeKeywords,
+                             [[maybe_unused]] const std::optional<std::vector<std::string>>& excludeProperties) {}
   void UnRegisterSyncMaterials(Vell::Renderer* /*renderer*/) {}
 
  private:

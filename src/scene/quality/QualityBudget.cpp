@@ -9,6 +9,31 @@ namespace Halcyra {
 
 using namespace Vell;
 
+namespace {
+
+/// Takes an item out of the list of its priority, and the list out of the table once it is empty.
+template <class Table>
+bool TakeOut(Table& table, int priority, const std::shared_ptr<QualityBudget::PayloadItem>& item) {
+  const auto list = table.find(priority);
+  if (list == table.end()) return false;
+  auto& items = list->second.items;
+  const auto place = std::ranges::find(items, item);
+  if (place == items.end()) return false;
+  list->second.Payload -= item->Payload;
+  items.erase(place);
+  if (items.empty()) table.erase(list);
+  return true;
+}
+
+template <class Table>
+void Append(Table& table, int priority, const std::shared_ptr<QualityBudget::PayloadItem>& item) {
+  QualityBudget::PayloadList& list = table[priority];
+  list.items.push_back(item);
+  list.Payload += item->Payload;
+}
+
+}  // namespace
+
 void QualityBudget::SetBudget(int value) {
   budget = value;
   if (payload < budget) {
@@ -19,73 +44,81 @@ void QualityBudget::SetBudget(int value) {
 }
 
 QualityBudget::Handle QualityBudget::AddPayload(int priority, int cost, const Action& enable, const Action& disable) {
-  auto item = std::make_shared<PayloadHandle>();
-  item->priority = priority;
-  item->payload = cost;
-  item->enable = enable;
-  item->disable = disable;
+  auto item = std::make_shared<PayloadItem>(PayloadItem{.Payload = cost, .Enable = enable, .Disable = disable});
+  auto handle = std::make_shared<PayloadHandle>();
+  handle->priority = priority;
+  handle->node = item;
+  item->Handle = handle;
 
   const bool fits = payload + cost <= budget || cost < RoomAt(priority);
   if (fits) Downgrade(cost);
-  Enter(item, fits);
-  return item;
+  Enter(item, priority, fits);
+  return handle;
 }
 
 void QualityBudget::RemovePayload(const Handle& handle) {
-  if (!handle || !Leave(handle)) throw Error("The payload is not in this budget");
+  const std::shared_ptr<PayloadItem> item = handle ? handle->node.lock() : nullptr;
+  if (!item || !Leave(item, handle->priority, handle->enableTable)) {
+    throw Error("The payload is not in this budget");
+  }
+  handle->node.reset();
   // A callback often holds its own handle.
-  handle->enable = nullptr;
-  handle->disable = nullptr;
+  item->Enable = nullptr;
+  item->Disable = nullptr;
 }
 
 /// What is free, and what disabling all less important features would free.
 int64_t QualityBudget::RoomAt(int priority) const {
   int64_t room = budget - payload;
-  for (const auto& [listPriority, items] : enableTable) {
+  for (const auto& [listPriority, list] : enableTable) {
     if (listPriority >= priority) break;
-    for (const Handle& item : items) room += item->payload;
+    room += list.Payload;
   }
   return room;
 }
 
 void QualityBudget::Downgrade(int roomToLeave) {
   while (payload + roomToLeave > budget && !enableTable.empty()) {
-    const Handle item = enableTable.begin()->second.front();
-    Leave(item);
-    Enter(item, false);
+    const auto& [priority, list] = *enableTable.begin();
+    const std::shared_ptr<PayloadItem> item = list.items.front();
+    const int itemPriority = priority;
+    Leave(item, itemPriority, true);
+    Enter(item, itemPriority, false);
   }
 }
 
 void QualityBudget::Upgrade() {
   while (!disableTable.empty()) {
-    const Handle item = disableTable.rbegin()->second.front();
-    if (payload + item->payload > budget) return;
-    Leave(item);
-    Enter(item, true);
+    const auto& [priority, list] = *disableTable.begin();
+    const std::shared_ptr<PayloadItem> item = list.items.front();
+    if (payload + item->Payload > budget) return;
+    const int itemPriority = priority;
+    Leave(item, itemPriority, false);
+    Enter(item, itemPriority, true);
   }
 }
 
-void QualityBudget::Enter(const Handle& item, bool enabled) {
-  item->enabled = enabled;
-  TableOf(*item)[item->priority].push_back(item);
-  if (enabled) payload += item->payload;
+void QualityBudget::Enter(const std::shared_ptr<PayloadItem>& item, int priority, bool enabled) {
+  if (enabled) {
+    Append(enableTable, priority, item);
+    payload += item->Payload;
+  } else {
+    Append(disableTable, priority, item);
+  }
+  if (const Handle handle = item->Handle.lock()) handle->enableTable = enabled;
+  // Taken out first: the callback may remove the feature, and with it the callbacks.
+  const Action callback = enabled ? item->Enable : item->Disable;
   try {
-    (enabled ? item->enable : item->disable)();
+    callback();
   } catch (const std::exception& exception) {
     Log::Error(exception.what());
   }
 }
 
-bool QualityBudget::Leave(const Handle& item) {
-  Table& table = TableOf(*item);
-  const auto list = table.find(item->priority);
-  if (list == table.end()) return false;
-  const auto place = std::ranges::find(list->second, item);
-  if (place == list->second.end()) return false;
-
-  if (item->enabled) payload -= item->payload;
-  list->second.erase(place);
-  if (list->second.empty()) table.erase(list);
+bool QualityBudget::Leave(const std::shared_ptr<PayloadItem>& item, int priority, bool enabled) {
+  if (!enabled) return TakeOut(disableTable, priority, item);
+  if (!TakeOut(enableTable, priority, item)) return false;
+  payload -= item->Payload;
   return true;
 }
 

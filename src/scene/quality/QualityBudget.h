@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -21,25 +22,44 @@ class QualityBudget {
  public:
   static void Describe(Vell::TypeBuilder<QualityBudget>& type);
 
-  /// One feature.
+  struct PayloadItem;
+
+  /// What the caller keeps of one feature. It names the feature's table until the feature is removed.
   class PayloadHandle {
    public:
     static void Describe(Vell::TypeBuilder<PayloadHandle>& type);
 
     int Priority() const { return priority; }
     /// Whether the feature is enabled.
-    bool EnableTable() const { return enabled; }
+    bool EnableTable() const { return enableTable; }
 
    private:
     friend class QualityBudget;
 
     int priority = 0;
-    int payload = 0;
-    bool enabled = false;
-    Vell::Action enable;
-    Vell::Action disable;
+    bool enableTable = false;
+    std::weak_ptr<PayloadItem> node;  ///< The feature; it expires once the feature is removed.
   };
   using Handle = std::shared_ptr<PayloadHandle>;
+
+  /// One feature, as a table holds it.
+  struct PayloadItem {
+    int Payload = 0;
+    Vell::Action Enable;
+    Vell::Action Disable;
+    std::weak_ptr<PayloadHandle> Handle;
+  };
+
+  /// The features of one priority, oldest first.
+  struct PayloadList {
+    std::list<std::shared_ptr<PayloadItem>> items;
+    int64_t Payload = 0;  ///< The sum of the items' costs.
+  };
+
+  /// The enabled features go lowest priority first, so that the least important are disabled first; the disabled ones
+  /// highest first, so that the most important are enabled first.
+  using EnableComparer = std::less<int>;
+  using DisableComparer = std::greater<int>;
 
   explicit QualityBudget(int budget) : budget(budget) {}
 
@@ -55,20 +75,18 @@ class QualityBudget {
   void RemovePayload(const Handle& handle);
 
  private:
-  /// The features of each priority; no list is empty.
-  using Table = std::map<int, std::list<Handle>>;
+  /// No list in either table is empty.
+  std::map<int, PayloadList, EnableComparer> enableTable;
+  std::map<int, PayloadList, DisableComparer> disableTable;
 
-  Table& TableOf(const PayloadHandle& item) { return item.enabled ? enableTable : disableTable; }
   int64_t RoomAt(int priority) const;
   void Downgrade(int roomToLeave);
   void Upgrade();
-  void Enter(const Handle& item, bool enabled);
-  bool Leave(const Handle& item);
+  void Enter(const std::shared_ptr<PayloadItem>& item, int priority, bool enabled);
+  bool Leave(const std::shared_ptr<PayloadItem>& item, int priority, bool enabled);
 
   int budget;
   int64_t payload = 0;
-  Table enableTable;
-  Table disableTable;
 };
 
 }  // namespace Halcyra

@@ -16,7 +16,7 @@ constexpr int levelAfterStop = 2;
 struct QualityState : Singleton<QualityState> {
   Ref<QualityConfig> config;
   int level = 0;
-  Event<> changed;
+  Event<> onQualityChanged;  ///< Told of each change of level, in the order of listening.
 };
 
 }  // namespace
@@ -45,7 +45,7 @@ void QualityConfig::SetOverrideShadowQuality(int level, int shadowQuality) {
   if (level == QualityLevel()) found->Active();
 }
 
-Event<>& QualityConfig::QualityChanged() { return QualityState::Instance().changed; }
+Event<>& QualityConfig::QualityChanged() { return QualityState::Instance().onQualityChanged; }
 
 std::shared_ptr<QualityListener> QualityConfig::ListenQualityChanged(const Action& callback) {
   return std::make_shared<QualityListener>(QualityListener{QualityChanged().Add(callback)});

@@ -10,12 +10,14 @@ namespace Halcyra {
 using namespace Vell;
 
 void QualityControlPostEffects::OnCreate() {
+  postEffects = GetComponent<PostEffects>();
   listenNode = QualityConfig::QualityChanged().Add([this] { ApplyCurrentLevel(); });
   ApplyCurrentLevel();
 }
 
 void QualityControlPostEffects::ApplyCurrentLevel() const {
-  auto& effects = RequireComponent<PostEffects>();
+  if (!postEffects) return;
+  PostEffects& effects = *postEffects;
   const int level = QualityConfig::QualityLevel();
   effects.SetEnableBloom(IsEnabledAtLevel(bloomEnabledLevels, level));
   effects.SetEnableColorCurve(IsEnabledAtLevel(colorCurveEnabledLevels, level));

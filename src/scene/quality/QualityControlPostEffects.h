@@ -7,7 +7,9 @@
 
 namespace Halcyra {
 
-/// Switches four effects of the `PostEffects` on its object with the quality level.
+class PostEffects;
+
+/// Switches four effects of the `PostEffects` on its object with the quality level; without one it does nothing.
 class QualityControlPostEffects final : public Vell::Behaviour {
  public:
   static void Describe(Vell::TypeBuilder<QualityControlPostEffects>& type);
@@ -22,6 +24,7 @@ class QualityControlPostEffects final : public Vell::Behaviour {
   std::vector<bool> colorCurveEnabledLevels;
   std::vector<bool> saturationEnabledLevels;
   std::vector<bool> vignetteEnabledLevels;
+  Vell::Ref<PostEffects> postEffects;  ///< Taken when created.
   Vell::Subscription listenNode;
 };
 

@@ -12,9 +12,11 @@ namespace Halcyra {
 
 using namespace Vell;
 
+void CullingCamera::OnCreate() { cullCamera = GetComponent<Camera>(); }
+
 void CullingCamera::OnPreCull() {
-  std::array<Plane, 6> planes;
-  GeometryUtilityHelper::ExtractPlanes(planes, RequireComponent<Camera>());
+  if (!cullCamera) return;
+  GeometryUtilityHelper::ExtractPlanes(planes, *cullCamera);
   isCulling = true;
   CullingManager::Instance().CullingRenderers(planes);
 }

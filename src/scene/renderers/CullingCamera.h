@@ -1,6 +1,13 @@
 #pragma once
 
+#include <array>
+
+#include "engine/base/Plane.h"
 #include "engine/object/Behaviour.h"
+
+namespace Vell {
+class Camera;
+}
 
 namespace Halcyra {
 
@@ -10,12 +17,15 @@ class CullingCamera final : public Vell::Behaviour {
   static void Describe(Vell::TypeBuilder<CullingCamera>& type);
 
  private:
+  void OnCreate() override;
   void OnPreCull() override;
   void OnPostRender() override { Restore(); }
   void OnDisable() override { Restore(); }
 
   void Restore();
 
+  Vell::Ref<Vell::Camera> cullCamera;  ///< Taken when created.
+  std::array<Vell::Plane, 6> planes;   ///< Refilled at each pass.
   bool isCulling = false;
 };
 

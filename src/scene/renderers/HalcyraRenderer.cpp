@@ -16,13 +16,14 @@ using namespace Vell;
 namespace {
 
 struct EffectManagers : Singleton<EffectManagers> {
-  Event<HalcyraRenderer&, ShaderKeywords&, std::shared_ptr<PropertyBlock>&> setup;
+  /// Each registered manager's set-up, in the order of registration.
+  Event<HalcyraRenderer&, ShaderKeywords&, std::shared_ptr<PropertyBlock>&> effectManagers;
 };
 
 }  // namespace
 
 Listener HalcyraRenderer::RegisterEffectManager(RenderEffectManager& manager) {
-  return EffectManagers::Instance().setup.Add(
+  return EffectManagers::Instance().effectManagers.Add(
       [&manager](HalcyraRenderer& wrapper, ShaderKeywords& wanted, std::shared_ptr<Vell::PropertyBlock>& block) {
         manager.SetupRenderer(wrapper, wanted, block);
       });
@@ -66,7 +67,8 @@ void HalcyraRenderer::Dispose() {
 void HalcyraRenderer::ChooseMaterials() {
   if (!materials) return;
   ShaderKeywords wanted = keywords;
-  if (const EffectManagers* managers = EffectManagers::Existing()) managers->setup.Invoke(*this, wanted, propertyBlock);
+  if (const EffectManagers* managers = EffectManagers::Existing())
+    managers->effectManagers.Invoke(*this, wanted, propertyBlock);
 
   Renderer* renderer = VellRenderer();
   if (!renderer || !materials) return;

@@ -8,7 +8,7 @@ using namespace Vell;
 
 size_t RendererMaterialCache::KeyHash::operator()(const CacheKey& key) const noexcept {
   constexpr uint32_t prime = 397;
-  const uint32_t material = static_cast<uint32_t>(key.materialId) * prime;
+  const uint32_t material = static_cast<uint32_t>(key.MaterialID) * prime;
   return ((material ^ static_cast<uint32_t>(key.renderQueue)) * prime) ^ key.keywords.Hash();
 }
 

@@ -24,7 +24,7 @@ class RendererMaterialCache : public Vell::Singleton<RendererMaterialCache> {
 
  private:
   struct CacheKey {
-    int32_t materialId = 0;
+    int32_t MaterialID = 0;  ///< The source's instance id.
     int renderQueue = -1;
     ShaderKeywords keywords;
 

@@ -10,9 +10,15 @@ namespace Halcyra {
 
 using namespace Vell;
 
-using Groups = Singleton<OrderedSet<Ref<SceneRenderers>>>;
+namespace {
 
-std::vector<Ref<SceneRenderers>> SceneRenderers::Instances() { return Groups::Instance().Keys(); }
+struct Groups : Singleton<Groups> {
+  OrderedSet<Ref<SceneRenderers>> sceneRenderersList;  ///< Every live group, oldest first.
+};
+
+}  // namespace
+
+std::vector<Ref<SceneRenderers>> SceneRenderers::Instances() { return Groups::Instance().sceneRenderersList.Keys(); }
 
 const std::vector<Ref<HalcyraRenderer>>& SceneRenderers::Renderers() {
   if (!renderers) {
@@ -22,9 +28,9 @@ const std::vector<Ref<HalcyraRenderer>>& SceneRenderers::Renderers() {
   return *renderers;
 }
 
-void SceneRenderers::OnCreate() { Groups::Instance().insert(this); }
+void SceneRenderers::OnCreate() { Groups::Instance().sceneRenderersList.insert(this); }
 
-void SceneRenderers::OnDestroy() { Groups::Instance().erase(this); }
+void SceneRenderers::OnDestroy() { Groups::Instance().sceneRenderersList.erase(this); }
 
 void SceneRenderers::Describe(TypeBuilder<SceneRenderers>& type) {
   type.StaticProperty("Instances", &SceneRenderers::Instances).Property("Renderers", &SceneRenderers::Renderers);

@@ -67,6 +67,7 @@ void RegisterUIFramework() {
   RegisterEnum<TransitionModeEnum>({{"Instant", TransitionModeEnum::Instant}, {"Fade", TransitionModeEnum::Fade}});
   RegisterType<UIVariableBindActive>();
   RegisterType<UIVariableBindColor>();
+  RegisterType<UIVariableBindGray>();
   RegisterType<UIVariableBindImageBool>();
   RegisterType<UIVariableBindInteractable>();
   RegisterType<UIVariableBindToggle>();
@@ -83,6 +84,7 @@ void RegisterUIFramework() {
 
   RegisterType<ButtonEx>();
   RegisterType<ClickSound>();
+  RegisterType<ButtonTransition>();
   RegisterType<ButtonActivator>();
   RegisterType<EventTriggerListener>();
   RegisterType<ToggleFollower>();

@@ -12,6 +12,7 @@
 #include "ui/framework/binds/BoolBinds.h"
 #include "ui/framework/binds/ImageBinds.h"
 #include "ui/framework/binds/ValueBinds.h"
+#include "ui/framework/effects/UIGrayscale.h"
 
 namespace Testing {
 namespace {
@@ -124,6 +125,31 @@ TEST_F(Binds, AColourBindGivesTheShadowTheDisabledColourAndBackItsOwn) {
   EXPECT_THAT(ScreenPixel(100, 100), IsColor(Color::Green));
   Step();
   EXPECT_THAT(ScreenPixel(100, 100), IsColor(Color::White));
+}
+
+TEST_F(Binds, AFalseVariableGreysAnImageAndATrueOneGivesBackItsColour) {
+  GameObject& panel = Panel(R"({"type": "Image", "color": [1, 0, 0, 1]}, {"type": "UIGrayscale"},
+    {"type": "UIVariableBindGray", "variables": [{"variableName": "b"}]})");
+  const float grey = Color::Red.Grayscale();
+  Step();
+  EXPECT_THAT(ScreenPixel(100, 100), IsColor({grey, grey, grey, 1}));
+  Run("vars:FindVariable('b'):SetBoolean(true)");
+  Step();
+  EXPECT_THAT(ScreenPixel(100, 100), IsColor(Color::Red));
+  EXPECT_EQ(Child(panel).RequireComponent<UIGrayscale>().GrayScale(), 0);
+
+  // Levels of its own, here from a number: half grey while the count is below 3.
+  GameObject& counted = Panel(R"({"type": "Image", "color": [1, 0, 0, 1]}, {"type": "UIGrayscale"},
+    {"type": "UIVariableBindGray", "enabledGray": 128, "disabledGray": 0,
+     "variables": [{"variableName": "i", "compareMode": "Less", "referenceInt": 3}]})");
+  Destroy(panel);
+  Step();
+  const Color half = Color::Lerp({grey, grey, grey, 1}, Color::Red, 1 - 128.0F / 255);
+  EXPECT_THAT(ScreenPixel(100, 100), IsColor(half));
+  Run("vars:FindVariable('i'):SetInteger(3)");
+  Step();
+  EXPECT_THAT(ScreenPixel(100, 100), IsColor(Color::Red));
+  EXPECT_EQ(Child(counted).RequireComponent<UIGrayscale>().GrayScale(), 0);
 }
 
 TEST_F(Binds, ATextShowsItsFormatOrItsFirstValue) {

@@ -6,7 +6,9 @@
 #include "engine/ui/widgets/Toggle.h"
 #include "server/HttpServer.h"
 #include "support/Pixels.h"
+#include "ui/framework/controls/Buttons.h"
 #include "ui/framework/controls/ToggleFollowers.h"
+#include "ui/framework/effects/UIGrayscale.h"
 #include "ui/framework/images/LoadRawImageURL.h"
 
 namespace Testing {
@@ -40,6 +42,46 @@ TEST_F(Controls, AClickReachesTheSoundHandlerAndTheScriptsListeners) {
   Click({100, 100});
   Click({100, 180});
   EXPECT_EQ(Eval<std::string>("heard"), "pressed down sound/click click ");
+}
+
+TEST_F(Controls, ADisabledButtonGreysByItsTransitionAndComesBackWhenUsable) {
+  GameObject& panel = ShowPanel(R"({"components": [{"type": "Canvas"}],
+    "children": [{"name": "B", "components": [{"type": "Image", "color": [1, 0, 0, 1]}, {"type": "UIGrayscale", "grayscale": 128},
+      {"type": "ButtonEx", "transition": "None", "interactable": false}, {"type": "ButtonTransition", "gryascale": "@.:UIGrayscale"}]}]})");
+  GameObject& object = panel.GetTransform().Find("B")->GetGameObject();
+  auto& button = object.RequireComponent<ButtonEx>();
+  auto& grey = object.RequireComponent<UIGrayscale>();
+  const float level = Color::Red.Grayscale();
+  Step();
+  // The defaults, which look inverted: 0 when disabled, 255 otherwise.
+  EXPECT_EQ(grey.GrayScale(), 0);
+  EXPECT_THAT(ScreenPixel(100, 100), IsColor(Color::Red));
+  button.SetInteractable(true);
+  Step();
+  EXPECT_EQ(grey.GrayScale(), 255);
+  EXPECT_THAT(ScreenPixel(100, 100), IsColor({level, level, level, 1}));
+
+  // A template's own levels, state by state; the selected state leaves the level as it was.
+  GameObject& styled = ShowPanel(R"({"components": [{"type": "Canvas"}],
+    "children": [{"name": "B", "components": [{"type": "Image", "color": [1, 0, 0, 1]}, {"type": "UIGrayscale", "grayscale": 99},
+      {"type": "ButtonEx", "transition": "None"}, {"type": "ButtonTransition", "gryascale": "@.:UIGrayscale", "normalGray": 0,
+       "highlightedGray": 10, "pressedGray": 20, "disabledGray": 255}]}]})");
+  Destroy(panel);
+  GameObject& second = styled.GetTransform().Find("B")->GetGameObject();
+  auto& transition = second.RequireComponent<ButtonTransition>();
+  auto& styledGrey = second.RequireComponent<UIGrayscale>();
+  EXPECT_EQ(styledGrey.GrayScale(), 0);
+  transition.ToPressedHandler();
+  EXPECT_EQ(styledGrey.GrayScale(), 20);
+  second.RequireComponent<ButtonEx>().SetInteractable(false);
+  EXPECT_EQ(styledGrey.GrayScale(), 255);
+  Step();
+  EXPECT_THAT(ScreenPixel(100, 100), IsColor({level, level, level, 1}));
+
+  // Destroyed, it no longer follows the button.
+  DestroyImmediate(transition);
+  second.RequireComponent<ButtonEx>().SetInteractable(true);
+  EXPECT_EQ(styledGrey.GrayScale(), 255);
 }
 
 TEST_F(Controls, ToggleFollowersShowTheStateAndLetGoWhenDestroyed) {

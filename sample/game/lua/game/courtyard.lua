@@ -1,6 +1,7 @@
 -- The courtyard (world/courtyard.scene): the hero runs a lap of the court and stops before the camera, the hour
 -- moves on, and the HUD shows who is here.
 local View = require "game.view"
+local bag = require "game.bag"
 
 local assets = Qelua.Type("Halcyra.AssetManager")
 local courtyard = {}
@@ -56,6 +57,16 @@ function courtyard.Enter(welcome)
   hud:Set("name", welcome.name)
   hud:Set("greeting", welcome.message)
   courtyard.hud = hud
+  courtyard.things = bag.Things(10000)
+  hud:Listen("OpenBag", function()
+    if Sample.bag ~= nil then return end
+    Sample.bag = false -- while it opens
+    Wait.Run(function()
+      local ok, opened = pcall(bag.Open, courtyard.things, function() Sample.bag = nil end)
+      Sample.bag = ok and opened or nil
+      if not ok then print_error(opened) end
+    end)
+  end)
   UpdateBeat:Add(function()
     if not Qelua.IsNull(hud.object) then hud:Set("hour", cycle.hour) end
   end)

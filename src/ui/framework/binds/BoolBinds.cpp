@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Shadow.h"
 #include "engine/ui/widgets/Toggle.h"
+#include "ui/framework/effects/UIGrayscale.h"
 
 namespace Halcyra {
 
@@ -39,6 +40,12 @@ void UIVariableBindColor::OnValueChanged() {
   if (shadow) shadow->SetEffectColor(result ? shadowColor : disabledColor);
 }
 
+void UIVariableBindGray::OnValueChanged() {
+  UIGrayscale& effect = Require(*this, grayscale);
+  // The effect refreshes only when its level changes.
+  effect.SetGrayScale(GetResult() ? enabledGray : disabledGray);
+}
+
 void UIVariableBindImageBool::OnValueChanged() { Require(*this, image).SetSprite(GetResult() ? on : off); }
 
 void UIVariableBindInteractable::OnValueChanged() { Require(*this, selectable).SetInteractable(GetResult()); }
@@ -57,6 +64,12 @@ void UIVariableBindColor::Describe(TypeBuilder<UIVariableBindColor>& type) {
       .Field("graphic", &UIVariableBindColor::graphic)
       .Field("shadow", &UIVariableBindColor::shadow)
       .Field("shadowColor", &UIVariableBindColor::shadowColor);
+}
+
+void UIVariableBindGray::Describe(TypeBuilder<UIVariableBindGray>& type) {
+  type.Field("enabledGray", &UIVariableBindGray::enabledGray)
+      .Field("disabledGray", &UIVariableBindGray::disabledGray)
+      .Field("grayscale", &UIVariableBindGray::grayscale);
 }
 
 void UIVariableBindImageBool::Describe(TypeBuilder<UIVariableBindImageBool>& type) {

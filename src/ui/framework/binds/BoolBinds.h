@@ -18,6 +18,8 @@ class Toggle;
 
 namespace Halcyra {
 
+class UIGrayscale;
+
 /// Switches its own object on and off, at once or by fading its canvas group.
 class UIVariableBindActive final : public UIVariableBindBool {
  public:
@@ -42,6 +44,19 @@ class UIVariableBindColor final : public UIVariableBindBool {
   Vell::Ref<Vell::UI::Graphic> graphic;
   Vell::Ref<Vell::UI::Shadow> shadow;
   Vell::Color shadowColor;  ///< That of a shadow found on the object, taken the first time.
+};
+
+/// Greys its object through its grey-scale effect: `enabledGray` while the result is true, `disabledGray` while false.
+/// Levels are those of `UIGrayscale.GrayScale`, 0 none to 255 wholly grey.
+class UIVariableBindGray final : public UIVariableBindBool {
+ public:
+  static void Describe(Vell::TypeBuilder<UIVariableBindGray>& type);
+  void OnValueChanged() override;
+
+ private:
+  int enabledGray = 0;
+  int disabledGray = 255;
+  Vell::Ref<UIGrayscale> grayscale;
 };
 
 /// Shows one of two sprites.

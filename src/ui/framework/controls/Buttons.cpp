@@ -3,6 +3,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/widgets/Toggle.h"
+#include "ui/framework/effects/UIGrayscale.h"
 
 namespace Halcyra {
 
@@ -22,6 +23,34 @@ void ButtonEx::DoStateTransition(UI::SelectionState state, bool instant) {
     case UI::SelectionState::Selected:
       return;
   }
+}
+
+void ButtonTransition::OnCreate() {
+  button = GetComponent<ButtonEx>();
+  if (!button) return;
+  listening.push_back(button->ToNormalEvent.Add([this] { ToNormalHandler(); }));
+  listening.push_back(button->ToHighlightedEvent.Add([this] { ToHighlightedHandler(); }));
+  listening.push_back(button->ToPressedEvent.Add([this] { ToPressedHandler(); }));
+  listening.push_back(button->ToDisabledEvent.Add([this] { ToDisabledHandler(); }));
+}
+
+void ButtonTransition::OnEnable() {
+  if (!button) return;
+  if (button->Interactable()) {
+    ToNormalHandler();
+  } else {
+    ToDisabledHandler();
+  }
+}
+
+void ButtonTransition::Dispose() {
+  listening.clear();
+  Behaviour::Dispose();
+}
+
+void ButtonTransition::Show(int level) const {
+  // The effect refreshes only when its level changes.
+  if (gryascale) gryascale->SetGrayScale(level);
 }
 
 ClickSound::ClickDelegate& ClickSound::OnClick() { return Handler::Instance().onClick; }
@@ -63,6 +92,15 @@ void ButtonEx::Describe(TypeBuilder<ButtonEx>& type) {
       .Property("ToHighlightedEvent", &ButtonEx::ToHighlightedEvent)
       .Property("ToPressedEvent", &ButtonEx::ToPressedEvent)
       .Property("ToDisabledEvent", &ButtonEx::ToDisabledEvent);
+}
+
+void ButtonTransition::Describe(TypeBuilder<ButtonTransition>& type) {
+  type.Field("gryascale", &ButtonTransition::gryascale)
+      .Field("normalGray", &ButtonTransition::normalGray)
+      .Field("highlightedGray", &ButtonTransition::highlightedGray)
+      .Field("pressedGray", &ButtonTransition::pressedGray)
+      .Field("disabledGray", &ButtonTransition::disabledGray)
+      .Field("button", &ButtonTransition::button);
 }
 
 void ClickSound::Describe(TypeBuilder<ClickSound>& type) {

@@ -14,6 +14,8 @@ class Toggle;
 
 namespace Halcyra {
 
+class UIGrayscale;
+
 /// A button that says when its look changes to each state but the selected one.
 class ButtonEx final : public Vell::UI::Button {
  public:
@@ -26,6 +28,33 @@ class ButtonEx final : public Vell::UI::Button {
 
  protected:
   void DoStateTransition(Vell::UI::SelectionState state, bool instant) override;
+};
+
+/// Greys a button by its look: one grey level for each state but the selected one, which leaves the level as it was.
+/// Levels are those of `UIGrayscale.GrayScale`, 0 none to 255 wholly grey.
+class ButtonTransition final : public Vell::Behaviour {
+ public:
+  static void Describe(Vell::TypeBuilder<ButtonTransition>& type);
+
+  void ToNormalHandler() { Show(normalGray); }
+  void ToHighlightedHandler() { Show(highlightedGray); }
+  void ToPressedHandler() { Show(pressedGray); }
+  void ToDisabledHandler() { Show(disabledGray); }
+
+ private:
+  void OnCreate() override;
+  /// Shows the level of the button's state: normal while it may be used, else disabled.
+  void OnEnable() override;
+  void Dispose() override;
+  void Show(int level) const;
+
+  Vell::Ref<UIGrayscale> gryascale;  ///< Spelled as the templates store it.
+  int normalGray = 255;
+  int highlightedGray = 255;
+  int pressedGray = 255;
+  int disabledGray = 0;
+  Vell::Ref<ButtonEx> button;  ///< That of its own object.
+  std::vector<Vell::Subscription> listening;
 };
 
 /// Plays a sound when its object is clicked, through the one handler that the client installs at start-up.
