@@ -22,6 +22,10 @@
 #include "actors/motion/FollowTarget.h"
 #include "actors/motion/Rotators.h"
 #include "actors/motion/TrailRendererController.h"
+#include "actors/movement/ActorQingGong.h"
+#include "actors/movement/MoveableObject.h"
+#include "actors/picking/ClickManager.h"
+#include "actors/picking/ClickableObject.h"
 #include "actors/projectiles/ProjectileMulitiply.h"
 #include "actors/projectiles/ProjectileSingle.h"
 #include "actors/render/ActorBlinker.h"
@@ -54,6 +58,18 @@ void RegisterActors() {
   RegisterType<ActorTimelineEvent::EventTime>();
   RegisterType<ActorTimelineEvent>();
   RegisterType<EffectControl>();
+  RegisterEnum<QingGongState>({{"None", QingGongState::None},
+                               {"Up", QingGongState::Up},
+                               {"Down", QingGongState::Down},
+                               {"ReadyToGround", QingGongState::ReadyToGround},
+                               {"OnGround", QingGongState::OnGround},
+                               {"Stop", QingGongState::Stop}});
+  RegisterType<ActorQingGongObject>();
+  RegisterType<ActorQingGong>();
+  RegisterType<MoveableObject>();
+  RegisterType<ClickableObject>();
+  RegisterType<Clickable>();
+  RegisterType<ClickManager>();
   RegisterType<AudioSubItem>();
   RegisterType<AudioGroup>();
   RegisterType<AudioItem>();
