@@ -34,6 +34,13 @@
 #include "actors/render/ActorRenderEffects.h"
 #include "actors/shadows/Footprint.h"
 #include "actors/shadows/SimpleShadow.h"
+#include "actors/triggers/ActorTriggerCamera.h"
+#include "actors/triggers/ActorTriggerEffect.h"
+#include "actors/triggers/ActorTriggerFootstep.h"
+#include "actors/triggers/ActorTriggerHalt.h"
+#include "actors/triggers/ActorTriggerSceneFade.h"
+#include "actors/triggers/ActorTriggerSound.h"
+#include "actors/triggers/ActorTriggers.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Halcyra {
@@ -121,6 +128,16 @@ void RegisterActors() {
   RegisterType<SimpleShadow>();
   RegisterType<SimpleShadowMesh>();
   RegisterType<SimpleShadowManager>();
+  RegisterType<IActorTarget>();
+  RegisterType<ActorTriggerBase>();
+  RegisterType<ActorTriggerEffect>();
+  RegisterType<ActorTriggerHalt>();
+  RegisterType<ActorTriggerSound>();
+  RegisterType<ActorTriggerCameraShake>();
+  RegisterType<ActorTriggerCameraFOV>();
+  RegisterType<ActorTriggerSceneFade>();
+  RegisterType<ActorTriggerFootstep>();
+  RegisterType<ActorTriggers>();
 }
 
 }  // namespace Halcyra
