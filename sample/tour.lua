@@ -128,7 +128,7 @@ end
 local yaw, distance = Heading(), follow.Distance
 Input.MoveMouse(Vell.Vector2.New(640, 300))
 Input.MouseDown(Vell.MouseButton.Right)
-for step = 1, 12 do Input.MoveMouse(Vell.Vector2.New(640 - 6 * step, 300)) end
+for step = 1, 12 do Input.MoveMouse(Vell.Vector2.New(640 + 6 * step, 300)) end
 Input.MouseUp(Vell.MouseButton.Right)
 Steered("the orbit", yaw, Heading, 20)
 Shoot("orbit")
