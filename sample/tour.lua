@@ -176,3 +176,11 @@ Shoot("dusk")
 cycle.hour = 22
 Wait.Seconds(0.5)
 Shoot("night")
+
+-- Dusk again with every part of the sky, the air and the look switched off from the script, and then back on.
+local atmosphere = Sample.atmosphere
+cycle.hour = 18.2
+for _, part in ipairs(atmosphere.Parts) do atmosphere.Set(part, false) end
+Wait.Seconds(0.3)
+Shoot("dusk-bare")
+for _, part in ipairs(atmosphere.Parts) do atmosphere.Set(part, true) end

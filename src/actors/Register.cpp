@@ -22,8 +22,18 @@
 #include "actors/motion/FollowTarget.h"
 #include "actors/motion/Rotators.h"
 #include "actors/motion/TrailRendererController.h"
+#include "actors/movement/ActorQingGong.h"
+#include "actors/movement/MoveableObject.h"
+#include "actors/picking/ClickManager.h"
+#include "actors/picking/ClickableObject.h"
 #include "actors/projectiles/ProjectileMulitiply.h"
 #include "actors/projectiles/ProjectileSingle.h"
+#include "actors/render/ActorBlinker.h"
+#include "actors/render/ActorFadeout.h"
+#include "actors/render/ActorRender.h"
+#include "actors/render/ActorRenderEffects.h"
+#include "actors/shadows/Footprint.h"
+#include "actors/shadows/SimpleShadow.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Halcyra {
@@ -48,6 +58,18 @@ void RegisterActors() {
   RegisterType<ActorTimelineEvent::EventTime>();
   RegisterType<ActorTimelineEvent>();
   RegisterType<EffectControl>();
+  RegisterEnum<QingGongState>({{"None", QingGongState::None},
+                               {"Up", QingGongState::Up},
+                               {"Down", QingGongState::Down},
+                               {"ReadyToGround", QingGongState::ReadyToGround},
+                               {"OnGround", QingGongState::OnGround},
+                               {"Stop", QingGongState::Stop}});
+  RegisterType<ActorQingGongObject>();
+  RegisterType<ActorQingGong>();
+  RegisterType<MoveableObject>();
+  RegisterType<ClickableObject>();
+  RegisterType<Clickable>();
+  RegisterType<ClickManager>();
   RegisterType<AudioSubItem>();
   RegisterType<AudioGroup>();
   RegisterType<AudioItem>();
@@ -79,6 +101,26 @@ void RegisterActors() {
   RegisterType<AttachObject>();
   RegisterType<LockRotation>();
   RegisterType<ActorAttachEffect>();
+  RegisterEnum<ActoRenderEffectType>({{"DissolveEffect", ActoRenderEffectType::DissolveEffect},
+                                      {"FadeEffect", ActoRenderEffectType::FadeEffect},
+                                      {"BlinkEffect", ActoRenderEffectType::BlinkEffect}});
+  RegisterType<ActorRender::RenderItem>();
+  RegisterType<ActorRender>();
+  RegisterType<SkinActorRender::RenderItem>();
+  RegisterType<SkinActorRender>();
+  RegisterType<IActorRenderEffect>();
+  RegisterType<ActorRenderDissolveEffect>();
+  RegisterType<ActorRenderFadeEffect>();
+  RegisterType<ActorRenderBlinkEffect>();
+  RegisterType<ActorBlinker>();
+  RegisterType<ActorFadeout::RenderItem>();
+  RegisterType<ActorFadeout>();
+  RegisterType<Footprint>();
+  RegisterType<FootprintMesh>();
+  RegisterType<FootprintManager>();
+  RegisterType<SimpleShadow>();
+  RegisterType<SimpleShadowMesh>();
+  RegisterType<SimpleShadowManager>();
 }
 
 }  // namespace Halcyra
