@@ -14,6 +14,7 @@
 #include "actors/audio/AudioItemPlayer.h"
 #include "actors/audio/AudioManager.h"
 #include "actors/audio/AudioSourcePool.h"
+#include "actors/controller/ActorController.h"
 #include "actors/effects/EffectControl.h"
 #include "actors/motion/AnimEffectDebuger.h"
 #include "actors/motion/CurveMove.h"
@@ -138,6 +139,12 @@ void RegisterActors() {
   RegisterType<ActorTriggerSceneFade>();
   RegisterType<ActorTriggerFootstep>();
   RegisterType<ActorTriggers>();
+  RegisterEnum<HurtPositionEnum>({{"Root", HurtPositionEnum::Root}, {"HurtPoint", HurtPositionEnum::HurtPoint}});
+  RegisterEnum<HurtRotationEnum>(
+      {{"Target", HurtRotationEnum::Target}, {"HitDirection", HurtRotationEnum::HitDirection}});
+  RegisterType<ProjectileData>();
+  RegisterType<HurtData>();
+  RegisterType<ActorController>();
 }
 
 }  // namespace Halcyra

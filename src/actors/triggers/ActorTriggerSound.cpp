@@ -3,11 +3,12 @@
 #include "actors/audio/AudioControllers.h"
 #include "actors/audio/AudioItem.h"
 #include "actors/audio/AudioManager.h"
-#include "actors/triggers/ActorTriggers.h"
+#include "actors/controller/ActorController.h"
 #include "assets/pools/Pools.h"
 #include "core/logging/LogSystem.h"
 #include "core/scheduler/Scheduler.h"
 #include "engine/base/Singleton.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -33,9 +34,9 @@ int ActorTriggerSound::CurSoundCount() {
   return count ? count->curSoundCount : 0;
 }
 
-bool ActorTriggerSound::IsMainRole() const {
-  const ActorTriggers* owner = Owner();
-  return owner && owner->IsMainRole();
+bool ActorTriggerSound::IsMainRole(const Transform* source) {
+  const ActorController* controller = source ? source->GetGameObject().GetComponent<ActorController>() : nullptr;
+  return controller && controller->IsMainRole();
 }
 
 void ActorTriggerSound::OnEventTriggered(Transform* source, Transform* /*target*/, const AnimatorStateInfo& /*state*/) {
@@ -43,7 +44,7 @@ void ActorTriggerSound::OnEventTriggered(Transform* source, Transform* /*target*
     Log().LogWarning("Missing audio trigger's prefab.");
     return;
   }
-  if (IsMainRole()) {
+  if (IsMainRole(source)) {
     AudioManager::PlayAndForget(audioAsset, source);
     return;
   }

@@ -19,7 +19,8 @@ class ActorTriggerSound final : public ActorTriggerBase {
  private:
   void OnEventTriggered(Vell::Transform* source, Vell::Transform* target,
                         const Vell::AnimatorStateInfo& state) override;
-  bool IsMainRole() const;
+  /// Whether the source's actor controller says it is the player's own; without a controller it is not.
+  static bool IsMainRole(const Vell::Transform* source);
   static Vell::Task LoadAndPlay(AssetID asset, Vell::Ref<Vell::Transform> source);
 
   AssetID audioAsset;

@@ -62,11 +62,6 @@ class ActorTriggers final : public Vell::Behaviour, public IActorTarget {
   /// Begins the fade-out of every effect that its rows have spawned.
   void StopEffects();
 
-  /// Whether the actor is the player's own, whose sounds always play. The actor controller answers it; without an
-  /// answer the actor is not the main role.
-  bool IsMainRole() const { return mainRoleTest && mainRoleTest(); }
-  void SetMainRoleTest(Vell::Callback<bool()> test) { mainRoleTest = std::move(test); }
-
  private:
   void OnCreate() override;
   void OnUpdate() override;
@@ -91,7 +86,6 @@ class ActorTriggers final : public Vell::Behaviour, public IActorTarget {
   bool enableSceneFade = true;
   bool enableFootsteps = true;
   Vell::Ref<Vell::Transform> target;
-  Vell::Callback<bool()> mainRoleTest;
 };
 
 }  // namespace Halcyra

@@ -2,6 +2,7 @@
 -- moves on, and the HUD shows who is here.
 local View = require "game.view"
 local bag = require "game.bag"
+local scenery = require "game.scenery"
 
 local assets = Qelua.Type("Halcyra.AssetManager")
 local courtyard = {}
@@ -31,6 +32,7 @@ function courtyard.Load(progress)
   end
   assert(level.Error == nil or level.Error == "", level.Error)
   KyrnDayNightCycleManager.Instance.hour = Vell.Settings.GetNumber("sample.courtyardHour")
+  scenery.Load()
 end
 
 local LookParts = {bloom = "GetKyrnBloom", depthOfField = "GetDepthOfField", grading = "GetClorGrading"}
@@ -71,9 +73,12 @@ function courtyard.Enter(welcome)
     if not Qelua.IsNull(hud.object) then hud:Set("hour", cycle.hour) end
   end)
 
+  scenery.Enter()
+
   local template, failure = Load("actors", "hero.prefab")
   if not template then return print_warning("The hero is missing:", failure) end
   courtyard.hero = Vell.Object.Instantiate(template)
+  scenery.Follow(courtyard.hero)
   Wait.Run(courtyard.Lap, courtyard.hero)
 end
 
