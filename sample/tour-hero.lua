@@ -24,6 +24,8 @@ return function(Shoot, Await)
   local function Tap(point)
     local screen = camera:WorldToScreenPoint(point)
     Input.Tap(Vell.Vector2.New(screen.x, screen.y))
+    while Vell.Input.HasPendingEvents do Wait.Frame() end
+    Wait.Frame()
   end
   --- Looks at the hero from behind and above, a few metres off.
   local function Watch(distance, height)
@@ -44,9 +46,8 @@ return function(Shoot, Await)
   view.Position, view.Rotation = home, homeTurn
 
   -- A tap on the ground beyond the pool sends him there round its edge.
-  local goal = Vell.Vector3.New(13, 0, 3.5)
+  local goal = Vell.Vector3.New(8, 0, 13.5)
   Tap(goal)
-  Wait.Frame()
   assert(control.route and #control.route > 1, "the tap found no route round the pool")
   Await("the hero at the tapped point", function() return control.route == nil end, 10)
   assert(Near(goal, 0.5), "the hero stopped short of the tapped point")
