@@ -5,9 +5,6 @@ return function(Shoot, Await)
   local Input = Vell.SimulatedInput
   local control = Sample.courtyard.TakeHero()
   local transform = control.object.Transform
-  local camera = Vell.Camera.Main
-  local view = camera.Transform
-  local home, homeTurn = view.Position, view.Rotation
   Wait.Seconds(0.3)
 
   local function Near(point, reach)
@@ -22,16 +19,10 @@ return function(Shoot, Await)
     Wait.Frame()
   end
   local function Tap(point)
-    local screen = camera:WorldToScreenPoint(point)
+    local screen = Vell.Camera.Main:WorldToScreenPoint(point)
     Input.Tap(Vell.Vector2.New(screen.x, screen.y))
     while Vell.Input.HasPendingEvents do Wait.Frame() end
     Wait.Frame()
-  end
-  --- Looks at the hero from behind and above, a few metres off.
-  local function Watch(distance, height)
-    local at = transform.Position
-    view.Position = Vell.Vector3.New(at.x + distance * 0.35, at.y + height, at.z - distance)
-    view:LookAt(Vell.Vector3.New(at.x, at.y + 0.8, at.z))
   end
 
   -- W runs him forward, away from the camera, leaving footprints.
@@ -41,9 +32,7 @@ return function(Shoot, Await)
   assert(transform.Position.z > start.z + 3, "W did not run the hero forward")
   assert((control.steps or 0) >= 5, "the run left " .. tostring(control.steps) .. " footprints")
   Wait.Seconds(0.3)
-  Watch(3.5, 2.4)
   Shoot("hero-keys")
-  view.Position, view.Rotation = home, homeTurn
 
   -- A tap on the ground beyond the pool sends him there round its edge.
   local goal = Vell.Vector3.New(8, 0, 13.5)
@@ -51,9 +40,7 @@ return function(Shoot, Await)
   assert(control.route and #control.route > 1, "the tap found no route round the pool")
   Await("the hero at the tapped point", function() return control.route == nil end, 10)
   assert(Near(goal, 0.5), "the hero stopped short of the tapped point")
-  Watch(4, 2.8)
   Shoot("hero-tapped")
-  view.Position, view.Rotation = home, homeTurn
 
   -- Before the pavilion, the leap onto its roof.
   local below = Vell.Vector3.New(0, 0, 8.6)
@@ -62,12 +49,10 @@ return function(Shoot, Await)
   control.Leap(Vell.Vector3.New(0, 5, 13.2))
   Await("the leap to begin", function() return not control.mover.IsOnGround end, 2)
   Wait.Seconds(0.35)
-  Watch(7, 1.5)
   Shoot("hero-leap")
   Await("the landing on the roof", function() return control.mover.IsOnGround end, 6)
   assert(transform.Position.y > 3.5, "the leap landed at a height of " .. transform.Position.y)
   Wait.Seconds(0.4)
-  Watch(7, 3)
   Shoot("hero-roof")
 
   -- Down again, and on the cloud.
@@ -79,8 +64,6 @@ return function(Shoot, Await)
   Hold(Vell.KeyCode.S, 0.8)
   assert(control.attachment:HasMount(), "the hero is not riding")
   Wait.Seconds(0.5)
-  Watch(4, 2)
   Shoot("hero-ride")
   control.Ride(false)
-  view.Position, view.Rotation = home, homeTurn
 end

@@ -14,6 +14,7 @@
 #include "actors/audio/AudioItemPlayer.h"
 #include "actors/audio/AudioManager.h"
 #include "actors/audio/AudioSourcePool.h"
+#include "actors/controller/ActorController.h"
 #include "actors/effects/EffectControl.h"
 #include "actors/motion/AnimEffectDebuger.h"
 #include "actors/motion/CurveMove.h"
@@ -34,6 +35,13 @@
 #include "actors/render/ActorRenderEffects.h"
 #include "actors/shadows/Footprint.h"
 #include "actors/shadows/SimpleShadow.h"
+#include "actors/triggers/ActorTriggerCamera.h"
+#include "actors/triggers/ActorTriggerEffect.h"
+#include "actors/triggers/ActorTriggerFootstep.h"
+#include "actors/triggers/ActorTriggerHalt.h"
+#include "actors/triggers/ActorTriggerSceneFade.h"
+#include "actors/triggers/ActorTriggerSound.h"
+#include "actors/triggers/ActorTriggers.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Halcyra {
@@ -121,6 +129,22 @@ void RegisterActors() {
   RegisterType<SimpleShadow>();
   RegisterType<SimpleShadowMesh>();
   RegisterType<SimpleShadowManager>();
+  RegisterType<IActorTarget>();
+  RegisterType<ActorTriggerBase>();
+  RegisterType<ActorTriggerEffect>();
+  RegisterType<ActorTriggerHalt>();
+  RegisterType<ActorTriggerSound>();
+  RegisterType<ActorTriggerCameraShake>();
+  RegisterType<ActorTriggerCameraFOV>();
+  RegisterType<ActorTriggerSceneFade>();
+  RegisterType<ActorTriggerFootstep>();
+  RegisterType<ActorTriggers>();
+  RegisterEnum<HurtPositionEnum>({{"Root", HurtPositionEnum::Root}, {"HurtPoint", HurtPositionEnum::HurtPoint}});
+  RegisterEnum<HurtRotationEnum>(
+      {{"Target", HurtRotationEnum::Target}, {"HitDirection", HurtRotationEnum::HitDirection}});
+  RegisterType<ProjectileData>();
+  RegisterType<HurtData>();
+  RegisterType<ActorController>();
 }
 
 }  // namespace Halcyra

@@ -3,6 +3,7 @@
 local View = require "game.view"
 local bag = require "game.bag"
 local heroControl = require "game.hero"
+local scenery = require "game.scenery"
 
 local assets = Qelua.Type("Halcyra.AssetManager")
 local courtyard = {}
@@ -32,6 +33,7 @@ function courtyard.Load(progress)
   end
   assert(level.Error == nil or level.Error == "", level.Error)
   KyrnDayNightCycleManager.Instance.hour = Vell.Settings.GetNumber("sample.courtyardHour")
+  scenery.Load()
 end
 
 local LookParts = {bloom = "GetKyrnBloom", depthOfField = "GetDepthOfField", grading = "GetClorGrading"}
@@ -72,9 +74,12 @@ function courtyard.Enter(welcome)
     if not Qelua.IsNull(hud.object) then hud:Set("hour", cycle.hour) end
   end)
 
+  scenery.Enter()
+
   local template, failure = Load("actors", "hero.prefab")
   if not template then return print_warning("The hero is missing:", failure) end
   courtyard.hero = Vell.Object.Instantiate(template)
+  scenery.Follow(courtyard.hero)
   Wait.Run(courtyard.Lap, courtyard.hero)
 end
 

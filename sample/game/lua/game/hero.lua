@@ -1,6 +1,8 @@
 -- The hero under the player's hand: walking by the arrow keys or W, A, S, D (along the camera's view), walking to a
 -- tapped point of the ground along a route that the walk grid finds, footprints as he goes, the light-body leap, and
 -- riding the cloud. `hero.Control(object)` takes him over; the rest works on the hero it controls.
+local scenery = require "game.scenery"
+
 local assets = Qelua.Type("Halcyra.AssetManager")
 local hero = {}
 
@@ -8,7 +10,7 @@ local RunSpeed = 4.5     -- units a second
 local RideSpeed = 7
 local TurnSpeed = 10     -- share of a turn a second
 local Stride = 0.62      -- units between two footprints
-local GridOrigin, Cell, GridCells = -32, 0.5, 128  -- the walk grid of world/walk_grid.txt
+local GridCells = 128    -- on each side of the walk grid, which scenery.lua loads
 
 local Keys = {
   {Vell.KeyCode.W, 0, 1}, {Vell.KeyCode.UpArrow, 0, 1}, {Vell.KeyCode.S, 0, -1}, {Vell.KeyCode.DownArrow, 0, -1},
@@ -22,15 +24,12 @@ local function Load(bundle, name, kind)
 end
 
 local function ToCell(position)
-  local function Axis(value) return math.max(0, math.min(GridCells - 1, math.floor((value - GridOrigin) / Cell))) end
-  return Axis(position.x), Axis(position.z)
+  local x, z = scenery.CellOf(position)
+  return math.max(0, math.min(GridCells - 1, x)), math.max(0, math.min(GridCells - 1, z))
 end
 
-local function ToWorld(x, z)
-  return Vell.Vector3.New(GridOrigin + (x + 0.5) * Cell, 0, GridOrigin + (z + 0.5) * Cell)
-end
-
---- The corners of a route over the walk grid from one point to another, or nil when there is none.
+--- The corners of a route over the walk grid from one point to another, without the first, ending exactly at the
+--- point (or, where that is blocked, at the nearest free cell); nil when there is none.
 function hero.Route(from, to)
   local startX, startZ = ToCell(from)
   local endX, endZ = ToCell(to)
@@ -39,9 +38,9 @@ function hero.Route(from, to)
   hero.grid:GenerateInflexPoints(0)
   local corners = {}
   for index = 1, hero.grid:GetPathLenth() - 1 do
-    corners[#corners + 1] = ToWorld(hero.grid:GetPathPoint(index))
+    corners[#corners + 1] = scenery.PlaceOf(hero.grid:GetPathPoint(index))
   end
-  if #corners > 0 then corners[#corners] = Vell.Vector3.New(to.x, 0, to.z) end
+  if #corners > 0 and not hero.grid:IsBlock(ToCell(to)) then corners[#corners] = Vell.Vector3.New(to.x, 0, to.z) end
   return corners
 end
 
@@ -172,8 +171,7 @@ function hero.Control(object)
   hero.footprint = Load("actors", "step.asset", Footprint)
   hero.leap = Load("actors", "leap.asset", ActorQingGongObject)
   hero.cloudTemplate = Load("actors", "cloud.prefab", Vell.GameObject)
-  hero.grid = GridFindWay.New(GridCells, GridCells)
-  hero.grid:LoadData(GridCells, GridCells, Load("world", "walk_grid.txt", Vell.TextAsset).Text)
+  hero.grid = scenery.grid
 
   hero.mover:SetMoveCallback(Arrived)
   hero.mover:SetStateChangeCallBack(function(state) hero.jumpState = state end)
