@@ -38,6 +38,13 @@
 #include "actors/shadows/SimpleShadow.h"
 #include "actors/skins/SkinnedMeshBinder.h"
 #include "actors/skins/TextureCombiner.h"
+#include "actors/triggers/ActorTriggerCamera.h"
+#include "actors/triggers/ActorTriggerEffect.h"
+#include "actors/triggers/ActorTriggerFootstep.h"
+#include "actors/triggers/ActorTriggerHalt.h"
+#include "actors/triggers/ActorTriggerSceneFade.h"
+#include "actors/triggers/ActorTriggerSound.h"
+#include "actors/triggers/ActorTriggers.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Halcyra {
@@ -125,6 +132,16 @@ void RegisterActors() {
   RegisterType<SimpleShadow>();
   RegisterType<SimpleShadowMesh>();
   RegisterType<SimpleShadowManager>();
+  RegisterType<IActorTarget>();
+  RegisterType<ActorTriggerBase>();
+  RegisterType<ActorTriggerEffect>();
+  RegisterType<ActorTriggerHalt>();
+  RegisterType<ActorTriggerSound>();
+  RegisterType<ActorTriggerCameraShake>();
+  RegisterType<ActorTriggerCameraFOV>();
+  RegisterType<ActorTriggerSceneFade>();
+  RegisterType<ActorTriggerFootstep>();
+  RegisterType<ActorTriggers>();
   RegisterEnum<HurtPositionEnum>({{"Root", HurtPositionEnum::Root}, {"HurtPoint", HurtPositionEnum::HurtPoint}});
   RegisterEnum<HurtRotationEnum>(
       {{"Target", HurtRotationEnum::Target}, {"HitDirection", HurtRotationEnum::HitDirection}});
