@@ -81,6 +81,12 @@ Wait.Seconds(0.2)
 Shoot("unprocessed")
 for _, part in ipairs({"bloom", "depthOfField", "grading"}) do courtyard.SetLook(part, true) end
 
+-- The hero under the player's hand: keys, taps, the leap onto the roof and the cloud (tour-hero.lua).
+local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "./"
+local file = assert(io.open(here .. "tour-hero.lua"))
+assert(loadstring(file:read("*a"), "@" .. here .. "tour-hero.lua"))()(Shoot, Await)
+file:close()
+
 -- The bag: ten thousand things, of which the grid makes only the cells in view.
 Click(courtyard.hud:Find("Bag"))
 Await("the bag", function() return Sample.bag end)

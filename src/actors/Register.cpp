@@ -16,6 +16,7 @@
 #include "actors/audio/AudioSourcePool.h"
 #include "actors/controller/ActorController.h"
 #include "actors/effects/EffectControl.h"
+#include "actors/ghosts/CharacterGhost.h"
 #include "actors/motion/AnimEffectDebuger.h"
 #include "actors/motion/CurveMove.h"
 #include "actors/motion/DelayAnimator.h"
@@ -35,6 +36,8 @@
 #include "actors/render/ActorRenderEffects.h"
 #include "actors/shadows/Footprint.h"
 #include "actors/shadows/SimpleShadow.h"
+#include "actors/skins/SkinnedMeshBinder.h"
+#include "actors/skins/TextureCombiner.h"
 #include "actors/triggers/ActorTriggerCamera.h"
 #include "actors/triggers/ActorTriggerEffect.h"
 #include "actors/triggers/ActorTriggerFootstep.h"
@@ -145,6 +148,11 @@ void RegisterActors() {
   RegisterType<ProjectileData>();
   RegisterType<HurtData>();
   RegisterType<ActorController>();
+  RegisterType<CharacterGhost::GhostInfo>();
+  RegisterType<CharacterGhost>();
+  RegisterType<SkinnedMeshBinder::CombineItem>();
+  RegisterType<SkinnedMeshBinder>();
+  RegisterType<TextureCombiner>();
 }
 
 }  // namespace Halcyra

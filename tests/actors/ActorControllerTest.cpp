@@ -8,50 +8,22 @@
 #include <vector>
 
 #include "actors/Register.h"
+#include "actors/animation/AnimatorEventDispatcher.h"
 #include "actors/effects/EffectControl.h"
+#include "actors/triggers/ActorTriggerEffect.h"
+#include "actors/triggers/ActorTriggers.h"
 #include "assets/instances/GameObjectPool.h"
 #include "engine/application/Time.h"
 #include "engine/base/Math.h"
 #include "engine/object/Layers.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/reflect/TypeBuilder.h"
 #include "support/assets/AssetTest.h"
 
 namespace Halcyra {
-namespace ControllerTesting {
-
-/// Stands for the actor's animation-event triggers: the controller reaches them by the names scripts know.
-class ActorTriggers final : public Vell::Behaviour {
- public:
-  static void Describe(Vell::TypeBuilder<ActorTriggers>& type) {
-    type.Property("EnableEffect", &ActorTriggers::EnableEffect, &ActorTriggers::SetEnableEffect)
-        .Property("EnableHalt", &ActorTriggers::EnableHalt, &ActorTriggers::SetEnableHalt)
-        .Property("Target", &ActorTriggers::Target, &ActorTriggers::SetTarget)
-        .Method("StopEffects", &ActorTriggers::StopEffects);
-  }
-
-  bool EnableEffect() const { return enableEffect; }
-  void SetEnableEffect(bool value) { enableEffect = value; }
-  bool EnableHalt() const { return enableHalt; }
-  void SetEnableHalt(bool value) { enableHalt = value; }
-  Vell::Transform* Target() const { return target.Get(); }
-  void SetTarget(Vell::Transform* value) { target = value; }
-  void StopEffects() { ++stops; }
-
-  bool enableEffect = true;
-  bool enableHalt = true;
-  Vell::Ref<Vell::Transform> target;
-  int stops = 0;
-};
-
-}  // namespace ControllerTesting
-
 namespace {
 
 using namespace Vell;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using FakeTriggers = ControllerTesting::ActorTriggers;
 
 MATCHER_P(Near, expected, "") { return Vector3::Distance(arg, expected) < 1e-4F; }
 
@@ -69,15 +41,17 @@ class ActorControllerTest : public Testing::AssetTest {
 
   ActorControllerTest() {
     RegisterActors();
-    RegisterType<FakeTriggers>();
     Layers::SetName(12, "MainRole");
     InstallGame(game);
     hurtPoint.SetPosition({3, 1, 4});
   }
 
-  /// An actor at the origin with these controller fields, and the fake triggers when asked.
+  /// An actor at the origin with these controller fields, and when asked an animator with triggers whose one effect
+  /// row plays "fx:hit" at the event "hit".
   ActorController& Actor(std::string_view fields, bool withTriggers = false) {
-    const std::string triggers = withTriggers ? R"(, {"type": "Halcyra.ControllerTesting.ActorTriggers"})" : "";
+    const std::string triggers = withTriggers ? R"(, {"type": "Animator"}, {"type": "ActorTriggers",
+            "effects": [{"eventName": "hit", "effectAsset": "fx:hit"}]})"
+                                              : "";
     const std::string comma = fields.empty() ? "" : ", ";
     return Spawn(fmt::format(R"({{"name": "Actor", "components": [{{"type": "ActorController"{}{}}}{}]}})", comma,
                              fields, triggers))
@@ -294,25 +268,34 @@ TEST_F(ActorControllerTest, WithEffectsSwitchedOffAProjectileHitsAfterHalfASecon
   EXPECT_FALSE(GameObject::Find("Arrow(Clone)"));
 }
 
-TEST_F(ActorControllerTest, SwitchesTargetAndMainRoleReachTheirOwners) {
-  GameObject& area = NewObject("Area");
-  area.AddComponent<BoxCollider>();
-  area.SetLayer(12);
-  ActorController& actor = Actor(R"("isMainRole": true)", true);
-  FakeTriggers& triggers = actor.RequireComponent<FakeTriggers>();
+TEST_F(ActorControllerTest, SwitchesStopsAndTheTargetReachTheTriggers) {
+  ActorController& actor = Actor("", true);
+  ActorTriggers& triggers = actor.RequireComponent<ActorTriggers>();
+  triggers.GetGameObject().RequireComponent<AnimatorEventDispatcher>().DispatchEvent("hit", "", {});
+  const ActorTriggerEffect& row = *triggers.Effects().at(0);
+  ASSERT_TRUE(StepUntil([&] { return !row.Effects().empty(); }));
   SetGlobal("actor", Ref(actor));
   SetGlobal("point", Ref(hurtPoint));
-  Run("actor:EnableHalt(false); actor:EnableEffect(false); actor:StopEffects(); actor.Target = point; actor:Blink()");
-  EXPECT_FALSE(triggers.enableHalt);
-  EXPECT_FALSE(triggers.enableEffect);
-  EXPECT_EQ(triggers.stops, 1);
+  Run(R"(
+    for _, kind in ipairs({"Effect", "Halt", "CameraShake", "CameraFOV", "SceneFade", "Footsteps"}) do
+      actor["Enable" .. kind](actor, false)
+    end
+    actor:StopEffects(); actor.Target = point; actor:Blink())");
+  EXPECT_FALSE(triggers.EnableEffect() || triggers.EnableHalt() || triggers.EnableCameraShake() ||
+               triggers.EnableCameraFOV() || triggers.EnableSceneFade() || triggers.EnableFootsteps());
+  EXPECT_FALSE(row.Enabled());
+  EXPECT_EQ(row.Effects().at(0)->State(), EffectControl::PlayState::Fadeouting);
   EXPECT_EQ(triggers.Target(), &hurtPoint);
   EXPECT_EQ(actor.Target(), &hurtPoint);
+  actor.EnableHalt(true);
+  EXPECT_TRUE(triggers.EnableHalt());
+  ExpectAllFreed();
 
   // Without triggers the switches do nothing, and the effects count as switched on.
   ActorController& alone = Actor(R"("projectiles": [{"Action": "shoot", "Projectile": "fx:arrow"}])");
   alone.EnableEffect(false);
   alone.StopEffects();
+  alone.SetTarget(&hurtPoint);
   alone.PlayProjectile("shoot", nullptr, &hurtPoint, nullptr);
   EXPECT_TRUE(StepUntil([&] { return GameObject::Find("Arrow(Clone)") != nullptr; }));
 }

@@ -51,9 +51,11 @@ class GroundDecalsTest : public PictureTest {
   }
 };
 
-TEST_F(GroundDecalsTest, AFootprintDarkensTheGroundUntilItExpires) {
+TEST_F(GroundDecalsTest, AFootprintStampedFromLuaDarkensTheGroundUntilItExpires) {
   const Ref<Material> material = Decal("Halcyra/Footprint");
-  FootprintManager::Instance().AddFootprint({-2, 0, 0}, Vector3::Forward, Vector3::Right, *Print(material));
+  SetGlobal("print", Print(material));
+  Run(R"(FootprintManager.Instance:AddFootprint(Vell.Vector3.New(-2, 0, 0), Vell.Vector3.New(0, 0, 1),
+                                              Vell.Vector3.New(1, 0, 0), print))");
   EXPECT_THAT(SeenNext({-2, 0, 0}), IsColor(Color(0.25F, 0.25F, 0.25F), 3));
   EXPECT_THAT(Seen({2, 0, 0}), IsColor(Color(ground, ground, ground)));
   Advance(0.75F);

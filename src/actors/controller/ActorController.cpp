@@ -8,6 +8,7 @@
 #include "actors/effects/EffectControl.h"
 #include "actors/projectiles/Projectile.h"
 #include "actors/render/ActorBlinker.h"
+#include "actors/triggers/ActorTriggers.h"
 #include "assets/instances/GameObjectPool.h"
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/layers/GameLayers.h"
@@ -18,9 +19,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/physics/Collider.h"
-#include "engine/reflect/CallByName.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/reflect/Value.h"
 
 namespace Halcyra {
 
@@ -28,21 +27,8 @@ using namespace Vell;
 
 namespace {
 
-/// The animation-event triggers are reached by the names their class gives scripts, so that the controller needs no
-/// more of them than those names.
-constexpr std::string_view triggersClass = "ActorTriggers";
-
 /// Game seconds that a projectile takes to "hit" while the triggers' effects are switched off.
 constexpr float hiddenProjectileSeconds = 0.5F;
-
-Component* FindTriggers(const GameObject& object) {
-  for (Component* component : object.GetComponents<Component>()) {
-    for (const Type::Ancestor& ancestor : component->GetType().Lineage()) {
-      if (ancestor.type->Name() == triggersClass) return component;
-    }
-  }
-  return nullptr;
-}
 
 /// The seconds after each hit. An entry that is missing or no number waits nothing, so the hits go on.
 std::vector<float> ReadIntervals(const std::string& text) {
@@ -220,7 +206,7 @@ void RequireCallback(bool given) {
 
 void ActorController::OnCreate() {
   actorBlinker = GetComponent<ActorBlinker>();
-  actorTriggers = FindTriggers(GetGameObject());
+  actorTriggers = GetComponent<ActorTriggers>();
   animator = GetComponent<Animator>();
 }
 
@@ -235,22 +221,39 @@ void ActorController::SetIsMainRole(bool value) {
 
 void ActorController::SetTarget(Transform* value) {
   target = value;
-  if (Component* triggers = FindTriggers(GetGameObject())) CallByName(*triggers, "Target", Value(Ref<Object>(value)));
+  // Looked up afresh: triggers added after the controller was created follow the target too.
+  if (ActorTriggers* triggers = GetComponent<ActorTriggers>()) triggers->SetTarget(value);
+}
+
+void ActorController::EnableEffect(bool value) {
+  if (actorTriggers) actorTriggers->SetEnableEffect(value);
+}
+
+void ActorController::EnableHalt(bool value) {
+  if (actorTriggers) actorTriggers->SetEnableHalt(value);
+}
+
+void ActorController::EnableCameraShake(bool value) {
+  if (actorTriggers) actorTriggers->SetEnableCameraShake(value);
+}
+
+void ActorController::EnableCameraFOV(bool value) {
+  if (actorTriggers) actorTriggers->SetEnableCameraFOV(value);
+}
+
+void ActorController::EnableSceneFade(bool value) {
+  if (actorTriggers) actorTriggers->SetEnableSceneFade(value);
+}
+
+void ActorController::EnableFootsteps(bool value) {
+  if (actorTriggers) actorTriggers->SetEnableFootsteps(value);
 }
 
 void ActorController::StopEffects() {
-  if (actorTriggers) CallByName(*actorTriggers, "StopEffects", Value());
+  if (actorTriggers) actorTriggers->StopEffects();
 }
 
-void ActorController::ForwardSwitch(const char* name, bool value) const {
-  if (actorTriggers) CallByName(*actorTriggers, name, Value(value));
-}
-
-bool ActorController::EffectsSwitchedOn() const {
-  if (!actorTriggers) return true;
-  const Value on = GetByName(*actorTriggers, "EnableEffect");
-  return !on.Get<bool>() || *on.Get<bool>();
-}
+bool ActorController::EffectsSwitchedOn() const { return !actorTriggers || actorTriggers->EnableEffect(); }
 
 const ProjectileData* ActorController::FindProjectile(const std::string& action) const {
   for (const ProjectileData& row : projectiles) {

@@ -16,6 +16,7 @@ class Collider;
 namespace Halcyra {
 
 class ActorBlinker;
+class ActorTriggers;
 
 /// Where a hurt or hit effect is anchored.
 enum class HurtPositionEnum : int32_t {
@@ -80,12 +81,12 @@ class ActorController final : public Vell::Behaviour {
   void SetTarget(Vell::Transform* value);
 
   /// Switch kinds of the animation-event triggers on or off; nothing without triggers.
-  void EnableEffect(bool value) { ForwardSwitch("EnableEffect", value); }
-  void EnableHalt(bool value) { ForwardSwitch("EnableHalt", value); }
-  void EnableCameraShake(bool value) { ForwardSwitch("EnableCameraShake", value); }
-  void EnableCameraFOV(bool value) { ForwardSwitch("EnableCameraFOV", value); }
-  void EnableSceneFade(bool value) { ForwardSwitch("EnableSceneFade", value); }
-  void EnableFootsteps(bool value) { ForwardSwitch("EnableFootsteps", value); }
+  void EnableEffect(bool value);
+  void EnableHalt(bool value);
+  void EnableCameraShake(bool value);
+  void EnableCameraFOV(bool value);
+  void EnableSceneFade(bool value);
+  void EnableFootsteps(bool value);
   /// Stops the live effects of the triggers.
   void StopEffects();
   /// Kept for the scripts; it shows nothing.
@@ -117,13 +118,12 @@ class ActorController final : public Vell::Behaviour {
   const HurtData* FindHurt(const std::string& action) const;
   /// The triggers' `EnableEffect`; true without triggers.
   bool EffectsSwitchedOn() const;
-  void ForwardSwitch(const char* name, bool value) const;
 
   std::vector<ProjectileData> projectiles;
   std::vector<HurtData> hurts;
-  Vell::Ref<Vell::Collider> areaCollider;    ///< Its object's layer follows `isMainRole`.
-  Vell::Ref<ActorBlinker> actorBlinker;      ///< Looked up when created.
-  Vell::Ref<Vell::Component> actorTriggers;  ///< The animation-event triggers, looked up when created.
+  Vell::Ref<Vell::Collider> areaCollider;  ///< Its object's layer follows `isMainRole`.
+  Vell::Ref<ActorBlinker> actorBlinker;    ///< Looked up when created.
+  Vell::Ref<ActorTriggers> actorTriggers;  ///< The animation-event triggers, looked up when created.
   bool isMainRole = true;
   Vell::Ref<Vell::Transform> target;
   Vell::Ref<Vell::Animator> animator;  ///< Looked up when created.

@@ -110,7 +110,8 @@ void FootprintMesh::Describe(TypeBuilder<FootprintMesh>& type) {
 }
 
 void FootprintManager::Describe(TypeBuilder<FootprintManager>& type) {
-  type.Method("AddFootprint", &FootprintManager::AddFootprint);
+  type.StaticProperty("Instance", [] { return &FootprintManager::Instance(); })
+      .Method("AddFootprint", &FootprintManager::AddFootprint);
 }
 
 }  // namespace Halcyra

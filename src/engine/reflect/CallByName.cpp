@@ -9,7 +9,7 @@
 namespace Vell {
 namespace {
 
-/// A call whose arguments are native values. It keeps the plain results and drops the others.
+/// A call whose arguments are native values, and whose results are dropped.
 class ValueFrame final : public CallFrame {
  public:
   explicit ValueFrame(std::vector<Value> arguments) : arguments(std::move(arguments)) {}
@@ -43,24 +43,21 @@ class ValueFrame final : public CallFrame {
   void ReadArray(int slot, FunctionRef<void(int)>) override { Refuse(slot); }
   void ReadTable(int slot, FunctionRef<void(int, int)>) override { Refuse(slot); }
 
-  void PushNil() override { results.emplace_back(); }
-  void PushBool(bool value) override { results.emplace_back(value); }
-  void PushNumber(double value) override { results.emplace_back(value); }
-  void PushInteger(int64_t value) override { results.emplace_back(value); }
-  void PushText(std::string_view value) override { results.emplace_back(value); }
-  void PushObject(ObjectCell* cell) override { results.emplace_back(cell ? Value(AnyRef(cell)) : Value()); }
-  void PushCopy(const Type&, const void*, size_t) override { results.emplace_back(); }
-  void PushShared(const Boxed&) override { results.emplace_back(); }
-  void PushPart(const Type&, void*) override { results.emplace_back(); }
-  void PushType(const Type*) override { results.emplace_back(); }
-  void PushScript(const ScriptRef&) override { results.emplace_back(); }
-  void PushFunction(std::shared_ptr<NativeFunction>) override { results.emplace_back(); }
-  void PushValue(const Value& value) override { results.push_back(value); }
-  void PushArray(size_t, FunctionRef<void(size_t)>) override { results.emplace_back(); }
-  void PushTable(size_t, FunctionRef<void()>) override { results.emplace_back(); }
-
-  /// The first result; nil when there is none.
-  Value First() const { return results.empty() ? Value() : results.front(); }
+  void PushNil() override {}
+  void PushBool(bool) override {}
+  void PushNumber(double) override {}
+  void PushInteger(int64_t) override {}
+  void PushText(std::string_view) override {}
+  void PushObject(ObjectCell*) override {}
+  void PushCopy(const Type&, const void*, size_t) override {}
+  void PushShared(const Boxed&) override {}
+  void PushPart(const Type&, void*) override {}
+  void PushType(const Type*) override {}
+  void PushScript(const ScriptRef&) override {}
+  void PushFunction(std::shared_ptr<NativeFunction>) override {}
+  void PushValue(const Value&) override {}
+  void PushArray(size_t, FunctionRef<void(size_t)>) override {}
+  void PushTable(size_t, FunctionRef<void()>) override {}
 
  private:
   [[noreturn]] static void Refuse(int slot) { throw Error("Argument {} of a call by name is of the wrong kind", slot); }
@@ -73,7 +70,6 @@ class ValueFrame final : public CallFrame {
   }
 
   std::vector<Value> arguments;
-  std::vector<Value> results;
 };
 
 void Call(const Binding& binding, std::vector<Value> arguments) {
@@ -107,18 +103,6 @@ bool CallByName(Object& target, std::string_view name, const Value& argument) {
     return (!argument.IsNil() && CallOverload(*member, {receiver, argument})) || CallOverload(*member, {receiver});
   }
   return false;
-}
-
-Value GetByName(Object& target, std::string_view name) {
-  for (const Type::Ancestor& ancestor : target.GetType().Lineage()) {
-    const Member* member = ancestor.type->Description().FindMember(name);
-    if (!member) continue;
-    if (member->kind != Member::Kind::Property || !member->getter) return {};
-    ValueFrame frame({Ref<Object>(target)});
-    member->getter(frame);
-    return frame.First();
-  }
-  return {};
 }
 
 }  // namespace Vell

@@ -11,8 +11,4 @@ class Value;
 /// argument is called without it. False when the object has no such member; throws when the argument does not suit.
 bool CallByName(Object& target, std::string_view name, const Value& argument);
 
-/// Reads a property by the name that scripts know it under: a flag, a number, a text or an object. Nil when the
-/// object has no such readable property, or when its value is of another kind.
-Value GetByName(Object& target, std::string_view name);
-
 }  // namespace Vell

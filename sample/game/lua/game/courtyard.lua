@@ -2,6 +2,7 @@
 -- moves on, and the HUD shows who is here.
 local View = require "game.view"
 local bag = require "game.bag"
+local heroControl = require "game.hero"
 local scenery = require "game.scenery"
 
 local assets = Qelua.Type("Halcyra.AssetManager")
@@ -82,14 +83,21 @@ function courtyard.Enter(welcome)
   Wait.Run(courtyard.Lap, courtyard.hero)
 end
 
+--- Ends the hero's round and gives him to the player's keys and taps (lua/game/hero.lua).
+function courtyard.TakeHero()
+  courtyard.controlled = true
+  heroControl.Control(courtyard.hero)
+  return heroControl
+end
+
 --- The hero's round: a lap at a run, then a rest facing the camera, then a stroke of the sword.
 function courtyard.Lap(hero)
-  local animator = hero:GetComponent(Vell.Animator)
+  local animator = hero.Transform:Find("Body").GameObject:GetComponent(Vell.Animator)
   local transform = hero.Transform
-  while not Qelua.IsNull(hero) do
+  while not Qelua.IsNull(hero) and not courtyard.controlled do
     animator:SetBool("moving", true)
     local started = Vell.Time.GameTime
-    while Vell.Time.GameTime - started < LapSeconds do
+    while Vell.Time.GameTime - started < LapSeconds and not courtyard.controlled do
       transform.Position, transform.Rotation = OnLap((Vell.Time.GameTime - started) / LapSeconds)
       Wait.Frame()
     end
@@ -101,6 +109,7 @@ function courtyard.Lap(hero)
     animator:SetTrigger("strike")
     Wait.Seconds(2)
     courtyard.resting = false
+    if courtyard.controlled then return end
   end
 end
 
