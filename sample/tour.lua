@@ -81,6 +81,12 @@ Wait.Seconds(0.2)
 Shoot("unprocessed")
 for _, part in ipairs({"bloom", "depthOfField", "grading"}) do courtyard.SetLook(part, true) end
 
+-- The hero under the player's hand: keys, taps, the leap onto the roof and the cloud (tour-hero.lua).
+local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "./"
+local file = assert(io.open(here .. "tour-hero.lua"))
+assert(loadstring(file:read("*a"), "@" .. here .. "tour-hero.lua"))()(Shoot, Await)
+file:close()
+
 -- The bag: ten thousand things, of which the grid makes only the cells in view.
 Click(courtyard.hud:Find("Bag"))
 Await("the bag", function() return Sample.bag end)
@@ -113,6 +119,56 @@ assert(#grid.ActiveCells < 60, "scrolling made cells beyond those in view")
 Click(bag:Find("Close"))
 Await("the bag to close", function() return Sample.bag == nil end, 2)
 
+-- The follow camera: a drag with the right mouse button orbits it round the hero, and the wheel zooms it.
+local scenery = Sample.scenery
+local follow = scenery.follow
+local function Steered(what, before, now, least)
+  Await(what, function() return not Vell.Input.HasPendingEvents end, 2)
+  Wait.Seconds(0.8)
+  assert(math.abs(now() - before) >= least, what .. " moved the camera from " .. before .. " only to " .. now())
+end
+local function Heading()
+  local forward = follow.Transform.Forward
+  return math.deg(math.atan2(forward.x, forward.z))
+end
+local yaw, distance = Heading(), follow.Distance
+Input.MoveMouse(Vell.Vector2.New(640, 300))
+Input.MouseDown(Vell.MouseButton.Right)
+for step = 1, 12 do Input.MoveMouse(Vell.Vector2.New(640 + 6 * step, 300)) end
+Input.MouseUp(Vell.MouseButton.Right)
+Steered("the orbit", yaw, Heading, 20)
+Shoot("orbit")
+Input.Scroll(2)
+Steered("the zoom", distance, function() return follow.Distance end, 3)
+Shoot("zoom")
+
+-- The settings panel switches the quality level: at the lowest the grass goes and the pool stops mirroring.
+local settings = scenery.settings
+local grass = Vell.GameObject.Find("Grass")
+Click(settings:Find("Low"))
+assert(QualityConfig.QualityLevel == 2, "the panel set the quality level " .. QualityConfig.QualityLevel)
+assert(not grass.ActiveSelf, "the grass stayed at the lowest quality")
+assert(tostring(settings:Get("level")):find("Low"), "the panel shows " .. tostring(settings:Get("level")))
+Wait.Seconds(0.3)
+Shoot("quality-low")
+Click(settings:Find("High"))
+assert(QualityConfig.QualityLevel == 0 and grass.ActiveSelf, "the best quality did not bring the grass back")
+Wait.Seconds(0.3)
+Shoot("quality-high")
+
+-- The walk grid: a way from the gate round the pool to its far bank, every leg of it straight and free, and none into
+-- the pavilion's raised floor unless high ground is allowed.
+local walk = scenery.grid
+local route = assert(scenery.Route(Vell.Vector3.New(0, 0, -17), Vell.Vector3.New(15, 0, 9)), "no way to the pool")
+assert(#route >= 2, "the way to the pool has " .. #route .. " corners")
+for i = 2, #route do
+  local a, b = route[i - 1], route[i]
+  assert(walk:IsWayLine(a.x, a.y, b.x, b.y), string.format("the leg (%d, %d)-(%d, %d) is blocked", a.x, a.y, b.x, b.y))
+end
+assert(not scenery.Route(Vell.Vector3.New(0, 0, 0), Vell.Vector3.New(0, 0, 14)), "a way led onto the pavilion")
+assert(scenery.Route(Vell.Vector3.New(0, 0, 0), Vell.Vector3.New(0, 0, 14), true), "no way onto the pavilion")
+follow.Distance = distance
+
 local cycle = KyrnDayNightCycleManager.Instance
 cycle.hour = 6.3
 Wait.Seconds(0.5)
@@ -126,3 +182,11 @@ Shoot("dusk")
 cycle.hour = 22
 Wait.Seconds(0.5)
 Shoot("night")
+
+-- Dusk again with every part of the sky, the air and the look switched off from the script, and then back on.
+local atmosphere = Sample.atmosphere
+cycle.hour = 18.2
+for _, part in ipairs(atmosphere.Parts) do atmosphere.Set(part, false) end
+Wait.Seconds(0.3)
+Shoot("dusk-bare")
+for _, part in ipairs(atmosphere.Parts) do atmosphere.Set(part, true) end

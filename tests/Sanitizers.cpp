@@ -3,6 +3,11 @@
 
 extern "C" {
 
+/// The address sanitizer follows the thread-local storage of libraries loaded at run time (the GL driver's) by watching
+/// its lookups, and may keep a stale range there, on which the leak checker then crashes. Our own thread-local storage
+/// is all static, which the leak checker reads without that.
+const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 /// The software OpenGL driver keeps some of its shader compiler's allocations to the end of the process, with no call
 /// that frees them; the desktop's message-bus library, which a window starts, loses a block when it finds no bus.
 const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\nleak:libdbus-1.so\n"; }

@@ -14,7 +14,9 @@
 #include "actors/audio/AudioItemPlayer.h"
 #include "actors/audio/AudioManager.h"
 #include "actors/audio/AudioSourcePool.h"
+#include "actors/controller/ActorController.h"
 #include "actors/effects/EffectControl.h"
+#include "actors/ghosts/CharacterGhost.h"
 #include "actors/motion/AnimEffectDebuger.h"
 #include "actors/motion/CurveMove.h"
 #include "actors/motion/DelayAnimator.h"
@@ -22,8 +24,27 @@
 #include "actors/motion/FollowTarget.h"
 #include "actors/motion/Rotators.h"
 #include "actors/motion/TrailRendererController.h"
+#include "actors/movement/ActorQingGong.h"
+#include "actors/movement/MoveableObject.h"
+#include "actors/picking/ClickManager.h"
+#include "actors/picking/ClickableObject.h"
 #include "actors/projectiles/ProjectileMulitiply.h"
 #include "actors/projectiles/ProjectileSingle.h"
+#include "actors/render/ActorBlinker.h"
+#include "actors/render/ActorFadeout.h"
+#include "actors/render/ActorRender.h"
+#include "actors/render/ActorRenderEffects.h"
+#include "actors/shadows/Footprint.h"
+#include "actors/shadows/SimpleShadow.h"
+#include "actors/skins/SkinnedMeshBinder.h"
+#include "actors/skins/TextureCombiner.h"
+#include "actors/triggers/ActorTriggerCamera.h"
+#include "actors/triggers/ActorTriggerEffect.h"
+#include "actors/triggers/ActorTriggerFootstep.h"
+#include "actors/triggers/ActorTriggerHalt.h"
+#include "actors/triggers/ActorTriggerSceneFade.h"
+#include "actors/triggers/ActorTriggerSound.h"
+#include "actors/triggers/ActorTriggers.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Halcyra {
@@ -48,6 +69,18 @@ void RegisterActors() {
   RegisterType<ActorTimelineEvent::EventTime>();
   RegisterType<ActorTimelineEvent>();
   RegisterType<EffectControl>();
+  RegisterEnum<QingGongState>({{"None", QingGongState::None},
+                               {"Up", QingGongState::Up},
+                               {"Down", QingGongState::Down},
+                               {"ReadyToGround", QingGongState::ReadyToGround},
+                               {"OnGround", QingGongState::OnGround},
+                               {"Stop", QingGongState::Stop}});
+  RegisterType<ActorQingGongObject>();
+  RegisterType<ActorQingGong>();
+  RegisterType<MoveableObject>();
+  RegisterType<ClickableObject>();
+  RegisterType<Clickable>();
+  RegisterType<ClickManager>();
   RegisterType<AudioSubItem>();
   RegisterType<AudioGroup>();
   RegisterType<AudioItem>();
@@ -79,6 +112,47 @@ void RegisterActors() {
   RegisterType<AttachObject>();
   RegisterType<LockRotation>();
   RegisterType<ActorAttachEffect>();
+  RegisterEnum<ActoRenderEffectType>({{"DissolveEffect", ActoRenderEffectType::DissolveEffect},
+                                      {"FadeEffect", ActoRenderEffectType::FadeEffect},
+                                      {"BlinkEffect", ActoRenderEffectType::BlinkEffect}});
+  RegisterType<ActorRender::RenderItem>();
+  RegisterType<ActorRender>();
+  RegisterType<SkinActorRender::RenderItem>();
+  RegisterType<SkinActorRender>();
+  RegisterType<IActorRenderEffect>();
+  RegisterType<ActorRenderDissolveEffect>();
+  RegisterType<ActorRenderFadeEffect>();
+  RegisterType<ActorRenderBlinkEffect>();
+  RegisterType<ActorBlinker>();
+  RegisterType<ActorFadeout::RenderItem>();
+  RegisterType<ActorFadeout>();
+  RegisterType<Footprint>();
+  RegisterType<FootprintMesh>();
+  RegisterType<FootprintManager>();
+  RegisterType<SimpleShadow>();
+  RegisterType<SimpleShadowMesh>();
+  RegisterType<SimpleShadowManager>();
+  RegisterType<IActorTarget>();
+  RegisterType<ActorTriggerBase>();
+  RegisterType<ActorTriggerEffect>();
+  RegisterType<ActorTriggerHalt>();
+  RegisterType<ActorTriggerSound>();
+  RegisterType<ActorTriggerCameraShake>();
+  RegisterType<ActorTriggerCameraFOV>();
+  RegisterType<ActorTriggerSceneFade>();
+  RegisterType<ActorTriggerFootstep>();
+  RegisterType<ActorTriggers>();
+  RegisterEnum<HurtPositionEnum>({{"Root", HurtPositionEnum::Root}, {"HurtPoint", HurtPositionEnum::HurtPoint}});
+  RegisterEnum<HurtRotationEnum>(
+      {{"Target", HurtRotationEnum::Target}, {"HitDirection", HurtRotationEnum::HitDirection}});
+  RegisterType<ProjectileData>();
+  RegisterType<HurtData>();
+  RegisterType<ActorController>();
+  RegisterType<CharacterGhost::GhostInfo>();
+  RegisterType<CharacterGhost>();
+  RegisterType<SkinnedMeshBinder::CombineItem>();
+  RegisterType<SkinnedMeshBinder>();
+  RegisterType<TextureCombiner>();
 }
 
 }  // namespace Halcyra

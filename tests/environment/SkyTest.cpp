@@ -1,6 +1,7 @@
 #include "environment/sky/Sky.h"
 
 #include "WeatherFixture.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/RenderSettings.h"
 #include "environment/fog/VerticalFog.h"
@@ -105,6 +106,37 @@ TEST_F(SkyTest, TheSunsDiscStandsOnItsShellInFrontOfTheSky) {
   EXPECT_THAT(Centre(), IsColor(Color::White));
   EXPECT_LT(ScreenPixel(42, 32).Grayscale(), 0.5F);
   EXPECT_TRUE(Vector4::Distance(Shader::Globals().GetVector("_ClimoraSkyMie"), {0.3873F, 1.3844F, 1.38F, 0}) < 1e-3F);
+}
+
+TEST_F(SkyTest, ScriptsSwitchTheSunTheMoonAndTheStars) {
+  SpawnSky();
+  camera.SetFieldOfView(10);
+  const auto seen = [&](float hour, const Vector3& towards, std::string_view part, bool on) {
+    Run(
+        fmt::format("local palette = KyrnDayNightCycleManager.Instance:GetComponent(DaylightPalette)\n"
+                    "KyrnDayNightCycleManager.Instance.hour = {}\npalette.{} = {}",
+                    hour, part, on));
+    camera.GetTransform().SetForward(towards);
+    Step(2);
+    float light = 0;
+    for (const Color32& pixel : ScreenPixels().pixels) light += static_cast<float>(pixel.r + pixel.g + pixel.b);
+    return light / (64 * 64 * 3 * 255);
+  };
+  const Transform& sun = GameObject::Find("Sun")->GetTransform();
+  const Light& sunLight = *sun.GetComponent<Light>();
+  EXPECT_GT(seen(12, -sun.Forward(), "showSun", true), 0.5F);
+  EXPECT_GT(sunLight.GetColor().Grayscale(), 0.5F);
+  const float sky = seen(12, -sun.Forward(), "showSun", false);
+  EXPECT_LT(sky, 0.5F);
+  EXPECT_EQ(sunLight.GetColor(), Color::Black);
+  EXPECT_GT(seen(12, -sun.Forward(), "showSun", true), sky + 0.2F) << "the sun comes back";
+
+  const Vector3 moon = Quaternion::Euler(14, 205, 0) * Vector3::Back;  // The sky takes the rotation as the moonlight's.
+  const float withMoon = seen(23, moon, "showMoon", true);
+  EXPECT_LT(seen(23, moon, "showMoon", false), withMoon - 0.1F);
+  EXPECT_EQ(GameObject::Find("Moon")->GetComponent<Light>()->Intensity(), 0);
+  const float withStars = seen(23, Vector3::Up, "showStars", true);
+  EXPECT_LT(seen(23, Vector3::Up, "showStars", false), withStars - 0.002F);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "environment/postprocessing/KyrnColorGrading.h"
 
+#include <cmath>
+
 #include "engine/base/AnimationCurve.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "environment/postprocessing/KyrnColorUtilities.h"
@@ -32,6 +34,20 @@ Vector4 UberStripParams(const Texture& strip) {
 }
 
 Vector4 WithW(const Vector3& value) { return {value.x, value.y, value.z, 0}; }
+
+/// A parameter's value within its authored range; a value that is not a number counts as `fallback`. Scripts may write
+/// anything, and one wild value would otherwise bake a black or empty strip.
+float InRange(const KyrnFloatParameter& parameter, float low, float high, float fallback = 0) {
+  return std::isnan(parameter.value) ? fallback : Math::Clamp(parameter.value, low, high);
+}
+
+/// A channel mixer's row, in shares of one.
+Vector4 MixerRow(const KyrnFloatParameter& r, const KyrnFloatParameter& g, const KyrnFloatParameter& b, int own) {
+  const auto share = [own](const KyrnFloatParameter& parameter, int channel) {
+    return InRange(parameter, -200, 200, channel == own ? 100.0F : 0.0F) / 100;
+  };
+  return {share(r, 0), share(g, 1), share(b, 2), 0};
+}
 
 /// Half floats keep the grading's precision where the device filters them; the others are what is left.
 RenderTextureFormat StripFormat() {
@@ -142,24 +158,23 @@ void KyrnColorGradingRenderer::Render(KyrnPostProcessRenderContext& context) {
   baker.ClearKeywords();
   PropertyBlock& values = baker.properties;
   values.SetVector(ids.Lut2D_Params, BakerStripParams());
-  values.SetVector(ids.ColorBalance, WithW(ComputeColorBalance(grading.temperature->value, grading.tint->value)));
+  values.SetVector(ids.ColorBalance, WithW(ComputeColorBalance(InRange(*grading.temperature, -100, 100),
+                                                               InRange(*grading.tint, -100, 100))));
   const Color& filter = grading.colorFilter->value;
   values.SetVector(ids.ColorFilter, {filter.r, filter.g, filter.b, filter.a});
-  values.SetVector(ids.HueSatCon, {grading.hueShift->value / 360, grading.saturation->value / 100 + 1,
-                                   grading.contrast->value / 100 + 1, 0});
-  const auto mixer = [](const KyrnFloatParameter& r, const KyrnFloatParameter& g, const KyrnFloatParameter& b) {
-    return Vector4(r.value / 100, g.value / 100, b.value / 100, 0);
-  };
+  values.SetVector(ids.HueSatCon,
+                   {InRange(*grading.hueShift, -180, 180) / 360, InRange(*grading.saturation, -100, 100) / 100 + 1,
+                    InRange(*grading.contrast, -100, 100) / 100 + 1, 0});
   values.SetVector(ids.ChannelMixerRed,
-                   mixer(*grading.mixerRedOutRedIn, *grading.mixerRedOutGreenIn, *grading.mixerRedOutBlueIn));
-  values.SetVector(ids.ChannelMixerGreen,
-                   mixer(*grading.mixerGreenOutRedIn, *grading.mixerGreenOutGreenIn, *grading.mixerGreenOutBlueIn));
+                   MixerRow(*grading.mixerRedOutRedIn, *grading.mixerRedOutGreenIn, *grading.mixerRedOutBlueIn, 0));
+  values.SetVector(ids.ChannelMixerGreen, MixerRow(*grading.mixerGreenOutRedIn, *grading.mixerGreenOutGreenIn,
+                                                   *grading.mixerGreenOutBlueIn, 1));
   values.SetVector(ids.ChannelMixerBlue,
-                   mixer(*grading.mixerBlueOutRedIn, *grading.mixerBlueOutGreenIn, *grading.mixerBlueOutBlueIn));
+                   MixerRow(*grading.mixerBlueOutRedIn, *grading.mixerBlueOutGreenIn, *grading.mixerBlueOutBlueIn, 2));
   values.SetVector(ids.Lift, WithW(ColorToLift(grading.lift->value)));
   values.SetVector(ids.InvGamma, WithW(ColorToInverseGamma(grading.gamma->value)));
   values.SetVector(ids.Gain, WithW(ColorToGain(grading.gain->value)));
-  values.SetFloat(ids.Brightness, (grading.brightness->value + 100) / 100);
+  values.SetFloat(ids.Brightness, (InRange(*grading.brightness, -100, 100) + 100) / 100);
   values.SetTexture(ids.Curves, GetCurveTexture());
 
   cmd.BeginSample(marker);
@@ -168,7 +183,8 @@ void KyrnColorGradingRenderer::Render(KyrnPostProcessRenderContext& context) {
   if (user && user->Width() == user->Height() * user->Height()) {
     const auto width = static_cast<float>(user->Width());
     const auto height = static_cast<float>(user->Height());
-    values.SetVector(ids.UserLut2D_Params, {1 / width, 1 / height, height - 1, grading.ldrLutContribution->value});
+    values.SetVector(ids.UserLut2D_Params,
+                     {1 / width, 1 / height, height - 1, InRange(*grading.ldrLutContribution, 0, 1, 1)});
     KyrnRuntimeUtilities::BlitFullscreenTriangle(cmd, user, strip, baker, PassOf(Pass::LutGenLDR));
   } else {
     KyrnRuntimeUtilities::BlitFullscreenTriangle(cmd, {}, strip, baker, PassOf(Pass::LutGenLDRFromScratch));

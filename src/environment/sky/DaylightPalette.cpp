@@ -5,6 +5,7 @@
 #include "engine/graphics/Shader.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "environment/fog/KyrnFullScreenFog.h"
 #include "environment/fog/VerticalFog.h"
@@ -69,13 +70,14 @@ void DaylightPalette::OnEnable() {
   cycle = GetComponent<KyrnDayNightCycleManager>();
   sky = GetComponent<Sky>();
   fog = GetComponent<KyrnFullScreenFog>();
-  paintedHour = std::numeric_limits<float>::quiet_NaN();
+  painted = {};
 }
 
 void DaylightPalette::OnLateUpdate() {
   if (keys.empty() || !cycle || !std::isfinite(cycle->hour)) return;
   const DaylightKey key = At(cycle->hour);
-  if (sky && std::exchange(paintedHour, key.hour) != key.hour) PaintSky(key);
+  const Painted now{key.hour, showSun, showMoon, showStars};
+  if (sky && std::exchange(painted, now) != now) PaintSky(key);
   PaintLight(key);
   PaintFog(key);
   PublishClouds(key.cloud, KyrnFullScreenClouds::CloudCover());
@@ -87,16 +89,19 @@ void DaylightPalette::PaintSky(const DaylightKey& key) const {
   Gradient gradient;
   gradient.SetColorKeys({{key.haze, 0.5F}, {key.lowSky, 0.7F}, {key.zenith, 1}});
   sky->SetGradient(gradient);
-  sky->SunColor = key.glow;
-  sky->MoonAlpha = key.night;
-  sky->SpaceAlpha = key.night * key.night;
+  sky->SunColor = showSun ? key.glow : Color::Black;
+  sky->MoonAlpha = showMoon ? key.night : 0;
+  sky->SpaceAlpha = showStars ? key.night * key.night : 0;
   // The sky has had its update in this frame, and must not lag behind the light.
   if (sky->IsActiveAndEnabled()) sky->OnUpdate();
 }
 
 void DaylightPalette::PaintLight(const DaylightKey& key) const {
-  if (sun) sun->SetColor(key.sunlight);
-  if (moon) moon->SetIntensity(key.night);
+  if (sun) {
+    sun->SetColor(showSun ? key.sunlight : Color::Black);
+    if (const Ref<MeshRenderer> disc = sun->GetComponent<MeshRenderer>()) disc->SetEnabled(showSun);
+  }
+  if (moon) moon->SetIntensity(showMoon ? key.night : 0);
   RenderSettings& scene = RenderSettings::Current();
   scene.ambientMode = AmbientMode::Gradient;
   scene.ambientSkyColor = key.ambient;
@@ -111,7 +116,12 @@ void DaylightPalette::PaintFog(const DaylightKey& key) const {
 }
 
 void DaylightPalette::Describe(TypeBuilder<DaylightPalette>& type) {
-  type.Field("keys", &DaylightPalette::keys).Field("sun", &DaylightPalette::sun).Field("moon", &DaylightPalette::moon);
+  type.Field("keys", &DaylightPalette::keys)
+      .Field("sun", &DaylightPalette::sun)
+      .Field("moon", &DaylightPalette::moon)
+      .PublicField("showSun", &DaylightPalette::showSun)
+      .PublicField("showMoon", &DaylightPalette::showMoon)
+      .PublicField("showStars", &DaylightPalette::showStars);
 }
 
 }  // namespace Halcyra

@@ -47,7 +47,21 @@ class DaylightPalette final : public Vell::Behaviour {
   void OnLateUpdate() override;
   void OnDisable() override;
 
+  bool showSun = true;    ///< The sun's disc, its glow in the sky and its light.
+  bool showMoon = true;   ///< The moon in the sky and its light.
+  bool showStars = true;  ///< The stars at night.
+
  private:
+  /// What the sky was last painted with.
+  struct Painted {
+    bool operator==(const Painted&) const = default;
+
+    float hour = std::numeric_limits<float>::quiet_NaN();
+    bool sun = true;
+    bool moon = true;
+    bool stars = true;
+  };
+
   void PaintSky(const DaylightKey& key) const;
   void PaintLight(const DaylightKey& key) const;
   void PaintFog(const DaylightKey& key) const;
@@ -58,7 +72,7 @@ class DaylightPalette final : public Vell::Behaviour {
   Vell::Ref<KyrnDayNightCycleManager> cycle;
   Vell::Ref<Sky> sky;
   Vell::Ref<KyrnFullScreenFog> fog;
-  float paintedHour = std::numeric_limits<float>::quiet_NaN();
+  Painted painted;
 };
 
 }  // namespace Halcyra

@@ -2,6 +2,8 @@
 -- moves on, and the HUD shows who is here.
 local View = require "game.view"
 local bag = require "game.bag"
+local heroControl = require "game.hero"
+local scenery = require "game.scenery"
 
 local assets = Qelua.Type("Halcyra.AssetManager")
 local courtyard = {}
@@ -31,6 +33,7 @@ function courtyard.Load(progress)
   end
   assert(level.Error == nil or level.Error == "", level.Error)
   KyrnDayNightCycleManager.Instance.hour = Vell.Settings.GetNumber("sample.courtyardHour")
+  scenery.Load()
 end
 
 local LookParts = {bloom = "GetKyrnBloom", depthOfField = "GetDepthOfField", grading = "GetClorGrading"}
@@ -71,20 +74,30 @@ function courtyard.Enter(welcome)
     if not Qelua.IsNull(hud.object) then hud:Set("hour", cycle.hour) end
   end)
 
+  scenery.Enter()
+
   local template, failure = Load("actors", "hero.prefab")
   if not template then return print_warning("The hero is missing:", failure) end
   courtyard.hero = Vell.Object.Instantiate(template)
+  scenery.Follow(courtyard.hero)
   Wait.Run(courtyard.Lap, courtyard.hero)
+end
+
+--- Ends the hero's round and gives him to the player's keys and taps (lua/game/hero.lua).
+function courtyard.TakeHero()
+  courtyard.controlled = true
+  heroControl.Control(courtyard.hero)
+  return heroControl
 end
 
 --- The hero's round: a lap at a run, then a rest facing the camera, then a stroke of the sword.
 function courtyard.Lap(hero)
-  local animator = hero:GetComponent(Vell.Animator)
+  local animator = hero.Transform:Find("Body").GameObject:GetComponent(Vell.Animator)
   local transform = hero.Transform
-  while not Qelua.IsNull(hero) do
+  while not Qelua.IsNull(hero) and not courtyard.controlled do
     animator:SetBool("moving", true)
     local started = Vell.Time.GameTime
-    while Vell.Time.GameTime - started < LapSeconds do
+    while Vell.Time.GameTime - started < LapSeconds and not courtyard.controlled do
       transform.Position, transform.Rotation = OnLap((Vell.Time.GameTime - started) / LapSeconds)
       Wait.Frame()
     end
@@ -96,6 +109,7 @@ function courtyard.Lap(hero)
     animator:SetTrigger("strike")
     Wait.Seconds(2)
     courtyard.resting = false
+    if courtyard.controlled then return end
   end
 end
 

@@ -1,5 +1,6 @@
 -- The sample from start to end: the loading screen while the manifest is read, the figures download and the courtyard
 -- loads; the login panel over the courtyard; and then the hero in it.
+local atmosphere = require "game.atmosphere"
 local courtyard = require "game.courtyard"
 local launch = require "game.launch"
 local loading = require "game.loading"
@@ -52,7 +53,7 @@ function flow.Run()
   panel:Destroy()
 
   courtyard.Enter(welcome)
-  Sample.stage, Sample.courtyard = "courtyard", courtyard
+  Sample.stage, Sample.courtyard, Sample.atmosphere = "courtyard", courtyard, atmosphere.Start()
 end
 
 return flow

@@ -1,0 +1,189 @@
+-- The hero under the player's hand: walking by the arrow keys or W, A, S, D (along the camera's view), walking to a
+-- tapped point of the ground along a route that the walk grid finds, footprints as he goes, the light-body leap, and
+-- riding the cloud. `hero.Control(object)` takes him over; the rest works on the hero it controls.
+local scenery = require "game.scenery"
+
+local assets = Qelua.Type("Halcyra.AssetManager")
+local hero = {}
+
+local RunSpeed = 4.5     -- units a second
+local RideSpeed = 7
+local TurnSpeed = 10     -- share of a turn a second
+local Stride = 0.62      -- units between two footprints
+local GridCells = 128    -- on each side of the walk grid, which scenery.lua loads
+
+local Keys = {
+  {Vell.KeyCode.W, 0, 1}, {Vell.KeyCode.UpArrow, 0, 1}, {Vell.KeyCode.S, 0, -1}, {Vell.KeyCode.DownArrow, 0, -1},
+  {Vell.KeyCode.A, -1, 0}, {Vell.KeyCode.LeftArrow, -1, 0}, {Vell.KeyCode.D, 1, 0}, {Vell.KeyCode.RightArrow, 1, 0},
+}
+
+local function Load(bundle, name, kind)
+  local load = assets.LoadObject(bundle, name, kind)
+  Wait.For(load)
+  return assert(load:GetObject(), load.Error)
+end
+
+local function ToCell(position)
+  local x, z = scenery.CellOf(position)
+  return math.max(0, math.min(GridCells - 1, x)), math.max(0, math.min(GridCells - 1, z))
+end
+
+--- The corners of a route over the walk grid from one point to another, without the first, ending exactly at the
+--- point (or, where that is blocked, at the nearest free cell); nil when there is none.
+function hero.Route(from, to)
+  local startX, startZ = ToCell(from)
+  local endX, endZ = ToCell(to)
+  endX, endZ = hero.grid:FindNearestValidPoint(endX, endZ, 6)
+  if not hero.grid:FindWay(startX, startZ, endX, endZ) then return nil end
+  hero.grid:GenerateInflexPoints(0)
+  local corners = {}
+  for index = 1, hero.grid:GetPathLenth() - 1 do
+    corners[#corners + 1] = scenery.PlaceOf(hero.grid:GetPathPoint(index))
+  end
+  if #corners > 0 and not hero.grid:IsBlock(ToCell(to)) then corners[#corners] = Vell.Vector3.New(to.x, 0, to.z) end
+  return corners
+end
+
+local function Stop()
+  hero.route = nil
+  hero.mover:StopMove()
+end
+
+--- Walks along the corners, one after the other; the move callback takes the next at each arrival.
+function hero.Follow(corners)
+  hero.route, hero.leg = corners, 1
+  if corners and #corners > 0 then
+    hero.mover:MoveTo(corners[1], hero.Speed())
+    hero.mover:RotateTo(corners[1], TurnSpeed)
+  end
+end
+
+function hero.Speed() return hero.riding and RideSpeed or RunSpeed end
+
+local function Arrived(code)
+  if code ~= 1 or not hero.route then
+    if code ~= 1 then hero.route = nil end
+    return
+  end
+  hero.leg = hero.leg + 1
+  local corner = hero.route[hero.leg]
+  if not corner then
+    hero.route = nil
+    return
+  end
+  hero.mover:MoveTo(corner, hero.Speed())
+  hero.mover:RotateTo(corner, TurnSpeed)
+end
+
+--- Where the keys held point, on the ground and seen from the camera, or nil.
+local function KeyDirection()
+  local x, z = 0, 0
+  for _, key in ipairs(Keys) do
+    if Vell.Input.IsKeyHeld(key[1]) then x, z = x + key[2], z + key[3] end
+  end
+  if x == 0 and z == 0 then return nil end
+  local camera = Vell.Camera.Main.Transform
+  local forward, right = camera.Forward, camera.Right
+  local dx, dz = right.x * x + forward.x * z, right.z * x + forward.z * z
+  local length = math.sqrt(dx * dx + dz * dz)
+  if length < 1e-4 then return nil end
+  return dx / length, dz / length
+end
+
+--- Stamps a footprint each stride while the hero walks on the ground, left and right in turn.
+local function Tread(transform)
+  local at = transform.Position
+  local last = hero.lastStep
+  if not last then
+    hero.lastStep = at
+    return
+  end
+  local dx, dz = at.x - last.x, at.z - last.z
+  if hero.riding or not hero.mover.IsOnGround or dx * dx + dz * dz < Stride * Stride then
+    if not hero.mover.IsOnGround or hero.riding then hero.lastStep = at end
+    return
+  end
+  hero.lastStep, hero.foot = at, -(hero.foot or 1)
+  local forward, right = transform.Forward, transform.Right
+  local side = 0.11 * hero.foot
+  local point = Vell.Vector3.New(at.x + right.x * side, at.y, at.z + right.z * side)
+  FootprintManager.Instance:AddFootprint(point, forward, right, hero.footprint)
+  hero.steps = (hero.steps or 0) + 1
+end
+
+local function Update()
+  local object = hero.object
+  if Qelua.IsNull(object) then return end
+  local transform = object.Transform
+  local dx, dz = KeyDirection()
+  if dx then
+    hero.route = nil
+    local at = transform.Position
+    local target = Vell.Vector3.New(at.x + dx, at.y, at.z + dz)
+    hero.mover:MoveTo(target, hero.Speed())
+    hero.mover:RotateTo(target, TurnSpeed)
+    hero.keyed = true
+  elseif hero.keyed then
+    hero.keyed = false
+    Stop()
+  end
+  local last = hero.lastAt or transform.Position
+  local moved = transform.Position
+  local walking = hero.mover.IsOnGround and ((moved.x - last.x) ^ 2 + (moved.z - last.z) ^ 2) > 1e-6
+  hero.lastAt = moved
+  hero.animator:SetBool("moving", walking)
+  hero.animator:SetBool("airborne", not hero.mover.IsOnGround)
+  Tread(transform)
+end
+
+--- The light-body leap toward a point, which may lie on a roof.
+function hero.Leap(target)
+  if hero.riding then return end
+  Stop()
+  hero.mover:RotateTo(target, TurnSpeed)
+  hero.mover:SimpleJump(hero.leap, target, true)
+end
+
+--- Calls the cloud and stands on it, or sends it away.
+function hero.Ride(on)
+  if on == hero.riding then return end
+  Stop()
+  if on then
+    hero.cloud = Vell.Object.Instantiate(hero.cloudTemplate, hero.object.Transform)
+    hero.attachment:AddMount(hero.cloud)
+    hero.mover:SetOffset(Vell.Vector3.New(0, 0.25, 0))
+  else
+    hero.attachment:RemoveMount()
+    Vell.Object.Destroy(hero.cloud)
+    hero.cloud = nil
+    hero.mover:SetOffset(Vell.Vector3.New(0, 0, 0))
+  end
+  hero.riding = on
+end
+
+--- Takes the hero over: keys and taps steer him from now on.
+function hero.Control(object)
+  hero.object = object
+  hero.mover = object:GetComponent(MoveableObject)
+  local body = object.Transform:Find("Body").GameObject
+  hero.animator = body:GetComponent(Vell.Animator)
+  hero.attachment = body:GetComponent(ActorAttachment)
+  hero.footprint = Load("actors", "step.asset", Footprint)
+  hero.leap = Load("actors", "leap.asset", ActorQingGongObject)
+  hero.cloudTemplate = Load("actors", "cloud.prefab", Vell.GameObject)
+  hero.grid = scenery.grid
+
+  hero.mover:SetMoveCallback(Arrived)
+  hero.mover:SetStateChangeCallBack(function(state) hero.jumpState = state end)
+  hero.mover:SetPosition(object.Transform.Position)
+
+  local clicks = ClickManager.Instance
+  if Qelua.IsNull(clicks) then clicks = Vell.Camera.Main.GameObject:AddComponent(ClickManager) end
+  clicks:ListenClickGround(function(hit)
+    if hero.mover.IsOnGround then hero.Follow(hero.Route(hero.object.Transform.Position, hit.Point)) end
+  end)
+  UpdateBeat:Add(Update)
+  Sample.hero = hero
+end
+
+return hero

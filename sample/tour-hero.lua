@@ -1,0 +1,69 @@
+-- The tour's walk with the hero: keys, a tapped point of the ground reached along a found route, footprints and his
+-- blob shadow, the light-body leap onto the pavilion's roof and down, and a ride on the cloud. tour.lua runs it with
+-- its own helpers.
+return function(Shoot, Await)
+  local Input = Vell.SimulatedInput
+  local control = Sample.courtyard.TakeHero()
+  local transform = control.object.Transform
+  Wait.Seconds(0.3)
+
+  local function Near(point, reach)
+    local at = transform.Position
+    return (at.x - point.x) ^ 2 + (at.z - point.z) ^ 2 < reach * reach
+  end
+  --- Holds a key for so many seconds.
+  local function Hold(key, seconds)
+    Input.KeyDown(key)
+    Wait.Seconds(seconds)
+    Input.KeyUp(key)
+    Wait.Frame()
+  end
+  local function Tap(point)
+    local screen = Vell.Camera.Main:WorldToScreenPoint(point)
+    Input.Tap(Vell.Vector2.New(screen.x, screen.y))
+    while Vell.Input.HasPendingEvents do Wait.Frame() end
+    Wait.Frame()
+  end
+
+  -- W runs him forward, away from the camera, leaving footprints.
+  local start = transform.Position
+  Hold(Vell.KeyCode.W, 1.4)
+  Hold(Vell.KeyCode.D, 0.6)
+  assert(transform.Position.z > start.z + 3, "W did not run the hero forward")
+  assert((control.steps or 0) >= 5, "the run left " .. tostring(control.steps) .. " footprints")
+  Wait.Seconds(0.3)
+  Shoot("hero-keys")
+
+  -- A tap on the ground beyond the pool sends him there round its edge.
+  local goal = Vell.Vector3.New(8, 0, 13.5)
+  Tap(goal)
+  assert(control.route and #control.route > 1, "the tap found no route round the pool")
+  Await("the hero at the tapped point", function() return control.route == nil end, 10)
+  assert(Near(goal, 0.5), "the hero stopped short of the tapped point")
+  Shoot("hero-tapped")
+
+  -- Before the pavilion, the leap onto its roof.
+  local below = Vell.Vector3.New(0, 0, 8.6)
+  Tap(below)
+  Await("the hero before the pavilion", function() return control.route == nil and Near(below, 0.5) end, 10)
+  control.Leap(Vell.Vector3.New(0, 5, 13.2))
+  Await("the leap to begin", function() return not control.mover.IsOnGround end, 2)
+  Wait.Seconds(0.35)
+  Shoot("hero-leap")
+  Await("the landing on the roof", function() return control.mover.IsOnGround end, 6)
+  assert(transform.Position.y > 3.5, "the leap landed at a height of " .. transform.Position.y)
+  Wait.Seconds(0.4)
+  Shoot("hero-roof")
+
+  -- Down again, and on the cloud.
+  control.Leap(Vell.Vector3.New(0, 0, 7))
+  Await("the leap down", function() return not control.mover.IsOnGround end, 2)
+  Await("the landing below", function() return control.mover.IsOnGround end, 6)
+  assert(transform.Position.y < 0.5, "the leap down ended at a height of " .. transform.Position.y)
+  control.Ride(true)
+  Hold(Vell.KeyCode.S, 0.8)
+  assert(control.attachment:HasMount(), "the hero is not riding")
+  Wait.Seconds(0.5)
+  Shoot("hero-ride")
+  control.Ride(false)
+end

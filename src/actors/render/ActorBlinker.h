@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/graphics/PropertyId.h"
+#include "engine/object/Behaviour.h"
+
+namespace Vell {
+class Renderer;
+}
+
+namespace Halcyra {
+
+class HalcyraRenderer;
+
+/// A rim-light flash on everything below its object, without an `ActorRender`: the renderers' own materials rise
+/// from `rimlimitfloat` by up to 3.5 and fall back, and the `HalcyraRenderer` wrappers get the rim keyword and the
+/// same rise in their property blocks.
+class ActorBlinker final : public Vell::Behaviour {
+ public:
+  static void Describe(Vell::TypeBuilder<ActorBlinker>& type);
+
+  static Vell::PropertyId RimIntensityID();
+  static Vell::PropertyId RimFresnelID();
+
+  /// The configured times, in seconds; `Blink` takes its own.
+  float FadeIn() const { return fadeIn; }
+  float FadeHold() const { return fadeHold; }
+  float FadeOut() const { return fadeOut; }
+
+  /// Starts a flash of those lengths, in seconds, collecting the renderers anew.
+  void Blink(float fadeIn, float fadeHold, float fadeOut);
+
+ private:
+  void OnUpdate() override;
+  void Write(float value);
+
+  float rimlimitfloat = 0.4F;  ///< The rim intensity that the materials start and end at.
+  float fadeIn = 0.01F;
+  float fadeHold = 0.05F;
+  float fadeOut = 0.25F;
+  float blinkFadeIn = -1;
+  float blinkFadeInTotal = -1;
+  float blinkFadeHold = -1;
+  float blinkFadeOut = -1;
+  float blinkFadeOutTotal = -1;
+  std::optional<std::vector<Vell::Ref<Vell::Renderer>>> blinkRenderers;
+  std::vector<Vell::Ref<HalcyraRenderer>> renderers;
+};
+
+}  // namespace Halcyra

@@ -1,0 +1,171 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Callback.h"
+#include "engine/base/Color.h"
+#include "engine/base/Vector4.h"
+#include "engine/object/Behaviour.h"
+
+namespace Vell {
+class Animator;
+class Material;
+class MeshRenderer;
+class Renderer;
+class SkinnedMeshRenderer;
+class Texture;
+}  // namespace Vell
+
+namespace Halcyra {
+
+class AnimatorCull;
+class GameObjectAttach;
+class IActorRenderEffect;
+enum class ActoRenderEffectType : int32_t;
+
+/// Knows the renderers that make up an actor and the material each wears at each material quality, and switches the
+/// actor's look: grey, a multi-colour tint, keywords, shadow casting, culling and attached effects. Every look works on
+/// the renderers' clones from `MaterialMgr`; a change of quality or override dresses the renderers anew, which drops
+/// the clones and with them every keyword and replaced texture (grey and multi-colour are applied again).
+/// It also keeps the actor's render effects, at most one of each kind, and ticks them every frame.
+class ActorRender final : public Vell::Behaviour {
+ public:
+  static void Describe(Vell::TypeBuilder<ActorRender>& type);
+
+  static constexpr int MATERIAL_QUALITY_PBR = 0;
+  static constexpr int MATERIAL_QUALITY_UI = 1;
+  static constexpr int MATERIAL_QUALITY_HIGH = 2;
+  static constexpr int MATERIAL_QUALITY_LOW = 3;
+
+  /// One renderer and its material for each quality.
+  struct RenderItem {
+    static void Describe(Vell::TypeBuilder<RenderItem>& type);
+
+    Vell::Ref<Vell::Renderer> renderer;
+    Vell::Ref<Vell::Material> pbrMaterial;   ///< Quality 0; without it, `highMaterial`.
+    Vell::Ref<Vell::Material> uiMaterial;    ///< Quality 1.
+    Vell::Ref<Vell::Material> highMaterial;  ///< Quality 2; its instancing flag decides the instancing step.
+    Vell::Ref<Vell::Material> lowMaterial;   ///< Quality 3; without it the entry is hidden at quality 2.
+    bool notCastShadow = false;              ///< Never goes to the shadow-casting layer.
+  };
+  using RenderList = std::shared_ptr<std::vector<RenderItem>>;
+
+  /// The list itself, shared with the scripts and the render effects.
+  const RenderList& GetRenderList() const { return renderList; }
+  /// Keeps the given list; nothing is applied until the next change of quality or override.
+  void SetRenderList(const RenderList& list) { renderList = list; }
+  /// Every entry's renderer in list order, empty ones included.
+  std::vector<Vell::Ref<Vell::Renderer>> GetRenderers() const;
+  /// The entries' mesh renderers, collected once when the component is created.
+  const std::vector<Vell::Ref<Vell::MeshRenderer>>& GetMeshRenderers();
+  std::vector<Vell::Ref<Vell::SkinnedMeshRenderer>> GetSkinnedMeshRenderers() const;
+  /// The object's `AnimatorCull`, added when it has none.
+  AnimatorCull& GetAnimatorCull();
+  Vell::Animator* GetAnimator();
+
+  /// -1 until one is applied.
+  int GetMaterialQuality() const { return materialQuality; }
+  /// Takes 0 to 3, and only a change; then dresses every renderer.
+  void SetMaterialQuality(int quality);
+  /// When set, every renderer wears it whatever the quality.
+  void SetRenderOverrideMaterial(const Vell::Ref<Vell::Material>& material);
+  /// Replaces the four materials of every entry of that renderer; applies nothing.
+  void UpdateRender(const Vell::Ref<Vell::Renderer>& renderer, const Vell::Ref<Vell::Material>& pbr,
+                    const Vell::Ref<Vell::Material>& ui, const Vell::Ref<Vell::Material>& high,
+                    const Vell::Ref<Vell::Material>& low);
+
+  /// Switches a keyword on every renderer's clone.
+  void SetMaterialKeyword(const std::string& keyword, bool isEnable);
+  bool IsHdTexture() const { return isHdTexture; }
+  void SetIsHdTexture(bool value);
+  void SetIsLerpProbe(bool value, bool force);
+  bool GetIsChangeVirtualLightDir() const { return isChangeVirLight; }
+  void SetIsChangeVirtualLightDir(bool value);
+  /// Turns "_VirtualLightDir" of every clone into the positive octant; nothing turns it back.
+  void ChangeVirtualLightDir();
+  void SetIsGray(bool value);
+  void SetIsMultiColor(bool value, Vell::Color color);
+  /// The one post-effect slot: grey (1), multi-colour (2) and dissolve (3) take turns in it.
+  void SetPostEffect(bool isEnable, int type, Vell::Vector4 param);
+
+  /// Moves the renderers to the shadow-casting layer, or to the default one. While culled it only keeps the flag.
+  void SetIsCastShadow(bool value);
+  /// Hides the renderers on the invisible layer, stops the animator and switches off the attached effects.
+  void SetIsCulled(bool value);
+  bool IsCulled() const { return isCulled; }
+  void SetIsDisableAllAttachEffects(bool disable, int qualityLevel);
+
+  void SetMainTexture(const Vell::Ref<Vell::Texture>& texture);
+  /// Puts back the main textures from before the first `SetMainTexture`.
+  void ResetMainTexture();
+  /// Dyeing is done by the materials themselves.
+  void SetDyeingColor(bool /*isOn*/, Vell::Color /*color*/, const std::string& /*mask*/) {}
+
+  void PlayDissolveEffect(const Vell::Ref<Vell::Texture>& texture);
+  void PlayFadeEffect(bool isFadeIn, float time, const Vell::Action& callback);
+  void PlayBlinkEffect();
+  void StopAllRenderEffects();
+  /// The effect of that kind, made on first request with the current render list; null for an unknown kind.
+  std::shared_ptr<IActorRenderEffect> GetRenderEffect(ActoRenderEffectType type);
+
+ private:
+  void OnCreate() override;
+  void OnUpdate() override;
+
+  void ApplyMaterials();
+  void InstancingCheck(const Vell::Ref<Vell::Material>& material);
+  int ShadowLayer(const RenderItem& item) const;
+  void CollectAttachEffects();
+  void ReapplyPostEffect(bool isEnable, int type, Vell::Vector4 param);
+
+  RenderList renderList = std::make_shared<std::vector<RenderItem>>();
+  int materialQuality = -1;
+  bool isCastShadow = false;
+  bool isDisableAllAttachEffect = false;
+  int effectQualityLevel = -1;
+  bool isGray = false;
+  bool isChangeVirLight = false;
+  bool isHdTexture = false;
+  bool isMultiColor = false;
+  bool isCulled = false;
+  Vell::Color multiColor{0, 0, 0, 0};
+  Vell::Ref<Vell::Material> overrideMaterial;
+  bool isChangeMainTex = false;
+  std::unordered_map<Vell::Ref<Vell::Renderer>, Vell::Ref<Vell::Texture>> mainDir;
+  std::optional<std::vector<Vell::Ref<GameObjectAttach>>> allAttachEffects;
+  std::shared_ptr<std::vector<std::shared_ptr<IActorRenderEffect>>> rendEffects;
+  std::optional<std::vector<Vell::Ref<Vell::MeshRenderer>>> meshRenderers;
+  Vell::Ref<AnimatorCull> animatorCull;
+  bool postEffectIsEnable = false;
+  int postEffectType = 0;
+  Vell::Vector4 postEffectParam{0, 0, 0, 0};
+  bool isLerpProbe = false;
+};
+
+/// The material sets of a swappable skin part; only read through `RenderList`.
+class SkinActorRender final : public Vell::Behaviour {
+ public:
+  static void Describe(Vell::TypeBuilder<SkinActorRender>& type);
+
+  struct RenderItem {
+    static void Describe(Vell::TypeBuilder<RenderItem>& type);
+
+    Vell::Ref<Vell::Material> highMaterial;
+    Vell::Ref<Vell::Material> midMaterial;
+    Vell::Ref<Vell::Material> lowMaterial;
+    Vell::Ref<Vell::Material> uiMaterial;
+    bool notCastShadow = false;
+  };
+
+  const std::shared_ptr<std::vector<RenderItem>>& RenderList() const { return renderList; }
+
+ private:
+  std::shared_ptr<std::vector<RenderItem>> renderList = std::make_shared<std::vector<RenderItem>>();
+};
+
+}  // namespace Halcyra

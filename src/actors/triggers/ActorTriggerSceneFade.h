@@ -1,0 +1,58 @@
+#pragma once
+
+#include "actors/triggers/ActorTriggerBase.h"
+#include "engine/base/Color.h"
+
+namespace Halcyra {
+
+class VerticalFog;
+
+/// Tints the whole scenery, every renderer wrapper of every `SceneRenderers` group, and the main camera's vertical
+/// fog: from white to `color` over `fadeIn`, held for `hold`, then eased back over `fadeOut` (scaled seconds). Only one
+/// fade runs in the whole process; an event during it is dropped. A fade ends at once when its row or owner is
+/// switched off or destroyed, so that no tint is left behind.
+class ActorTriggerSceneFade final : public ActorTriggerBase {
+ public:
+  static void Describe(Vell::TypeBuilder<ActorTriggerSceneFade>& type);
+
+  /// Whether any actor's scene fade runs.
+  static bool IsFading();
+
+  Vell::Color FadeTarget() const { return color; }
+  float FadeIn() const { return fadeIn; }
+  float Hold() const { return hold; }
+  float FadeOut() const { return fadeOut; }
+  float FadeInTime() const { return fadeInTime; }
+  float HoldTime() const { return holdTime; }
+  float FadeOutTime() const { return fadeOutTime; }
+  Vell::Color FadeColor() const { return fadeColor; }
+  /// Whether this row's fade runs.
+  bool IsRunning() const { return fadeInTime >= 0 || holdTime >= 0 || fadeOutTime >= 0; }
+
+  void UpdateTrigger() override;
+  /// Ends this row's fade, if one runs: the scenery and the fog get their own colours back.
+  void EndFade();
+
+ private:
+  void OnEventTriggered(Vell::Transform* source, Vell::Transform* target,
+                        const Vell::AnimatorStateInfo& state) override;
+
+  void EnableColor();
+  void DisableColor();
+  static void SetSceneryColor(const Vell::Color& value);
+  /// Of the phase: 1 when it has no length.
+  static float Progress(float elapsed, float length);
+
+  Vell::Color color{0, 0, 0, 0.5F};
+  float fadeIn = 0.5F;   ///< Scaled seconds.
+  float hold = 1.5F;     ///< Scaled seconds.
+  float fadeOut = 0.5F;  ///< Scaled seconds.
+  float fadeInTime = -1;
+  float holdTime = -1;
+  float fadeOutTime = -1;
+  Vell::Color fadeColor = Vell::Color::White;
+  Vell::Ref<VerticalFog> verticalFog;
+  Vell::Color verticalFogColor;
+};
+
+}  // namespace Halcyra
