@@ -251,14 +251,14 @@ void AbstractSceneGrid::BuildSegment(int segX, int segY) {
   outlineVertices[index] = vertices;
 
   const auto part = [&](std::string_view kind) -> GameObject& {
-    GameObject& object = *Create<GameObject>(fmt::format("{}: {}-{}", kind, segX, segY));
+    GameObject& object = *Create<GameObject>(fmt::format("{}{}-{}", kind, segX, segY));
     object.SetTag("EditorOnly");
     object.GetTransform().SetParent(gridRoot.Get(), false);
     object.GetTransform().SetLocalPosition(Vector3::Zero);
     return object;
   };
 
-  GameObject& cells = part("GridCell");
+  GameObject& cells = part("GridCell: ");
   Ref<Mesh> cellMesh = Mesh::New();
   cellMesh->SetName(cells.Name());
   cellMesh->SetVertices(vertices);
@@ -270,7 +270,7 @@ void AbstractSceneGrid::BuildSegment(int segX, int segY) {
   cells.AddComponent<MeshFilter>().SetSharedMesh(cellMesh);
   cellMeshes[index] = cellMesh;
 
-  GameObject& outline = part("GridOutline");
+  GameObject& outline = part("GridOutline: ");
   Ref<Mesh> outlineMesh = Mesh::New();
   outlineMesh->SetName(outline.Name());
   outlineMesh->SetVertices(vertices);
