@@ -29,8 +29,10 @@
 #include "scene/optimiser/SceneOptimizeHelper.h"
 #include "scene/optimiser/SceneOptimizeMgr.h"
 #include "scene/ordering/EffectOrderGroup.h"
+#include "scene/paths/AbstractSceneGrid.h"
 #include "scene/paths/DrawColorBoxColider.h"
 #include "scene/paths/GridFindWay.h"
+#include "scene/paths/SceneWalkGrid.h"
 #include "scene/quality/FPSSampler.h"
 #include "scene/quality/QualityBudget.h"
 #include "scene/quality/QualityConfig.h"
@@ -55,6 +57,10 @@ using namespace Vell;
 void RegisterScene() {
   RegisterType<GridFindWay>();
   RegisterType<DrawColorBoxColider>();
+  RegisterType<AbstractSceneCell>();
+  RegisterType<AbstractSceneGrid>();
+  RegisterType<SceneWalkCell>();
+  RegisterType<SceneWalkGrid>();
   RegisterFlags<GridCellType>({{"Obstacle", GridCellType::Obstacle},
                                {"Way", GridCellType::Way},
                                {"Safe", GridCellType::Safe},
