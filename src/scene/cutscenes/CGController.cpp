@@ -1,5 +1,7 @@
 #include "scene/cutscenes/CGController.h"
 
+#include <algorithm>
+
 #include "core/extensions/TransformExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Strings.h"
