@@ -116,6 +116,9 @@ class ActorRender final : public Vell::Behaviour {
  private:
   void OnCreate() override;
   void OnUpdate() override;
+  /// A pooled or switched-off actor stops its render effects, so that it gives its materials back at once and comes
+  /// back unfaded.
+  void OnDisable() override { StopAllRenderEffects(); }
 
   void ApplyMaterials();
   void InstancingCheck(const Vell::Ref<Vell::Material>& material);

@@ -19,16 +19,23 @@ namespace {
 
 const PropertyId mainTextureId = "_MainTex";
 
-/// The screen's texture. Each frame's drawing begins on a black one, whether or not a camera covers it.
+/// The screen's texture. Each frame's drawing begins on a black one, whether or not a camera covers it, and is handed
+/// to the device when the frame ends, whether or not a window shows it: off screen nothing else would, and the device
+/// would keep every frame's drawing queued, slower and larger with each.
 struct ScreenSurface {
   void BeginDrawing() {
     Graphics::SetState({});
     if (texture) Graphics::Clear(Color::Black, true);
   }
 
+  void EndDrawing() const {
+    if (texture) Framebuffers::Submit();
+  }
+
   Ref<RenderTexture> texture;
   int samples = 1;
   Subscription frame = Engine::Phase(FramePhase::Layout).Add([this] { BeginDrawing(); });
+  Subscription frameEnd = Engine::Phase(FramePhase::Present).Add([this] { EndDrawing(); });
 };
 
 /// What blits draw with.

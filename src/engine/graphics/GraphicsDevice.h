@@ -18,6 +18,9 @@ struct GraphicsCounters {
   int64_t uniformUploads = 0;
   int64_t dataUploads = 0;  ///< Of meshes and textures.
   int64_t liveObjects = 0;  ///< The OpenGL objects that exist now.
+  /// Main-thread time inside the OpenGL calls that draw, clear, upload meshes and present, so that benchmarks can
+  /// tell the driver's work from the engine's own.
+  int64_t callNanoseconds = 0;
 };
 
 /// Facts about the graphics device. All but the counters make the OpenGL context if there is none yet.

@@ -14,6 +14,7 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/device/Framebuffers.h"
+#include "engine/graphics/device/GlState.h"
 #include "engine/window/GlContext.h"
 #include "engine/window/Screen.h"
 
@@ -135,6 +136,7 @@ void Window::SetVerticalSync(bool enabled) {
 
 void Window::Present() {
   if (!IsOpen()) return;
+  const GlCallTimer timer;
   Framebuffers::ShowInWindow(*Graphics::ScreenTexture(), PictureArea());
   SDL_GL_SwapWindow(Native());
 }

@@ -72,6 +72,7 @@ void DrawSubmitter::Clear(const std::optional<Color>& color, bool depthAndStenci
   BindTarget();
   if (state.viewport) GlState::Get().SetScissor(Overlap(*state.viewport, state.scissor.value_or(*state.viewport)));
   GlState::Get().Apply({});  // The write masks hold for clearing too.
+  const GlCallTimer timer;
   if (color) glClearColor(color->r, color->g, color->b, color->a);
   glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depthAndStencil ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
 }
@@ -115,6 +116,7 @@ void DrawSubmitter::SetDrawUniforms(ShaderProgram& program, const Matrix4x4& obj
 }
 
 void DrawSubmitter::Submit(const DrawCall& call, const MeshBuffers& buffers, ShaderProgram& program) {
+  const GlCallTimer timer;
   if (call.instances.empty()) {
     const bool skinned = IsSkinned(call, buffers);
     if (skinned) UploadMatrices(call.bones.first(std::min(call.bones.size(), mostMatrices)));

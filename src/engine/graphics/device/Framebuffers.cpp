@@ -195,4 +195,6 @@ void Framebuffers::ShowInWindow(RenderTexture& texture, const PixelRect& area) {
   Copy(ResolvedName(texture), texture, 0, area, GL_COLOR_BUFFER_BIT, GL_LINEAR);
 }
 
+void Framebuffers::Submit() { glFlush(); }
+
 }  // namespace Vell

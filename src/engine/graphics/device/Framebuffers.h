@@ -30,6 +30,9 @@ class Framebuffers {
   /// Copies the texture to a part of the window, and blackens the rest.
   static void ShowInWindow(RenderTexture& texture, const PixelRect& area);
 
+  /// Hands the frame's queued drawing to the device, as showing it in a window does.
+  static void Submit();
+
  private:
   static void AttachColor(const RenderTexture& texture, CubeFace face);
   static void AttachDepth(const RenderTexture& texture);

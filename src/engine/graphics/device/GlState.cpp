@@ -193,4 +193,9 @@ void GlState::Forget(GpuKind kind, unsigned name) {
   }
 }
 
+GlCallTimer::~GlCallTimer() {
+  GlState::counters.callNanoseconds +=
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+}
+
 }  // namespace Vell

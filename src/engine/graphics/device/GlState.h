@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <optional>
 
 #include "engine/graphics/GraphicsDevice.h"
@@ -9,6 +10,18 @@
 #include "engine/graphics/shader/PassState.h"
 
 namespace Vell {
+
+/// Adds the time of its own lifetime to the counters' `callNanoseconds`: it wraps the heavy OpenGL calls.
+class GlCallTimer {
+ public:
+  GlCallTimer() = default;
+  GlCallTimer(const GlCallTimer&) = delete;
+  GlCallTimer& operator=(const GlCallTimer&) = delete;
+  ~GlCallTimer();
+
+ private:
+  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
 
 /// A mirror of the context's state, through which all changes go so that the redundant ones stop here.
 /// Like the context, it lasts as long as the process.

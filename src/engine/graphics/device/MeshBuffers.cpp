@@ -31,6 +31,7 @@ void MeshBuffers::SetMissingChannels() {
 }
 
 void MeshBuffers::Upload(const Mesh& mesh) {
+  const GlCallTimer timer;
   usage = usage == 0 ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;  // A mesh that changes once will change again.
   GlState::Get().BindVertexArray(vertexArray.Name());
   UploadVertices(mesh);

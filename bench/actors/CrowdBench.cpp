@@ -1,0 +1,296 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actors/Register.h"
+#include "actors/movement/MoveableObject.h"
+#include "actors/render/ActorRender.h"
+#include "actors/shadows/SimpleShadow.h"
+#include "core/Register.h"
+#include "core/layers/GameLayers.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorGraph.h"
+#include "engine/base/Quaternion.h"
+#include "engine/graphics/GraphicsDevice.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/Primitives.h"
+#include "engine/graphics/Shader.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Layers.h"
+#include "engine/object/Transform.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/window/Screen.h"
+#include "scene/Register.h"
+#include "support/AllocationCounter.h"
+#include "support/BenchEngine.h"
+
+namespace Halcyra {
+namespace {
+
+using namespace Vell;
+
+constexpr int boneCount = 30;
+constexpr int limbLength = 6;
+constexpr float boneLength = 0.3F;
+constexpr int walkableLayer = 8;
+constexpr int invisibleLayer = 30;
+
+// The ground: 125 x 200 quads, 50,000 triangles of gentle hills over 100 x 160 units.
+constexpr int groundColumns = 125;
+constexpr int groundRows = 200;
+constexpr float groundWidth = 100;
+constexpr float groundDepth = 160;
+
+float HillHeight(float x, float z) { return 0.6F * std::sin(x * 0.15F) * std::cos(z * 0.11F); }
+
+Ref<Mesh> HillMesh() {
+  std::vector<Vector3> vertices;
+  std::vector<Vector3> normals;
+  for (int row = 0; row <= groundRows; ++row) {
+    for (int column = 0; column <= groundColumns; ++column) {
+      const float x = (static_cast<float>(column) / groundColumns - 0.5F) * groundWidth;
+      const float z = (static_cast<float>(row) / groundRows - 0.5F) * groundDepth;
+      vertices.emplace_back(x, HillHeight(x, z), z);
+      normals.push_back(Vector3::Up);
+    }
+  }
+  std::vector<int> triangles;
+  for (int row = 0; row < groundRows; ++row) {
+    for (int column = 0; column < groundColumns; ++column) {
+      const int corner = row * (groundColumns + 1) + column;
+      const int above = corner + groundColumns + 1;
+      for (const int index : {corner, above, corner + 1, corner + 1, above, above + 1}) triangles.push_back(index);
+    }
+  }
+  const Ref<Mesh> mesh = Mesh::New();
+  mesh->SetVertices(vertices);
+  mesh->SetNormals(normals);
+  mesh->SetTriangles(triangles);
+  mesh->RecalculateBounds();
+  return mesh;
+}
+
+std::string BoneName(int bone) { return "Bone" + std::to_string(bone); }
+
+/// Where a bone stands at rest, below the actor: five limbs of six bones fanning out from the hips.
+Vector3 RestOffset(int bone) {
+  if (bone % limbLength != 0) return {0, boneLength, 0};
+  const float limb = static_cast<float>(bone / limbLength);
+  return {(limb - 2) * 0.2F, 0.2F, 0};
+}
+
+/// A box on every bone, each vertex bound wholly to its bone.
+Ref<Mesh> BodyMesh() {
+  const Ref<Mesh> cube = PrimitiveMesh(Primitive::Cube);
+  std::vector<Vector3> vertices;
+  std::vector<Vector3> normals;
+  std::vector<BoneWeight> weights;
+  std::vector<int> triangles;
+  std::vector<Matrix4x4> bindPoses;
+  Vector3 rest;
+  for (int bone = 0; bone < boneCount; ++bone) {
+    rest = (bone % limbLength == 0 ? Vector3::Zero : rest) + RestOffset(bone);
+    bindPoses.push_back(Matrix4x4::Translate(-rest));
+    const auto first = static_cast<int>(vertices.size());
+    for (size_t i = 0; i < cube->Vertices().size(); ++i) {
+      vertices.push_back(rest + cube->Vertices()[i] * 0.12F);
+      normals.push_back(cube->Normals()[i]);
+      weights.push_back({{bone}, {1}});
+    }
+    for (const int index : cube->Triangles()) triangles.push_back(first + index);
+  }
+  const Ref<Mesh> mesh = Mesh::New();
+  mesh->SetVertices(vertices);
+  mesh->SetNormals(normals);
+  mesh->SetBoneWeights(weights);
+  mesh->SetBindPoses(bindPoses);
+  mesh->SetTriangles(triangles);
+  mesh->RecalculateBounds();
+  return mesh;
+}
+
+/// A looping stride: thirty keys of position, rotation and scale for every bone, as modelling tools write them.
+Ref<AnimationClip> StrideClip() {
+  auto times = std::make_shared<std::vector<float>>();
+  for (int key = 0; key <= 30; ++key) times->push_back(static_cast<float>(key) / 30);
+  Ref<AnimationClip> clip = Create<AnimationClip>();
+  clip->SetLooping(true);
+  std::string path;
+  for (int bone = 0; bone < boneCount; ++bone) {
+    path = bone % limbLength == 0 ? BoneName(bone) : path + "/" + BoneName(bone);
+    const Vector3 rest = RestOffset(bone);
+    ClipTrack position{.path = path, .channel = TrackChannel::Position, .times = times};
+    ClipTrack rotation{.path = path, .channel = TrackChannel::Rotation, .times = times};
+    ClipTrack scale{.path = path, .channel = TrackChannel::Scale, .times = times};
+    for (const float time : *times) {
+      const float swing = 20 * std::sin(time * 2 * Math::Pi + static_cast<float>(bone));
+      const Quaternion turn = Quaternion::Euler({swing, 0, swing / 2});
+      position.values.push_back({rest.x, rest.y, rest.z, 0});
+      rotation.values.push_back({turn.x, turn.y, turn.z, turn.w});
+      scale.values.push_back({1, 1, 1, 0});
+    }
+    clip->AddTrack(std::move(position));
+    clip->AddTrack(std::move(rotation));
+    clip->AddTrack(std::move(scale));
+  }
+  return clip;
+}
+
+/// The ground, a camera above it that sees the whole crowd, and what every actor shares.
+class Crowd {
+ public:
+  Crowd() {
+    Layers::SetName(walkableLayer, "Walkable");
+    Layers::SetName(invisibleLayer, "Invisible");
+    RegisterCore();
+    RegisterScene();
+    RegisterActors();
+    QualitySettings::Current().shadows = ShadowQuality::None;
+    Screen::SetResolution(256, 144, false);
+    auto& camera = Create<GameObject>("Camera")->AddComponent<Camera>();
+    camera.GetGameObject().SetTag("MainCamera");
+    camera.SetCullingMask(~Layers::Mask(invisibleLayer));
+    camera.GetTransform().SetPosition({0, 60, -70});
+    camera.GetTransform().SetEulerAngles({45, 0, 0});
+
+    GameObject& ground = *Create<GameObject>("Ground");
+    ground.SetLayer(walkableLayer);
+    const Ref<Mesh> hills = HillMesh();
+    ground.AddComponent<MeshFilter>().SetSharedMesh(hills);
+    ground.AddComponent<MeshRenderer>().SetSharedMaterial(Material::New(Shader::Find("Vell/Lit")));
+    ground.AddComponent<MeshCollider>().SetSharedMesh(hills);
+  }
+
+  /// Counts the draws of one frame.
+  int64_t DrawsOfAFrame() {
+    const int64_t before = GraphicsDevice::Counters().drawCalls;
+    engine.Step();
+    return GraphicsDevice::Counters().drawCalls - before;
+  }
+
+  /// An actor walking to and fro across its own patch of ground, on its own phase of the stride.
+  void AddActor(int index) {
+    GameObject& actor = *Create<GameObject>("Actor");
+    const auto [row, column] = std::div(index, 20);
+    const Vector3 start{static_cast<float>(column) * 4 - 40, 0, static_cast<float>(row) * 3 - 30};
+    actor.GetTransform().SetPosition(start);
+
+    std::vector<Ref<Transform>> bones;
+    Transform* parent = nullptr;
+    for (int bone = 0; bone < boneCount; ++bone) {
+      if (bone % limbLength == 0) parent = &actor.GetTransform();
+      parent = &Create<GameObject>(BoneName(bone), parent)->GetTransform();
+      parent->SetLocalPosition(RestOffset(bone));
+      bones.emplace_back(parent);
+    }
+    GameObject& body = *Create<GameObject>("Body", &actor.GetTransform());
+    auto& skin = body.AddComponent<SkinnedMeshRenderer>();
+    skin.SetSharedMesh(bodyMesh);
+    skin.SetSharedMaterial(actorMaterial);
+    skin.SetBones(bones);
+    skin.SetRootBone(&actor.GetTransform());
+    skeletons.push_back(bones);
+
+    auto& animator = actor.AddComponent<Animator>();
+    animator.SetController(graph);
+    animator.SetCulling(AnimatorCulling::CullTransforms);
+    animator.Play("run", 0, static_cast<float>(index) * 0.37F);
+
+    auto list = std::make_shared<std::vector<ActorRender::RenderItem>>();
+    list->push_back({.renderer = &skin, .highMaterial = actorMaterial, .lowMaterial = actorMaterial});
+    auto& render = actor.AddComponent<ActorRender>([&](ActorRender& made) { made.SetRenderList(list); });
+    render.SetMaterialQuality(ActorRender::MATERIAL_QUALITY_HIGH);
+    renders.emplace_back(&render);
+
+    auto& shadow = actor.AddComponent<SimpleShadow>();
+    shadow.SetShadowMaterial(shadowMaterial);
+    shadow.SetShadowSize({0.8F, 0.8F});
+
+    auto& mover = actor.AddComponent<MoveableObject>();
+    const Ref<MoveableObject> handle(&mover);
+    const Vector3 end = start + Vector3{3, 0, 0};
+    mover.SetMoveCallback([handle, start, end, there = false](int code) mutable {
+      if (code != 1 || !handle) return;
+      there = !there;
+      handle->MoveTo(there ? start : end, 2.5F);
+    });
+    mover.MoveTo(end, 2.5F);
+  }
+
+  /// Runs measured frames: each iteration's time is the frame's own work, its OpenGL calls taken out.
+  void MeasureFrames(benchmark::State& state) {
+    engine.Step(3);
+    const int64_t drawsBefore = GraphicsDevice::Counters().drawCalls;
+    int64_t callTime = 0;
+    const Bench::AllocationCounter allocations;
+    for (auto _ : state) {
+      const int64_t callsBefore = GraphicsDevice::Counters().callNanoseconds;
+      const auto start = std::chrono::steady_clock::now();
+      engine.Step();
+      const auto elapsed = std::chrono::steady_clock::now() - start;
+      const int64_t calls = GraphicsDevice::Counters().callNanoseconds - callsBefore;
+      callTime += calls;
+      state.SetIterationTime(std::chrono::duration<double>(elapsed).count() - static_cast<double>(calls) * 1e-9);
+    }
+    allocations.Report(state);
+    const auto perFrame = [&](double total) { return benchmark::Counter(total, benchmark::Counter::kAvgIterations); };
+    state.counters["drawsPerFrame"] = perFrame(static_cast<double>(GraphicsDevice::Counters().drawCalls - drawsBefore));
+    state.counters["glCallMs"] = perFrame(static_cast<double>(callTime) * 1e-6);
+  }
+
+  Bench::BenchEngine engine;
+  Ref<Mesh> bodyMesh = BodyMesh();
+  Ref<AnimatorController> graph = AnimatorGraph::New({.layers = {{.states = {{.name = "run", .clip = StrideClip()}}}}});
+  Ref<Material> actorMaterial = Material::New(Shader::Find("Halcyra/Actor"));
+  Ref<Material> shadowMaterial = Material::New(Shader::Find("Halcyra/BlobShadow"));
+  std::vector<Ref<ActorRender>> renders;
+  std::vector<std::vector<Ref<Transform>>> skeletons;
+};
+
+/// A walking, animated crowd with blob shadows on the hills, all in view.
+void CrowdOnTheHills(benchmark::State& state) {
+  Crowd crowd;
+  for (int i = 0; i < state.range(0); ++i) crowd.AddActor(i);
+  const Vector3 firstStart = crowd.renders.front()->GetTransform().Position();
+  crowd.MeasureFrames(state);
+
+  const SimpleShadowMesh* shadows = SimpleShadowManager::Instance().MeshOf(crowd.shadowMaterial);
+  if (!shadows || shadows->QuadCount() != state.range(0)) state.SkipWithError("Not every actor has a shadow");
+  if (crowd.renders.front()->GetTransform().Position() == firstStart) state.SkipWithError("The crowd stood still");
+}
+BENCHMARK(CrowdOnTheHills)->Arg(200)->Arg(400)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The same crowd, every actor culled: no actor may draw, and no bone may move.
+void CulledCrowdOnTheHills(benchmark::State& state) {
+  Crowd crowd;
+  const int64_t groundDraws = crowd.DrawsOfAFrame();
+  for (int i = 0; i < state.range(0); ++i) crowd.AddActor(i);
+  crowd.engine.Step();
+  for (const Ref<ActorRender>& render : crowd.renders) render->SetIsCulled(true);
+  crowd.engine.Step();
+  std::vector<Quaternion> poses;
+  for (const auto& bones : crowd.skeletons) poses.push_back(bones.back()->LocalRotation());
+
+  crowd.MeasureFrames(state);
+
+  // Beside the ground, only the one mesh of every blob shadow draws.
+  if (crowd.DrawsOfAFrame() != groundDraws + 1) state.SkipWithError("A culled actor submitted a draw");
+  for (size_t i = 0; i < poses.size(); ++i) {
+    if (crowd.skeletons[i].back()->LocalRotation() != poses[i]) state.SkipWithError("A culled actor sampled its clip");
+  }
+}
+BENCHMARK(CulledCrowdOnTheHills)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace Halcyra
