@@ -5,6 +5,10 @@
 #include "scene/camera/CameraFollow.h"
 #include "scene/culling/AnimatorCull.h"
 #include "scene/culling/CameraCullObj.h"
+#include "scene/cutscenes/AttachTransform.h"
+#include "scene/cutscenes/CGCameraFog.h"
+#include "scene/cutscenes/CGController.h"
+#include "scene/cutscenes/CGNext.h"
 #include "scene/display/UI3DDisplay.h"
 #include "scene/display/UI3DDisplayCamera.h"
 #include "scene/display/UI3DDisplayRecord.h"
@@ -55,6 +59,10 @@ namespace Halcyra {
 using namespace Vell;
 
 void RegisterScene() {
+  RegisterType<AttachTransform>();
+  RegisterType<CGController>();
+  RegisterType<CGCameraFog>();
+  RegisterType<CGNext>();
   RegisterType<GridFindWay>();
   RegisterType<DrawColorBoxColider>();
   RegisterType<AbstractSceneCell>();
