@@ -36,6 +36,8 @@
 #include "actors/render/ActorRenderEffects.h"
 #include "actors/shadows/Footprint.h"
 #include "actors/shadows/SimpleShadow.h"
+#include "actors/skins/AttachSkin.h"
+#include "actors/skins/ChangeSkin.h"
 #include "actors/skins/SkinnedMeshBinder.h"
 #include "actors/skins/TextureCombiner.h"
 #include "actors/triggers/ActorTriggerCamera.h"
@@ -158,6 +160,15 @@ void RegisterActors() {
   RegisterType<SkinnedMeshBinder::CombineItem>();
   RegisterType<SkinnedMeshBinder>();
   RegisterType<TextureCombiner>();
+  RegisterEnum<ChangeSkin::SkinType>({{"Body", ChangeSkin::SkinType::Body},
+                                      {"Face", ChangeSkin::SkinType::Face},
+                                      {"Hair", ChangeSkin::SkinType::Hair},
+                                      {"PiaoDai", ChangeSkin::SkinType::PiaoDai}});
+  RegisterType<ChangeSkin>();
+  RegisterType<AttachSkin>();
+  RegisterType<AttachSkinObject::Bone>();
+  RegisterType<AttachSkinObject>();
+  RegisterType<LookTarget>();
 }
 
 }  // namespace Halcyra
