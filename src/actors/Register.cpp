@@ -47,6 +47,7 @@
 #include "actors/triggers/ActorTriggerSceneFade.h"
 #include "actors/triggers/ActorTriggerSound.h"
 #include "actors/triggers/ActorTriggers.h"
+#include "engine/reflect/Type.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "scene/cutscenes/CGController.h"
 
@@ -164,6 +165,7 @@ void RegisterActors() {
                                       {"Face", ChangeSkin::SkinType::Face},
                                       {"Hair", ChangeSkin::SkinType::Hair},
                                       {"PiaoDai", ChangeSkin::SkinType::PiaoDai}});
+  Type::Of(typeid(ChangeSkin::SkinType)).Description().AddScriptName("ChangeSkin.SkinType");
   RegisterType<ChangeSkin>();
   RegisterType<AttachSkin>();
   RegisterType<AttachSkinObject::Bone>();

@@ -6,6 +6,8 @@
 #include "engine/base/Error.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/Primitives.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/render/LodGroup.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "scene/PictureTest.h"
 #include "scene/attach/GameObjectAttach.h"
@@ -205,6 +207,84 @@ TEST_F(SkinSwapTest, HexTextsBecomeColours) {
   EXPECT_THAT(ErrorOf("ChangeSkin.HexToColor('zz')"), HasSubstr("not hexadecimal"));
 }
 
+TEST_F(SkinSwapTest, TheLowerDetailRendererTakesLevelOneOrIsEmptiedWithoutAGroup) {
+  SkinnedMeshRenderer& lod = NewWith<SkinnedMeshRenderer>("Body_LOD", &hero.GetTransform());
+  const Ref<Mesh> oldMesh = QuadMesh(0, 1);
+  const Ref<Material> oldMaterial = Glowing(Color::White);
+  const auto reset = [&] {
+    lod.SetSharedMesh(oldMesh);
+    lod.SetSharedMaterial(oldMaterial);
+    lod.SetBones({&hips});
+  };
+  reset();
+  ChangeSkin& skin = Skin();
+  EXPECT_EQ(skin.bodyLODMesh, &lod);
+  EXPECT_EQ(skin.skinDic.find(ChangeSkin::SkinType::Body)->second, &body) << "the body's own renderer comes first";
+
+  ActorRender& bare = PartTemplate("Bare", {Color::Red}, {"Hand"});
+  skin.ChangeBody(&bare);
+  EXPECT_FALSE(lod.SharedMesh());
+  EXPECT_TRUE(lod.SharedMaterials().empty());
+  EXPECT_TRUE(lod.Bones().empty());
+
+  reset();
+  ActorRender& grouped = PartTemplate("Grouped", {Color::Red}, {"Hand"});
+  SkinnedMeshRenderer& low = NewWith<SkinnedMeshRenderer>("Low", &grouped.GetTransform());
+  low.SetSharedMesh(QuadMesh(30, 1));
+  low.SetSharedMaterial(Glowing(Color::Blue));
+  LodGroup& group = grouped.GetGameObject().AddComponent<LodGroup>();
+  group.SetLevels(
+      {{.screenHeight = 0.5F, .renderers = {}}, {.screenHeight = 0.1F, .renderers = {Ref<Renderer>(&low)}}});
+  skin.ChangeBody(&grouped);
+  EXPECT_EQ(lod.SharedMesh(), low.SharedMesh());
+  EXPECT_EQ(lod.SharedMaterial(), low.SharedMaterial());
+  EXPECT_EQ(lod.Bones().size(), ChangeSkin::kPooledBones);
+  EXPECT_EQ(lod.Bones()[0], &hand) << "the bones of the part's main mesh";
+
+  reset();
+  MeshRenderer& flat = Quad(Glowing(Color::Green), {30, 0, 0}, &grouped.GetTransform());
+  group.SetLevels(
+      {{.screenHeight = 0.5F, .renderers = {}}, {.screenHeight = 0.1F, .renderers = {Ref<Renderer>(&flat)}}});
+  skin.ChangeBody(&grouped);
+  EXPECT_EQ(lod.SharedMesh(), oldMesh) << "a first renderer that is not skinned leaves it alone";
+  EXPECT_EQ(lod.SharedMaterial(), oldMaterial);
+}
+
+TEST_F(SkinSwapTest, DyesTexturesAndMaterialsReachThePart) {
+  ChangeSkin& skin = Skin();
+  ActorRender& robe = PartTemplate("Robe", {Color::Red}, {"Hand"});
+  (*robe.GetRenderList())[0].highMaterial->EnableKeyword("ENABLE_DYE");
+  skin.ChangeBody(&robe);
+  SetGlobal("skin", Ref(&skin));
+  Run("skin:ChangePartColor(ChangeSkin.SkinType.Body, 'FF0000', '00FF0080')");
+  ASSERT_EQ(body.SharedMaterials().size(), 1U);
+  const Ref<Material> clone = body.SharedMaterial();
+  EXPECT_NE(clone, (*robe.GetRenderList())[0].highMaterial) << "the part's own clone is dyed";
+  EXPECT_EQ(clone->GetColor("_DyeMaskColor"), Color(1, 0, 0, 1));
+  EXPECT_NEAR(clone->GetColor("_SecondaryDyeMaskColor").a, 128.0F / 255, 1e-4);
+
+  const Ref<Texture2D> texture = SolidTexture(Color::Blue);
+  skin.ChangeBodyColorByTex(texture);
+  EXPECT_EQ(body.SharedMaterial()->GetTexture("_MainTex"), texture);
+
+  const Ref<Material> plain = Glowing(Color::Green);
+  Run("skin:ChangeHairMat(nil)");  // No hair is mapped: nothing happens.
+  skin.ChangeBodyMat(plain);
+  EXPECT_EQ(body.SharedMaterial(), plain);
+  EXPECT_THAT(SeenNext({-2, 0, 0}), IsColor(Color::Green));
+}
+
+TEST_F(SkinSwapTest, ATemplateWithoutSkinnedRenderersOrAnEmptyCharacterBoneIsReported) {
+  body.SetBones({&hips, {}});
+  ChangeSkin& skin = Skin();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("需要处理的部位:Body")));
+  ActorRender& empty = NewWith<ActorRender>("Empty");
+  const Ref<Mesh> before = body.SharedMesh();
+  skin.ChangeBody(&empty);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("替换的模型有问题")));
+  EXPECT_EQ(body.SharedMesh(), before);
+}
+
 /// A wearer "Hero" whose skeleton has two bones named "Hand": the second with a child "Finger".
 class AttachSkinTest : public PictureTest {
  protected:
@@ -260,6 +340,35 @@ TEST_F(AttachSkinTest, AWeaponFollowsTheWearerAndGetsItsOwnBonesBack) {
   Run("attach:ClearMeshes(weapon)");
   EXPECT_THAT(blade.Bones(), ElementsAre(Ref<Transform>(&grip), Ref<Transform>(), Ref<Transform>(&tip)));
   EXPECT_EQ(own.boneList.size(), 1U);
+}
+
+TEST_F(AttachSkinTest, ACutsceneWearerOwnsItsWeaponWhileEnabled) {
+  GameObject& prefab = NewObject("Prop");
+  NewObject("Hand", &prefab.GetTransform());
+  prefab.SetActive(false);
+  GameObject& wearer = NewObject("Wearer");
+  wearer.SetActive(false);
+  AttachSkin& attach = wearer.AddComponent<AttachSkin>();
+  attach.isCG = true;
+  attach.attachPrefab = &prefab;
+  wearer.SetActive(true);
+  const Ref<GameObject> weapon = attach.weapon;
+  ASSERT_TRUE(weapon);
+  EXPECT_EQ(attach.attachObj, weapon);
+  wearer.SetActive(false);
+  Step();
+  EXPECT_FALSE(attach.weapon);
+  EXPECT_FALSE(weapon);
+}
+
+TEST_F(AttachSkinTest, LookTargetTurnsTowardsItsTargetAfterTheFrame) {
+  LookTarget& look = NewWith<LookTarget>("Eye");
+  Step();
+  look.target = &hand;
+  Step();
+  const Vector3 forward = look.GetTransform().Forward();
+  EXPECT_NEAR(forward.x, -1, 1e-4);
+  EXPECT_NEAR(forward.y, 0, 1e-4);
 }
 
 }  // namespace
