@@ -148,10 +148,13 @@ class PrefabDataConfig final : public Vell::DataAsset {
   struct FadeColor {
     static void Describe(Vell::TypeBuilder<FadeColor>& type);
 
-    float colorR = 0;
-    float colorG = 0;
-    float colorB = 0;
-    float colorA = 0;
+    // Set here rather than beside each member, so that an optional colour can be made inside this class.
+    FadeColor() : colorR(0), colorG(0), colorB(0), colorA(0) {}
+
+    float colorR;
+    float colorG;
+    float colorB;
+    float colorA;
   };
 
   struct SceneFade {
