@@ -46,12 +46,17 @@
 #include "actors/triggers/ActorTriggerSound.h"
 #include "actors/triggers/ActorTriggers.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "scene/cutscenes/CGController.h"
 
 namespace Halcyra {
 
 using namespace Vell;
 
 void RegisterActors() {
+  // Cutscenes show their cast in HD textures.
+  CGController::HdTextureSwitch() = [](GameObject& root) {
+    for (ActorRender* render : root.GetComponentsInChildren<ActorRender>(true)) render->SetIsHdTexture(true);
+  };
   RegisterType<WaitAnimatorEvent>();
   RegisterType<AnimatorEventDispatcher>();
   RegisterType<AnimatorAction>();

@@ -7,6 +7,7 @@
 #include "net/Register.h"
 #include "scene/Register.h"
 #include "ui/framework/Register.h"
+#include "ui/game/Register.h"
 
 namespace Halcyra {
 
@@ -18,6 +19,7 @@ void RegisterClient() {
   RegisterScene();
   RegisterEnvironment();
   RegisterActors();
+  RegisterUIGame();
 }
 
 }  // namespace Halcyra

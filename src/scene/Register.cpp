@@ -5,6 +5,10 @@
 #include "scene/camera/CameraFollow.h"
 #include "scene/culling/AnimatorCull.h"
 #include "scene/culling/CameraCullObj.h"
+#include "scene/cutscenes/AttachTransform.h"
+#include "scene/cutscenes/CGCameraFog.h"
+#include "scene/cutscenes/CGController.h"
+#include "scene/cutscenes/CGNext.h"
 #include "scene/display/UI3DDisplay.h"
 #include "scene/display/UI3DDisplayCamera.h"
 #include "scene/display/UI3DDisplayRecord.h"
@@ -29,8 +33,10 @@
 #include "scene/optimiser/SceneOptimizeHelper.h"
 #include "scene/optimiser/SceneOptimizeMgr.h"
 #include "scene/ordering/EffectOrderGroup.h"
+#include "scene/paths/AbstractSceneGrid.h"
 #include "scene/paths/DrawColorBoxColider.h"
 #include "scene/paths/GridFindWay.h"
+#include "scene/paths/SceneWalkGrid.h"
 #include "scene/quality/FPSSampler.h"
 #include "scene/quality/QualityBudget.h"
 #include "scene/quality/QualityConfig.h"
@@ -53,8 +59,16 @@ namespace Halcyra {
 using namespace Vell;
 
 void RegisterScene() {
+  RegisterType<AttachTransform>();
+  RegisterType<CGController>();
+  RegisterType<CGCameraFog>();
+  RegisterType<CGNext>();
   RegisterType<GridFindWay>();
   RegisterType<DrawColorBoxColider>();
+  RegisterType<AbstractSceneCell>();
+  RegisterType<AbstractSceneGrid>();
+  RegisterType<SceneWalkCell>();
+  RegisterType<SceneWalkGrid>();
   RegisterFlags<GridCellType>({{"Obstacle", GridCellType::Obstacle},
                                {"Way", GridCellType::Way},
                                {"Safe", GridCellType::Safe},

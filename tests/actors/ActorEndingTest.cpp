@@ -4,6 +4,7 @@
 #include "actors/AudioTest.h"
 #include "actors/animation/AnimatorEventDispatcher.h"
 #include "actors/effects/EffectControl.h"
+#include "actors/movement/ActorQingGong.h"
 #include "actors/movement/MoveableObject.h"
 #include "actors/render/ActorRender.h"
 #include "actors/triggers/ActorTriggerSceneFade.h"
@@ -16,7 +17,11 @@
 #include "engine/graphics/Primitives.h"
 #include "engine/graphics/Shader.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Layers.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "scene/Register.h"
 #include "scene/materials/MaterialMgr.h"
@@ -37,11 +42,20 @@ constexpr std::string_view actorJson = R"({"name": "Actor", "components": [{"typ
 class ActorEndingTest : public AudioTest {
  protected:
   static constexpr float tick = 1.0F / 16;
+  static constexpr int walkable = 8;
 
   ActorEndingTest() {
     RegisterCore();
     RegisterScene();
     RegisterActors();
+    Layers::SetName(walkable, "Walkable");
+    // Solid ground for jumps, its top at 0.
+    auto& ground = NewWith<BoxCollider>("Ground");
+    ground.GetTransform().SetPosition({0, -0.5F, 0});
+    ground.SetSize({40, 1, 40});
+    ground.GetGameObject().SetLayer(walkable);
+    jump->enableVerticalCurve = true;
+    jump->verticalCurve = AnimationCurve::Linear(0, 6, 1, -6);
     InstallGame(
         {{"fx/spark.prefab", R"({"components": [{"type": "EffectControl", "duration": 0.5, "fadeout": 0.25}]})"}});
   }
@@ -77,14 +91,26 @@ class ActorEndingTest : public AudioTest {
     EXPECT_EQ(pool.SpawnCount(), 0);
   }
 
+  /// Whether an actor that left the scene still carries the body of a jump.
+  static void ExpectNoJumpLeft(const GameObject& actor) {
+    EXPECT_EQ(actor.GetComponent<Rigidbody>(), nullptr) << "a jump's body stays";
+    if (const auto* jumping = actor.GetComponent<ActorQingGong>()) {
+      EXPECT_FALSE(jumping->IsActiveAndEnabled());
+    }
+  }
+
   GameObjectPool& pool = GameObjectPool::Instance();
   Ref<GameObject> prefab = &Template(actorJson);
+  /// A second's jump: up for half of it, down for the rest.
+  Ref<ActorQingGongObject> jump = DataAsset::CreateInstance<ActorQingGongObject>();
 };
 
 struct Action {
   std::string name;
   int frames;  ///< How long it runs, at `tick` a frame.
   std::function<void(ActorEndingTest&, GameObject&)> start;
+  /// Whether the action is under way half-way through, when that can be seen; none checks nothing.
+  std::function<bool(GameObject&)> underway;
 };
 
 TEST_F(ActorEndingTest, DestroyingOrPoolingAnActorAtAnyFrameOfAnActionLeavesNothingBehind) {
@@ -96,6 +122,19 @@ TEST_F(ActorEndingTest, DestroyingOrPoolingAnActorAtAnyFrameOfAnActionLeavesNoth
          mover.SetMoveCallback([](int) {});
          mover.MoveTo({5, 0, 0}, 4);
        }},
+      {"jump", 24,
+       [profile = jump](ActorEndingTest&, GameObject& actor) {
+         auto* found = actor.GetComponent<CapsuleCollider>();
+         auto& body = found ? *found : actor.AddComponent<CapsuleCollider>();
+         body.SetCenter({0, 1, 0});
+         body.SetRadius(0.4F);
+         body.SetHeight(2);
+         auto& mover = actor.RequireComponent<MoveableObject>();
+         mover.enableQingGong = true;
+         mover.SetStateChangeCallBack([](QingGongState) {});
+         mover.Jump(*profile);
+       },
+       [](GameObject& actor) { return actor.GetTransform().Position().y > 0.5F; }},
       {"skill", 16,
        [](ActorEndingTest&, GameObject& actor) {
          actor.RequireComponent<AnimatorEventDispatcher>().DispatchEvent("hit", "", AnimatorStateInfo{});
@@ -113,8 +152,12 @@ TEST_F(ActorEndingTest, DestroyingOrPoolingAnActorAtAnyFrameOfAnActionLeavesNoth
         Step(1, tick);
         action.start(*this, actor);
         Step(frame, tick);
+        if (action.underway && frame == action.frames / 2) {
+          EXPECT_TRUE(action.underway(actor)) << action.name << " is not under way";
+        }
         if (pooled) {
           pool.Free(Ref(actor));
+          ExpectNoJumpLeft(actor);
         } else {
           Destroy(Ref(actor));
         }

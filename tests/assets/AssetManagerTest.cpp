@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "assets/bundles/AssetBundleManager.h"
 #include "assets/loading/SceneAdditive.h"
 #include "core/scheduler/Scheduler.h"
@@ -179,6 +181,11 @@ TEST_F(Bundles, ADependencyLetGoWhileItDownloadsStaysInTheTableUntilItsLoadHasEn
   Advance(2);
   EXPECT_FALSE(InUse("dlc/fast"));
   EXPECT_TRUE(InUse("dlc/slow"));
+  // The server lets go only of answers whose requests it has seen, which on a busy machine may not have come yet.
+  ASSERT_TRUE(StepUntil([&] {
+    return std::ranges::any_of(next.Requests(),
+                               [](const auto& request) { return request.path.starts_with("/dlc/slow"); });
+  }));
   next.Resume();
   ASSERT_TRUE(StepUntil([&] { return !AssetManager::Bundles().HasLoadingBundles(); }));
   // However long the download took in frames, what is loaded is what the table holds.

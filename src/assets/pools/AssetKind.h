@@ -18,6 +18,8 @@ struct AssetKind {
     std::vector<std::string_view> suffixes;
     /// {1} is the count.
     std::string_view negativeCount;
+    /// Logged with the count after it, should more queued loads end than began.
+    std::string_view negativeLoading;
   };
 
   /// Its loggers are named after it: "Sprite" gives "SpritePool" and "SpriteCache".

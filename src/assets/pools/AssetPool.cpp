@@ -9,6 +9,7 @@
 #include "core/logging/LogSystem.h"
 #include "core/scheduler/Scheduler.h"
 #include "engine/application/Time.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 
 namespace Halcyra {
@@ -20,10 +21,11 @@ namespace {
 constexpr float sweepInterval = 1;
 constexpr int waitersPerExtraLoad = 5;
 
+/// `negativeLoading` lives as long as the kinds' table: for the whole process.
 Task Deliver(std::shared_ptr<WaitLoadCache> load, Callback<void(Ref<Object>)> complete, std::shared_ptr<int> inFlight,
-             const Logger* logger) {
+             const Logger* logger, std::string_view negativeLoading) {
   if (load->KeepWaiting()) co_await Wait::For(load);
-  if (inFlight) --*inFlight;
+  if (inFlight && --*inFlight < 0) Log::Error(fmt::format("{}{}", negativeLoading, *inFlight));
   if (!load->Error().empty()) logger->LogError(load->Error());
   complete(load->GetObject());
 }
@@ -81,7 +83,9 @@ void AssetPool::LoadAsset(const AssetID& assetID, Completion complete, bool isSy
 
 void AssetPool::StartLoad(LoadItem item, bool isSync, std::shared_ptr<int> inFlight) {
   auto load = std::make_shared<WaitLoadCache>(Join(item.assetId, isSync));
-  Scheduler::RunCoroutine(Deliver(std::move(load), std::move(item.complete), std::move(inFlight), &logger));
+  const std::string_view negativeLoading = kind.throttle ? kind.throttle->negativeLoading : std::string_view();
+  Scheduler::RunCoroutine(
+      Deliver(std::move(load), std::move(item.complete), std::move(inFlight), &logger, negativeLoading));
 }
 
 std::shared_ptr<AssetCache> AssetPool::Join(const AssetID& assetID, bool isSync) {

@@ -44,7 +44,8 @@ struct KindTable {
                    .throttle = {{.maxLoadingCount = 1,
                                  .unloadsPerSweep = 5,
                                  .suffixes = {".prefab"},
-                                 .negativeCount = "[PrefabCache] referenceCount is error {0} {1}"}}};
+                                 .negativeCount = "[PrefabCache] referenceCount is error {0} {1}",
+                                 .negativeLoading = "[PrefabPool] loadingCount is occur error "}}};
   AssetKind sprite{.name = "Sprite",
                    .type = TypeOf<Sprite>(),
                    .notOfType = "The asset {0} is not a Sprite.",
@@ -54,7 +55,8 @@ struct KindTable {
                    .throttle = {{.maxLoadingCount = 4,
                                  .unloadsPerSweep = 5,
                                  .suffixes = {".png"},
-                                 .negativeCount = "[SpriteCache] referenceCount is error {0} {1}"}}};
+                                 .negativeCount = "[SpriteCache] referenceCount is error {0} {1}",
+                                 .negativeLoading = "[SpritePool] loadingCount is occur error "}}};
   AssetKind texture{.name = "Texture",
                     .type = TypeOf<Texture>(),
                     .unloadsByItself = true,
@@ -65,7 +67,8 @@ struct KindTable {
                     .throttle = {{.maxLoadingCount = 3,
                                   .unloadsPerSweep = 1,
                                   .suffixes = {".png", ".jpg"},
-                                  .negativeCount = "[TextureCahce] referenceCount is error {0} {1}"}}};
+                                  .negativeCount = "[TextureCahce] referenceCount is error {0} {1}",
+                                  .negativeLoading = "[TexturePool] loadingCount is occur error "}}};
 };
 
 const KindTable& Kinds() {

@@ -51,4 +51,28 @@ std::vector<uint8_t> DecodeGridMap(std::string_view text, size_t cellCount) {
   throw Error("The map's LZMA data is corrupt or cut short");
 }
 
+std::string EncodeGridMap(std::span<const uint8_t> cells) {
+  constexpr size_t propertyBytes = 5;
+  constexpr size_t sizeBytes = 8;
+
+  lzma_options_lzma options;
+  if (lzma_lzma_preset(&options, LZMA_PRESET_DEFAULT)) throw Error("The LZMA preset is missing");
+  lzma_stream stream = LZMA_STREAM_INIT;
+  const ScopeExit release([&] { lzma_end(&stream); });
+  if (lzma_alone_encoder(&stream, &options) != LZMA_OK) throw Error("The LZMA encoder does not start");
+
+  std::string packed(lzma_stream_buffer_bound(cells.size()) + propertyBytes + sizeBytes, '\0');
+  stream.next_in = cells.data();
+  stream.avail_in = cells.size();
+  stream.next_out = reinterpret_cast<uint8_t*>(packed.data());
+  stream.avail_out = packed.size();
+  lzma_ret status = LZMA_OK;
+  while (status == LZMA_OK) status = lzma_code(&stream, LZMA_FINISH);
+  if (status != LZMA_STREAM_END) throw Error("The map does not compress");
+  packed.resize(stream.total_out);
+  // The stored form has no size field: the reader is told how many cells to expect.
+  packed.erase(propertyBytes, sizeBytes);
+  return ToBase64(packed);
+}
+
 }  // namespace Halcyra

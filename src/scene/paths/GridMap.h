@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,5 +34,8 @@ struct GridPoint {
 /// The first `cellCount` bytes of a map's text: base64 of an LZMA stream without its size field.
 /// Throws when the text is malformed or holds fewer.
 std::vector<uint8_t> DecodeGridMap(std::string_view text, size_t cellCount);
+
+/// The text of a map that `DecodeGridMap` reads back.
+std::string EncodeGridMap(std::span<const uint8_t> cells);
 
 }  // namespace Halcyra
