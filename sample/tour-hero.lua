@@ -66,4 +66,29 @@ return function(Shoot, Await)
   Wait.Seconds(0.5)
   Shoot("hero-ride")
   control.Ride(false)
+
+  -- The sword: space strikes at the nearest wisp. The stroke's event shows the sparks and the swing, halts time and
+  -- tints the scene, and sends the bolt, whose hit comes back here; the wisp blinks and goes.
+  local wisps = Sample.monsters.wisps
+  local time = Vell.Time
+  local function Strike(wisp, label)
+    local at = wisp.object.Transform.Position
+    Tap(Vell.Vector3.New(at.x + (at.x < 0 and 2.4 or -2.4), 0, at.z - 1))
+    Await("the hero before the wisp", function() return control.route == nil end, 10)
+    local hits = control.hits or 0
+    assert(control.Attack(wisp), "the hero would not strike")
+    Await("the stroke's halt", function() return time.TimeScale < 1 end, 3)
+    Wait.Seconds(0.05)
+    Shoot(label)
+    Await("the bolt's hit", function() return (control.hits or 0) > hits end, 3)
+    assert(wisp.going, "the hit did not reach the wisp")
+  end
+  Strike(wisps[1], "hero-strike")
+  Await("the time scale back to 1", function() return time.TimeScale == 1 end, 2)
+  Await("the first wisp to fade away", function() return wisps[1].gone end, 4)
+  Strike(wisps[2], "hero-strike-again")
+  Wait.Seconds(0.9)
+  Shoot("wisp-dissolving")
+  Await("the second wisp to dissolve", function() return wisps[2].gone end, 4)
+  assert(time.TimeScale == 1, "the halt left the time scale at " .. time.TimeScale)
 end

@@ -14,6 +14,7 @@
 #include "actors/audio/AudioItemPlayer.h"
 #include "actors/audio/AudioManager.h"
 #include "actors/audio/AudioSourcePool.h"
+#include "actors/config/PrefabDataConfig.h"
 #include "actors/controller/ActorController.h"
 #include "actors/effects/EffectControl.h"
 #include "actors/ghosts/CharacterGhost.h"
@@ -171,6 +172,23 @@ void RegisterActors() {
   RegisterType<AttachSkinObject::Bone>();
   RegisterType<AttachSkinObject>();
   RegisterType<LookTarget>();
+  RegisterType<PrefabDataConfig::ProjectileData>();
+  RegisterType<PrefabDataConfig::HurtData>();
+  RegisterType<PrefabDataConfig::QualityCtrlData>();
+  RegisterType<PrefabDataConfig::ActorControllerData>();
+  RegisterType<PrefabDataConfig::TriggerEffect>();
+  RegisterType<PrefabDataConfig::TriggerHalt>();
+  RegisterType<PrefabDataConfig::TriggerSound>();
+  RegisterType<PrefabDataConfig::CameraShakeData>();
+  RegisterType<PrefabDataConfig::CameraFOV>();
+  RegisterType<PrefabDataConfig::FadeColor>();
+  RegisterType<PrefabDataConfig::SceneFade>();
+  RegisterType<PrefabDataConfig::FootStep>();
+  RegisterType<PrefabDataConfig::ActorTriggersData>();
+  RegisterType<PrefabDataConfig::ActorBlinkerData>();
+  RegisterType<PrefabDataConfig::TimeLineData>();
+  RegisterType<PrefabDataConfig::Vector3Data>();
+  RegisterType<PrefabDataConfig>();
 }
 
 }  // namespace Halcyra

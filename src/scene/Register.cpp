@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "scene/attach/GameObjectAttach.h"
+#include "scene/camera/CameraFadeInAndOut.h"
 #include "scene/camera/CameraFollow.h"
 #include "scene/culling/AnimatorCull.h"
 #include "scene/culling/CameraCullObj.h"
@@ -63,6 +64,7 @@ void RegisterScene() {
   RegisterType<CGController>();
   RegisterType<CGCameraFog>();
   RegisterType<CGNext>();
+  RegisterType<CameraFadeInAndOut>();
   RegisterType<GridFindWay>();
   RegisterType<DrawColorBoxColider>();
   RegisterType<AbstractSceneCell>();

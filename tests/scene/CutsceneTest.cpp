@@ -2,6 +2,7 @@
 #include "engine/render/LodGroup.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "scene/PictureTest.h"
+#include "scene/camera/CameraFadeInAndOut.h"
 #include "scene/cutscenes/CGCameraFog.h"
 #include "scene/cutscenes/CGController.h"
 #include "scene/cutscenes/CGNext.h"
@@ -256,6 +257,27 @@ TEST_F(CutsceneTest, TheNextSequenceStartsOnlyWhenTheCurrentOneReachesItsEndStil
   Quarters(10);
   EXPECT_FALSE(current.IsPlaying());
   EXPECT_TRUE(next.IsPlaying());
+}
+
+TEST_F(CutsceneTest, TheFadeStartsOnceAsItsTimeIsLeftAndClearsAfterTheEnd) {
+  GameObject& screen = Spawn(R"({"components": [{"type": "Camera"}, {"type": "CameraFadeInAndOut"}]})");
+  screen.RequireComponent<Camera>().CopyFrom(camera);
+  screen.RequireComponent<Camera>().SetDepth(1);
+  auto& fade = screen.RequireComponent<CameraFadeInAndOut>();
+  auto& controller = Cutscene(R"(, "needFadeOut": true)").RequireComponent<CGController>();
+  controller.Play();
+  Quarters(3);
+  EXPECT_FALSE(fade.IsFading());
+  Quarters(2);
+  EXPECT_TRUE(fade.IsFading());
+  EXPECT_FALSE(controller.NeedFadeOut());
+  Quarters(3);
+  EXPECT_FALSE(controller.GetPlayableDirector()->IsPlaying());
+  EXPECT_LT(fade.fadeProcess, 0.3F);
+  Quarters(5);
+  EXPECT_FALSE(fade.IsFading());
+  EXPECT_FALSE(fade.Enabled());
+  EXPECT_EQ(fade.fadeProcess, 1);
 }
 
 TEST_F(CutsceneTest, CameraFogIsTheSceneFogOnlyWhileEnabled) {

@@ -8,6 +8,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "scene/camera/CameraFadeInAndOut.h"
 
 namespace Halcyra {
 
@@ -114,6 +115,12 @@ void CGController::OnUpdate() {
     EndStep();
   }
   if (director && director->IsPlaying()) lasIsPlaying = true;
+  // The screen fade is started so that it is darkest as the cutscene ends.
+  CameraFadeInAndOut* fade = CameraFadeInAndOut::Instance();
+  if (needFadeOut && fade && director && director->Duration() - director->Time() <= fade->time) {
+    needFadeOut = false;
+    fade->TriggerFade();
+  }
 }
 
 void CGController::EndStep() {

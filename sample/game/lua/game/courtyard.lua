@@ -3,6 +3,7 @@
 local View = require "game.view"
 local bag = require "game.bag"
 local heroControl = require "game.hero"
+local monsters = require "game.monsters"
 local scenery = require "game.scenery"
 
 local assets = Qelua.Type("Halcyra.AssetManager")
@@ -80,6 +81,7 @@ function courtyard.Enter(welcome)
   if not template then return print_warning("The hero is missing:", failure) end
   courtyard.hero = Vell.Object.Instantiate(template)
   scenery.Follow(courtyard.hero)
+  monsters.Enter()
   Wait.Run(courtyard.Lap, courtyard.hero)
 end
 

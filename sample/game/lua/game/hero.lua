@@ -1,6 +1,8 @@
 -- The hero under the player's hand: walking by the arrow keys or W, A, S, D (along the camera's view), walking to a
 -- tapped point of the ground along a route that the walk grid finds, footprints as he goes, the light-body leap, and
--- riding the cloud. `hero.Control(object)` takes him over; the rest works on the hero it controls.
+-- riding the cloud, and the sword's stroke at a wisp. `hero.Control(object)` takes him over; the rest works on the
+-- hero it controls.
+local monsters = require "game.monsters"
 local scenery = require "game.scenery"
 
 local assets = Qelua.Type("Halcyra.AssetManager")
@@ -134,6 +136,7 @@ local function Update()
   hero.animator:SetBool("moving", walking)
   hero.animator:SetBool("airborne", not hero.mover.IsOnGround)
   Tread(transform)
+  if Vell.Input.WasKeyPressed(Vell.KeyCode.Space) then hero.Attack() end
 end
 
 --- The light-body leap toward a point, which may lie on a roof.
@@ -161,6 +164,27 @@ function hero.Ride(on)
   hero.riding = on
 end
 
+--- A stroke at a wisp (the nearest when none is given): he turns to it and strikes, and as the sword lands
+--- (the animator's "slash", which also shows the triggers' sparks, swing, halt and tint) his controller sends the
+--- bolt at the wisp's heart. Its hit counts in `hero.hits` and strikes the wisp. False when there is none to strike.
+function hero.Attack(wisp)
+  wisp = wisp or monsters.Nearest(hero.object.Transform.Position)
+  if not wisp or hero.riding or not hero.mover.IsOnGround then return false end
+  Stop()
+  local target = wisp.object.Transform
+  hero.mover:RotateTo(target.Position, TurnSpeed)
+  hero.controller.Target = target
+  hero.animator:WaitEvent("slash", function()
+    if Qelua.IsNull(wisp.object) then return end
+    hero.controller:PlayProjectile("strike", target, wisp.heart, function()
+      hero.hits = (hero.hits or 0) + 1
+      monsters.Struck(wisp)
+    end)
+  end)
+  hero.animator:SetTrigger("strike")
+  return true
+end
+
 --- Takes the hero over: keys and taps steer him from now on.
 function hero.Control(object)
   hero.object = object
@@ -168,6 +192,7 @@ function hero.Control(object)
   local body = object.Transform:Find("Body").GameObject
   hero.animator = body:GetComponent(Vell.Animator)
   hero.attachment = body:GetComponent(ActorAttachment)
+  hero.controller = body:GetComponent(ActorController)
   hero.footprint = Load("actors", "step.asset", Footprint)
   hero.leap = Load("actors", "leap.asset", ActorQingGongObject)
   hero.cloudTemplate = Load("actors", "cloud.prefab", Vell.GameObject)
