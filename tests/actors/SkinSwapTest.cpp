@@ -93,8 +93,8 @@ TEST_F(SkinSwapTest, ASwappedBodyFromLuaFollowsTheWearersBone) {
   hand.SetPosition({0, 3, 0});
   EXPECT_THAT(SeenNext({0, 3, 0}), IsColor(Color::Red)) << "the swapped mesh follows the wearer's hand";
   EXPECT_THAT(Seen({-2, 0, 0}), IsColor(Color::Black));
-  EXPECT_EQ(ChangeSkin::UseBonesPool().size(), 1U) << "the array went back to the pool, emptied";
-  EXPECT_FALSE(ChangeSkin::UseBonesPool()[0][0]);
+  EXPECT_EQ(ChangeSkin::useBonesPool().size(), 1U) << "the array went back to the pool, emptied";
+  EXPECT_FALSE(ChangeSkin::useBonesPool()[0][0]);
 }
 
 TEST_F(SkinSwapTest, ABoneTheWearerLacksAndAnEmptyBoneLeaveEmptySlotsWithOneMessage) {
@@ -119,18 +119,18 @@ TEST_F(SkinSwapTest, BoneArraysOfUpToAHundredArePooledAndLongerOnesAreNot) {
   ChangeSkin::BoneArray large = ChangeSkin::GetUseBonesArray(150);
   EXPECT_EQ(large.size(), 150U);
   ChangeSkin::ReleaseUseBonesArray(large);
-  ASSERT_EQ(ChangeSkin::UseBonesPool().size(), 1U);
+  ASSERT_EQ(ChangeSkin::useBonesPool().size(), 1U);
   const ChangeSkin::BoneArray again = ChangeSkin::GetUseBonesArray(1);
   EXPECT_EQ(again.size(), 100U);
   EXPECT_FALSE(again[59]) << "a pooled array comes back empty";
-  EXPECT_TRUE(ChangeSkin::UseBonesPool().empty());
+  EXPECT_TRUE(ChangeSkin::useBonesPool().empty());
 
   std::vector<std::string> names;
   for (int i = 0; i < 150; ++i) names.push_back(i == 0 ? "Hand" : "B" + std::to_string(i));
   ChangeSkin& skin = Skin();
   skin.ChangeBody(&PartTemplate("Big", {Color::Red}, names));
   EXPECT_EQ(body.Bones().size(), 150U);
-  EXPECT_TRUE(ChangeSkin::UseBonesPool().empty()) << "a 150-slot array is dropped";
+  EXPECT_TRUE(ChangeSkin::useBonesPool().empty()) << "a 150-slot array is dropped";
   TakeErrors();
 }
 

@@ -61,14 +61,14 @@ float HexByte(std::string_view pair, const std::string& whole) {
 
 }  // namespace
 
-std::vector<ChangeSkin::BoneArray>& ChangeSkin::UseBonesPool() {
+std::vector<ChangeSkin::BoneArray>& ChangeSkin::useBonesPool() {
   static std::vector<BoneArray> pool;
   return pool;
 }
 
 ChangeSkin::BoneArray ChangeSkin::GetUseBonesArray(int len) {
   if (len > static_cast<int>(kPooledBones)) return BoneArray(static_cast<size_t>(len));
-  std::vector<BoneArray>& pool = UseBonesPool();
+  std::vector<BoneArray>& pool = useBonesPool();
   if (pool.empty()) return BoneArray(kPooledBones);
   BoneArray array = std::move(pool.back());
   pool.pop_back();
@@ -78,10 +78,10 @@ ChangeSkin::BoneArray ChangeSkin::GetUseBonesArray(int len) {
 void ChangeSkin::ReleaseUseBonesArray(BoneArray array) {
   if (array.size() > kPooledBones) return;
   for (Ref<Transform>& slot : array) slot = {};
-  UseBonesPool().push_back(std::move(array));
+  useBonesPool().push_back(std::move(array));
 }
 
-void ChangeSkin::ClearBoneArray() { UseBonesPool().clear(); }
+void ChangeSkin::ClearBoneArray() { useBonesPool().clear(); }
 
 Color ChangeSkin::HexToColor(const std::string& hex) {
   if (hex.empty()) return {0, 0, 0, 1};

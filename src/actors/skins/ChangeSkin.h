@@ -69,7 +69,8 @@ class ChangeSkin final : public Vell::Behaviour {
   static BoneArray GetUseBonesArray(int len);
   static void ReleaseUseBonesArray(BoneArray array);
   static void ClearBoneArray();
-  static std::vector<BoneArray>& UseBonesPool();
+  /// The pool of bone arrays, shared by all characters for the whole run.
+  static std::vector<BoneArray>& useBonesPool();
 
   /// Applies `bodyObj`, `faceObj` and `hairObj`, as editing the template does.
   void OnValidate();
