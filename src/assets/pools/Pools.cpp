@@ -100,7 +100,7 @@ Ref<GameObject> PrefabPool::Instantiate(const Ref<GameObject>& prefab) {
   }
   Ref<GameObject> instance = Vell::Instantiate(prefab);
   if (instance) {
-    HolderOf<PrefabReferenceHolder>(*instance).SetReference(ReferenceDict::AddPrefabReference(instance, prefab));
+    HolderOf<PrefabReferenceHolder>(*instance).SetPrefabReference(ReferenceDict::AddPrefabReference(instance, prefab));
   }
   return instance;
 }
@@ -109,7 +109,7 @@ void SpritePool::SetImageSprite(const Ref<UI::Image>& image, const Ref<Sprite>& 
   if (!image || !sprite) return;
   auto reference = ReferenceDict::AddSpriteReference(image, sprite);
   image->SetSprite(sprite);
-  HolderOf<SpriteReferenceHolder>(image->GetGameObject()).SetReference(std::move(reference));
+  HolderOf<SpriteReferenceHolder>(image->GetGameObject()).SetSpriteReference(std::move(reference));
 }
 
 void TexturePool::Describe(TypeBuilder<TexturePool>& type) {

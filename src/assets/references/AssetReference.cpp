@@ -1,5 +1,8 @@
 #include "assets/references/AssetReference.h"
 
+#include <type_traits>
+#include <utility>
+
 #include "assets/pools/Pools.h"
 #include "assets/references/ReferenceDict.h"
 
@@ -7,15 +10,33 @@ namespace Halcyra {
 
 template <class Asset, class Pool>
 AssetReference<Asset, Pool>::~AssetReference() {
-  if (isRetained && asset) ReferenceDict::Release(asset);
+  TryRelease(true);
 }
 
 template <class Asset, class Pool>
 void AssetReference<Asset, Pool>::Set(const Vell::Ref<Asset>& value) {
   if (value.Cell() == asset.Cell()) return;
-  if (isRetained && asset) Pool::Instance().Free(asset);
+  TryRelease(false);
   asset = value;
-  isRetained = asset && Pool::Instance().Retain(asset);
+  TryRetain();
+}
+
+template <class Asset, class Pool>
+void AssetReference<Asset, Pool>::TryRetain() {
+  if (asset && !isRetained) isRetained = Pool::Instance().Retain(asset);
+}
+
+template <class Asset, class Pool>
+void AssetReference<Asset, Pool>::TryRelease(bool finalized) {
+  const bool counted = std::exchange(isRetained, false) && asset;
+  if (!counted) return;
+  if (!finalized) {
+    Pool::Instance().Free(asset);
+  } else if constexpr (std::is_same_v<Asset, Vell::Sprite>) {
+    ReferenceDict::ReleaseSprite(asset);
+  } else {
+    ReferenceDict::ReleasePrefab(asset);
+  }
 }
 
 template class AssetReference<Vell::Sprite, SpritePool>;

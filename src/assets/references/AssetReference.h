@@ -23,6 +23,11 @@ class AssetReference {
 
   /// Gives the held asset back at once, and retains the new one if the pool loaded it.
   void Set(const Vell::Ref<Asset>& value);
+  /// Counts the held asset in its pool, once; an asset that the pool did not load is held uncounted.
+  void TryRetain();
+  /// Gives the counted asset back: at once, or when `finalized`, at `ReferenceDict`'s next update, since the reference
+  /// then goes in the middle of a destruction.
+  void TryRelease(bool finalized);
 
  private:
   Vell::Ref<Asset> asset;

@@ -60,9 +60,11 @@ std::shared_ptr<PrefabReference> ReferenceDict::AddPrefabReference(const AnyRef&
   return Ledgers::Instance().prefabs.Add(instance, prefab);
 }
 
-void ReferenceDict::Release(const Ref<Sprite>& sprite) { Ledgers::Instance().sprites.released.push_back(sprite); }
+void ReferenceDict::ReleaseSprite(const Ref<Sprite>& sprite) { Ledgers::Instance().sprites.released.push_back(sprite); }
 
-void ReferenceDict::Release(const Ref<GameObject>& prefab) { Ledgers::Instance().prefabs.released.push_back(prefab); }
+void ReferenceDict::ReleasePrefab(const Ref<GameObject>& prefab) {
+  Ledgers::Instance().prefabs.released.push_back(prefab);
+}
 
 void ReferenceDict::Update() {
   Ledgers& ledgers = Ledgers::Instance();

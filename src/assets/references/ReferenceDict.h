@@ -20,8 +20,8 @@ class ReferenceDict {
                                                              const Vell::Ref<Vell::GameObject>& prefab);
 
   /// Queues one reference to be given back.
-  static void Release(const Vell::Ref<Vell::Sprite>& sprite);
-  static void Release(const Vell::Ref<Vell::GameObject>& prefab);
+  static void ReleaseSprite(const Vell::Ref<Vell::Sprite>& sprite);
+  static void ReleasePrefab(const Vell::Ref<Vell::GameObject>& prefab);
 
   /// Gives back what is queued. The scheduler calls it every frame from the first reference on.
   static void Update();

@@ -23,10 +23,16 @@ class ReferenceHolder : public Vell::Behaviour {
 };
 
 /// On an image that shows a pooled sprite.
-class SpriteReferenceHolder final : public ReferenceHolder<SpriteReference> {};
+class SpriteReferenceHolder final : public ReferenceHolder<SpriteReference> {
+ public:
+  void SetSpriteReference(std::shared_ptr<SpriteReference> value) { SetReference(std::move(value)); }
+};
 
 /// On an instance of a pooled template.
-class PrefabReferenceHolder final : public ReferenceHolder<PrefabReference> {};
+class PrefabReferenceHolder final : public ReferenceHolder<PrefabReference> {
+ public:
+  void SetPrefabReference(std::shared_ptr<PrefabReference> value) { SetReference(std::move(value)); }
+};
 
 /// A mark that templates may carry. It does nothing.
 class NestedPrefab final : public Vell::Behaviour {};
