@@ -10,10 +10,11 @@ local scenery = {}
 local Cell, Extent = 0.5, 32
 local Side = 2 * Extent / Cell
 
+-- The quality levels; the lowest also draws the picture without bloom and depth of field, which cost the most.
 local Levels = {
-  {event = "High", name = "高 High"},
-  {event = "Medium", name = "中 Medium"},
-  {event = "Low", name = "低 Low"},
+  {event = "High", name = "高 High", look = true},
+  {event = "Medium", name = "中 Medium", look = true},
+  {event = "Low", name = "低 Low", look = false},
 }
 local SwipePerPixel = 1   -- gesture units for a pixel of mouse travel
 local PinchPerNotch = 60  -- gesture units for a notch of the wheel: 1.8 metres
@@ -48,13 +49,25 @@ function scenery.Route(from, to, acrossHighAreas)
   return corners
 end
 
+local LookParts = {bloom = "GetKyrnBloom", depthOfField = "GetDepthOfField", grading = "GetClorGrading"}
+
+--- Switches a part of the courtyard's look ("bloom", "depthOfField" or "grading") on or off.
+function scenery.SetLook(part, on)
+  local volume = Vell.GameObject.Find("Look"):GetComponent(KyrnPostProcessVolume)
+  local profile = volume.profile
+  local settings = profile[assert(LookParts[part], part)](profile)
+  settings.enabled.value = on
+end
+
 --- Switches the quality level (1 High, 2 Medium, 3 Low): the engine's settings, the grass, the scenery's materials,
---- and the pool's reflection, which shows only at the best level.
+--- the pool's reflection, which shows only at the best level, and the costly parts of the look.
 function scenery.SetQuality(level)
   local index = level - 1
   QualityConfig.QualityLevel = index
   SceneOptimizeMgr.SetMaterialQuality(index)
   SceneOptimizeMgr.UpdatePlanarReflectionShow(index)
+  scenery.SetLook("bloom", Levels[level].look)
+  scenery.SetLook("depthOfField", Levels[level].look)
   scenery.level = level
   if scenery.settings then scenery.settings:Set("level", "画质 " .. Levels[level].name) end
 end
