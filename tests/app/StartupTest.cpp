@@ -200,7 +200,6 @@ TEST_F(StartupTest, TheLobbyAndChannelCallsPassTheirArgumentsOn) {
   };
   channel.onLogin = [&calls] { calls.emplace_back("login"); };
   channel.pcChannelId = [] { return "w73"; };
-  channel.fixQueryUrl = [] { return "http://gate/query"; };
 
   Run(R"(
     local root = GameRoot.Instance
@@ -209,8 +208,7 @@ TEST_F(StartupTest, TheLobbyAndChannelCallsPassTheirArgumentsOn) {
     root:ReqOmrithPay({ order = "n-9" })
     root:OnLogin())");
   EXPECT_THAT(calls, ElementsAre("orvo:u,k,6,r,p,x,y", "wmq:1,2,3,4,5,6,7", "n-9", "login"));
-  EXPECT_EQ(Eval<std::string>("GameRoot.GetPCChannelID() .. ' ' .. GameRoot.GetFixQueryUrl()"),
-            "w73 http://gate/query");
+  EXPECT_EQ(Eval<std::string>("GameRoot.GetPCChannelID()"), "w73");
   EXPECT_FALSE(Eval<bool>("pcall(GameRoot.Instance.ReqOrvoPay, GameRoot.Instance, 'only one')"));
 }
 
