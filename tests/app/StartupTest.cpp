@@ -8,6 +8,7 @@
 #include "core/startup/GameManagers.h"
 #include "core/startup/MemoryReports.h"
 #include "engine/application/Application.h"
+#include "engine/application/Time.h"
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
 #include "engine/graphics/Material.h"
@@ -111,6 +112,22 @@ TEST_F(StartupTest, LowMemoryWritesAReportAtMostOnceAMinuteWhenTheScriptsAskForI
   const std::string trace = TakeTrace();
   EXPECT_EQ(std::ranges::count(Strings::Split(trace, ' '), "collect"), 3);
   EXPECT_EQ(std::ranges::count(Strings::Split(trace, ' '), "count"), 1);
+}
+
+TEST_F(StartupTest, ALowMemoryNoticeInTheFirstMinuteWritesNoReport) {
+  StartWith("GameRoot.SetIsLowMemColllect(true)");
+  const auto reports = [] { return Files::List(Application::PersistentDataPath() + "/MemoryInfo"); };
+  Time::SetRealTime(59);
+  Application::LowMemory().Invoke();
+  Advance(1.5F);
+  EXPECT_THAT(reports(), IsEmpty());
+  Time::SetRealTime(61);
+  Application::LowMemory().Invoke();
+  Advance(1.5F);
+  ASSERT_EQ(reports().size(), 1U);
+  EXPECT_THAT(reports()[0], StartsWith("LowMemory_"));
+  // The snapshot waits a second for the memory inspector.
+  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("游戏运行时间：62")));
 }
 
 TEST_F(StartupTest, TheOtherModulesStepsComeInOrder) {
