@@ -1,5 +1,7 @@
 #include "ui/framework/unpack/UnzipAssetBundle.h"
 
+#include <algorithm>
+
 #include "assets/archives/ZipArchive.h"
 #include "core/packaged/EncryptMgr.h"
 #include "core/packaged/StreamingAssets.h"
