@@ -71,12 +71,28 @@ local function Steer()
   if wheel ~= 0 then follow:Pinch(wheel * PinchPerNotch) end
 end
 
---- Once the courtyard has loaded: the quality levels, the walk grid, and the camera on the court's centre.
+--- The ground, the paving and the cliff take part in the scene-wide colour fades that a stroke starts: each of their
+--- renderers gets a wrapper that owns its materials, and each object marks a group of them. (The props under Models
+--- stay out: the quality levels swap their materials.)
+local function JoinColourFades(names)
+  for _, name in ipairs(names) do
+    local object = Vell.GameObject.Find(name)
+    for _, renderer in ipairs(object:GetComponentsInChildren(Vell.Renderer, true)) do
+      local wrapper = renderer.GameObject:AddComponent(HalcyraRenderer)
+      wrapper.Materials = renderer.SharedMaterials
+    end
+    object:AddComponent(SceneRenderers)
+  end
+end
+
+--- Once the courtyard has loaded: the quality levels, the walk grid, the colour fades, and the camera on the court's
+--- centre.
 function scenery.Load()
   Load("world", "quality.asset", QualityConfig)
   local map = Load("world", "walk_grid.txt", Vell.TextAsset)
   scenery.grid = GridFindWay.New(Side, Side)
   scenery.grid:LoadData(Side, Side, map.Text)
+  JoinColourFades({"Ground", "Paving", "Cliff"})
   scenery.follow = Vell.GameObject.Find("CameraRig"):GetComponent(CameraFollow)
   scenery.follow.Target = Vell.GameObject.Find("Focus").Transform
   scenery.SetQuality(1)
