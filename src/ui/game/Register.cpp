@@ -1,6 +1,9 @@
 #include "ui/game/Register.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "ui/game/emoji/EmojiText.h"
+#include "ui/game/emoji/EmojiTextGradient.h"
+#include "ui/game/emoji/EmojiTextShadow.h"
 #include "ui/game/emoji/EmojiTextUtil.h"
 
 namespace Halcyra {
@@ -12,6 +15,13 @@ void RegisterUIGame() {
   RegisterType<EmojiTextSpace::EmojiTextSetting>();
   RegisterType<EmojiTextSpace::EmojiTextUtil::CharInfo>();
   RegisterType<EmojiTextSpace::EmojiTextUtil>();
+  RegisterEnum<EmojiTextSpace::LineMode>({{"Top", EmojiTextSpace::LineMode::Top},
+                                          {"Middle", EmojiTextSpace::LineMode::Middle},
+                                          {"Under", EmojiTextSpace::LineMode::Under}});
+  RegisterType<EmojiTextSpace::EmojiTextButtonBuilder>();
+  RegisterType<EmojiTextSpace::EmojiText>();
+  RegisterType<EmojiTextSpace::EmojiTextGradient>();
+  RegisterType<EmojiTextSpace::EmojiTextShadow>();
 }
 
 }  // namespace Halcyra
