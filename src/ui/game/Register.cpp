@@ -1,7 +1,14 @@
 #include "ui/game/Register.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "ui/game/effects/UIClipModifier.h"
+#include "ui/game/effects/UIEffect.h"
+#include "ui/game/effects/UIGrey.h"
 #include "ui/game/emoji/EmojiTextUtil.h"
+#include "ui/game/models/UI3DModel.h"
+#include "ui/game/models/UI3DShadow.h"
+#include "ui/game/sorting/OverrideOrderGroupMgr.h"
+#include "ui/game/sorting/UIOverrideOrder.h"
 
 namespace Halcyra {
 
@@ -12,6 +19,13 @@ void RegisterUIGame() {
   RegisterType<EmojiTextSpace::EmojiTextSetting>();
   RegisterType<EmojiTextSpace::EmojiTextUtil::CharInfo>();
   RegisterType<EmojiTextSpace::EmojiTextUtil>();
+  RegisterType<OverrideOrderGroupMgr>();
+  RegisterType<UIOverrideOrder>();
+  RegisterType<UIEffect>();
+  RegisterType<UIGrey>();
+  RegisterType<UIClipModifier>();
+  RegisterType<UI3DModel>();
+  RegisterType<UI3DShadow>();
 }
 
 }  // namespace Halcyra
