@@ -14,8 +14,10 @@
 #include "net/Register.h"
 #include "scene/culling/CameraCullObjMgr.h"
 #include "scene/materials/MaterialMgr.h"
+#include "scene/ordering/EffectOrderGroup.h"
 #include "ui/framework/Register.h"
 #include "ui/framework/controls/Buttons.h"
+#include "ui/game/sorting/OverrideOrderGroupMgr.h"
 
 namespace Halcyra {
 namespace {
@@ -46,6 +48,8 @@ void WireSteps(ClientSteps& steps) {
 
 /// Each manager's slots; `GameRoot` calls them in the order that the game's life requires.
 void WireManagers(GameManagers& managers) {
+  managers.overrideOrderGroupMgr = {.onGameStartup = [] { OverrideOrderGroupMgr::Instance().OnGameStartup(); },
+                                    .onGameStop = [] { OverrideOrderGroupMgr::Instance().OnGameStop(); }};
   managers.materialMgr = {.onGameStartup = [] { MaterialMgr::Instance().OnGameStartup(); },
                           .update = [] { MaterialMgr::Instance().Update(); },
                           .onGameStop = [] { MaterialMgr::Instance().OnGameStop(); }};
@@ -53,6 +57,8 @@ void WireManagers(GameManagers& managers) {
                                 .onGUI = &DownloadBufferMgr::OnGUI,
                                 .onGameStop = &DownloadBufferMgr::OnGameStop};
   managers.cameraCullObjMgr.onGameStop = [] { CameraCullObjMgr::Instance().OnGameStop(); };
+  managers.effectOrderGroup.onGameStop = &EffectOrderGroup::OnGameStop;
+  managers.gpuInstancingOrderGroup.onGameStop = &GPUInstancingOrderGroup::OnGameStop;
 }
 
 void WireDeveloperGate(DeveloperGate& gate, const Options& options) {
