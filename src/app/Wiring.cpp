@@ -16,8 +16,10 @@
 #include "platform/android/DeviceTool.h"
 #include "scene/culling/CameraCullObjMgr.h"
 #include "scene/materials/MaterialMgr.h"
+#include "scene/ordering/EffectOrderGroup.h"
 #include "ui/framework/Register.h"
 #include "ui/framework/controls/Buttons.h"
+#include "ui/game/sorting/OverrideOrderGroupMgr.h"
 
 namespace Halcyra {
 namespace {
@@ -48,6 +50,8 @@ void WireSteps(ClientSteps& steps) {
 
 /// Each manager's slots; `GameRoot` calls them in the order that the game's life requires.
 void WireManagers(GameManagers& managers) {
+  managers.overrideOrderGroupMgr = {.onGameStartup = [] { OverrideOrderGroupMgr::Instance().OnGameStartup(); },
+                                    .onGameStop = [] { OverrideOrderGroupMgr::Instance().OnGameStop(); }};
   managers.materialMgr = {.onGameStartup = [] { MaterialMgr::Instance().OnGameStartup(); },
                           .update = [] { MaterialMgr::Instance().Update(); },
                           .onGameStop = [] { MaterialMgr::Instance().OnGameStop(); }};
@@ -55,6 +59,8 @@ void WireManagers(GameManagers& managers) {
                                 .onGUI = &DownloadBufferMgr::OnGUI,
                                 .onGameStop = &DownloadBufferMgr::OnGameStop};
   managers.cameraCullObjMgr.onGameStop = [] { CameraCullObjMgr::Instance().OnGameStop(); };
+  managers.effectOrderGroup.onGameStop = &EffectOrderGroup::OnGameStop;
+  managers.gpuInstancingOrderGroup.onGameStop = &GPUInstancingOrderGroup::OnGameStop;
 }
 
 /// The channel's facts come from its SDK through the Java side. The encryption key stays unset: here the channel
