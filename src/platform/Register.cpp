@@ -12,6 +12,9 @@
 #include "platform/monitors/KyrnAndroidHardwareTrackManager.h"
 #include "platform/monitors/KyrnCoreUtils.h"
 #include "platform/monitors/RuntimeInfo.h"
+#include "platform/pc/PCPlatform.h"
+#include "platform/pc/Win32APIUtil.h"
+#include "platform/pipe/NamedPipeClient.h"
 
 namespace Halcyra {
 
@@ -27,6 +30,12 @@ void RegisterPlatform() {
   RegisterType<KyrnHardwareTrackManager>();
   RegisterType<KyrnAndroidHardwareTrackManager>();
   RegisterType<KyrnCoreUtils>();
+  RegisterType<COPYDATASTRUCT>();
+  RegisterType<FCDATASTRUCT>();
+  RegisterType<RECT>();
+  RegisterType<Win32APIUtil>();
+  RegisterType<PCPlatform>();
+  RegisterType<NamedPipeClient>();
 }
 
 void StartPlatform() {
