@@ -101,8 +101,7 @@ int32_t LobbyPipe::Write(std::string_view bytes, int timeoutMs, size_t& written)
   written = 0;
   while (written < bytes.size()) {
     if (const int32_t waited = Await(descriptor, POLLOUT, deadline); waited != 0) return waited;
-    const ssize_t sent =
-        send(descriptor, bytes.data() + written, bytes.size() - written, MSG_DONTWAIT | MSG_NOSIGNAL);
+    const ssize_t sent = send(descriptor, bytes.data() + written, bytes.size() - written, MSG_DONTWAIT | MSG_NOSIGNAL);
     if (sent < 0) {
       if (errno == EAGAIN || errno == EINTR) continue;
       return ErrorOf(errno);

@@ -1,5 +1,6 @@
 #include "platform/pc/PCPlatform.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string_view>
@@ -140,7 +141,7 @@ void PCPlatform::GameExit() {
 }
 
 std::string PCPlatform::GetLoginArguments() const {
-  const char* name = IsWMQBrowser() ? "OrvoWmqSDK"
+  const char* name = IsWMQBrowser()    ? "OrvoWmqSDK"
                      : IsOrvoBrowser() ? "OrvoSDK"
                      : IsTovesk2()     ? "Tovesk2SDK"
                      : IsSelvik()      ? "SelvikSDK"
@@ -168,7 +169,8 @@ void PCPlatform::ReqOrvoPay(const std::string& uid, const std::string& sKey, con
 void PCPlatform::ReqWmqPay(const std::string& uid, const std::string& sKey, const std::string& amount,
                            const std::string& strRid, const std::string& strPid, const std::string& strExtscp,
                            const std::string& strPayKey) {
-  if (PCIntegration* wmq = Named("OrvoWmqSDK")) wmq->ReqOrvoPay(uid, sKey, amount, strRid, strPid, strExtscp, strPayKey);
+  if (PCIntegration* wmq = Named("OrvoWmqSDK"))
+    wmq->ReqOrvoPay(uid, sKey, amount, strRid, strPid, strExtscp, strPayKey);
 }
 
 void PCPlatform::ReqOmrithPay(const Qelua::LuaTable& paramsTable) {

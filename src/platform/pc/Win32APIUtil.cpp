@@ -76,8 +76,8 @@ COPYDATASTRUCT Win32APIUtil::CopyDataFor(const std::string& content, int32_t mes
   COPYDATASTRUCT data{.dwData = static_cast<uintptr_t>(messageId), .cbData = 1, .lpData = std::nullopt};
   if (content.empty()) return data;
   const auto units = static_cast<int32_t>(Vell::Utf::Length16(content));
-  const Vell::Json payload = Vell::Json::Object(
-      {{"dwMsgID", messageId}, {"wszContent", content}, {"dwData", units + 1}});
+  const Vell::Json payload =
+      Vell::Json::Object({{"dwMsgID", messageId}, {"wszContent", content}, {"dwData", units + 1}});
   data.lpData = payload.Dump();
   // Bytes, not characters, so that text beyond ASCII arrives whole.
   data.cbData = static_cast<int32_t>(data.lpData->size()) + 1;

@@ -93,7 +93,8 @@ void NamedPipeClient::ReadFrame() {
   const std::string header = ReceiveDataBuffer(HeaderSize);
   const auto length = static_cast<int32_t>(WordAt(header, 0));
   const uint32_t check = WordAt(header, 4);
-  if (length < MinBody || length > MaxBody || (check != 0 && check != (static_cast<uint32_t>(length) ^ CheckConstant()))) {
+  if (length < MinBody || length > MaxBody ||
+      (check != 0 && check != (static_cast<uint32_t>(length) ^ CheckConstant()))) {
     throw PipeFailure("接收到的加密数据错误！");
   }
   std::string body;

@@ -10,7 +10,9 @@ using Halcyra::WindowHandle;
 
 RecordingWindowSystem::RecordingWindowSystem() {
   windows[Other] = {.processId = CurrentProcessId() + 1, .threadId = 7, .className = "Lobby", .title = "Lobby"};
-  windows[Game] = {.processId = CurrentProcessId(), .threadId = CurrentThreadId(), .className = "VellPlayerWindow",
+  windows[Game] = {.processId = CurrentProcessId(),
+                   .threadId = CurrentThreadId(),
+                   .className = "VellPlayerWindow",
                    .title = "Halcyra"};
   order = {Other, Game};
 }
