@@ -16,6 +16,7 @@
 #include "scene/materials/MaterialMgr.h"
 #include "ui/framework/Register.h"
 #include "ui/framework/controls/Buttons.h"
+#include "ui/framework/richtext/RichTextFlow.h"
 
 namespace Halcyra {
 namespace {
@@ -53,6 +54,7 @@ void WireManagers(GameManagers& managers) {
                                 .onGUI = &DownloadBufferMgr::OnGUI,
                                 .onGameStop = &DownloadBufferMgr::OnGameStop};
   managers.cameraCullObjMgr.onGameStop = [] { CameraCullObjMgr::Instance().OnGameStop(); };
+  managers.richTextGroup.onGameStop = &RichTextGroup::ClearPool;
 }
 
 void WireDeveloperGate(DeveloperGate& gate, const Options& options) {

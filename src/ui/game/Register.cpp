@@ -2,6 +2,8 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "ui/game/emoji/EmojiTextUtil.h"
+#include "ui/game/passthrough/PenetratEvent.h"
+#include "ui/game/richtext/RichTextGroup2.h"
 
 namespace Halcyra {
 
@@ -12,6 +14,10 @@ void RegisterUIGame() {
   RegisterType<EmojiTextSpace::EmojiTextSetting>();
   RegisterType<EmojiTextSpace::EmojiTextUtil::CharInfo>();
   RegisterType<EmojiTextSpace::EmojiTextUtil>();
+
+  RegisterType<FlowLayoutGroup2>();
+  RegisterType<RichTextGroup2>();
+  RegisterType<PenetratEvent>();
 }
 
 }  // namespace Halcyra
