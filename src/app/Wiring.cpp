@@ -14,9 +14,11 @@
 #include "net/Register.h"
 #include "scene/culling/CameraCullObjMgr.h"
 #include "scene/materials/MaterialMgr.h"
+#include "scene/ordering/EffectOrderGroup.h"
 #include "ui/framework/Register.h"
 #include "ui/framework/controls/Buttons.h"
 #include "ui/framework/richtext/RichTextFlow.h"
+#include "ui/game/sorting/OverrideOrderGroupMgr.h"
 
 namespace Halcyra {
 namespace {
@@ -47,6 +49,8 @@ void WireSteps(ClientSteps& steps) {
 
 /// Each manager's slots; `GameRoot` calls them in the order that the game's life requires.
 void WireManagers(GameManagers& managers) {
+  managers.overrideOrderGroupMgr = {.onGameStartup = [] { OverrideOrderGroupMgr::Instance().OnGameStartup(); },
+                                    .onGameStop = [] { OverrideOrderGroupMgr::Instance().OnGameStop(); }};
   managers.materialMgr = {.onGameStartup = [] { MaterialMgr::Instance().OnGameStartup(); },
                           .update = [] { MaterialMgr::Instance().Update(); },
                           .onGameStop = [] { MaterialMgr::Instance().OnGameStop(); }};
@@ -55,6 +59,8 @@ void WireManagers(GameManagers& managers) {
                                 .onGameStop = &DownloadBufferMgr::OnGameStop};
   managers.cameraCullObjMgr.onGameStop = [] { CameraCullObjMgr::Instance().OnGameStop(); };
   managers.richTextGroup.onGameStop = &RichTextGroup::ClearPool;
+  managers.effectOrderGroup.onGameStop = &EffectOrderGroup::OnGameStop;
+  managers.gpuInstancingOrderGroup.onGameStop = &GPUInstancingOrderGroup::OnGameStop;
 }
 
 void WireDeveloperGate(DeveloperGate& gate, const Options& options) {
