@@ -9,6 +9,8 @@ uniform float _Center_Y;
 uniform float _Center_XR;
 uniform float _Center_YR;
 
+#ifdef FRAGMENT
+
 // 1 inside the hole, 0 outside, with an edge a few pixels soft.
 float GuideMaskHole(vec2 coordinates) {
   vec2 texel = max(abs(vec2(dFdx(coordinates.x), dFdy(coordinates.y))), vec2(1e-6));
@@ -23,3 +25,5 @@ float GuideMaskHole(vec2 coordinates) {
   float soft = 3.0 * texel.y;
   return 1.0 - smoothstep(_Radius * 0.5 - soft, _Radius * 0.5, gap);
 }
+
+#endif
