@@ -18,8 +18,9 @@ void RegisterUIGame() {
   RegisterType<EmojiTextSpace::EmojiTextUtil::CharInfo>();
   RegisterType<EmojiTextSpace::EmojiTextUtil>();
 
-  RegisterEnum<JoystickMode>(
-      {{"Fixed", JoystickMode::Fixed}, {"Dynamic", JoystickMode::Dynamic}, {"LocalDynamic", JoystickMode::LocalDynamic}});
+  RegisterEnum<JoystickMode>({{"Fixed", JoystickMode::Fixed},
+                              {"Dynamic", JoystickMode::Dynamic},
+                              {"LocalDynamic", JoystickMode::LocalDynamic}});
   RegisterType<UIJoystick>();
   RegisterType<UIFollowDistanceAnimationCurve>();
   RegisterType<UIFollowDistance>();

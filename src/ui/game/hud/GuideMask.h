@@ -36,9 +36,9 @@ class GuideMask final : public Vell::Behaviour {
 
   static constexpr float radius = 2;  ///< The starting radius, which uncovers the whole screen.
 
-  float ChangeSpeed = 1;          ///< The starting shrink speed, in radius units per second of fixed time step.
-  float Acceleration = 0;         ///< Applied to the speed at every step near the end.
-  float waitTime = 0.8F;          ///< Seconds of real time before the hole begins to shrink.
+  float ChangeSpeed = 1;   ///< The starting shrink speed, in radius units per second of fixed time step.
+  float Acceleration = 0;  ///< Applied to the speed at every step near the end.
+  float waitTime = 0.8F;   ///< Seconds of real time before the hole begins to shrink.
   Vell::Ref<Vell::UI::RectTransform> uiRect;    ///< What the hole closes on.
   Vell::Ref<Vell::UI::RectTransform> rootRect;  ///< The full-screen root the positions are measured in.
   Vell::Ref<Vell::Camera> cam;                  ///< The UI camera.

@@ -21,8 +21,7 @@ void UIAttachName::Follow() {
 }
 
 void UIAttachName::Describe(TypeBuilder<UIAttachName>& type) {
-  type.PublicField("target", &UIAttachName::target)
-      .PublicField("parent", &UIAttachName::parent);
+  type.PublicField("target", &UIAttachName::target).PublicField("parent", &UIAttachName::parent);
 }
 
 }  // namespace Halcyra

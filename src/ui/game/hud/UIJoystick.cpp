@@ -29,7 +29,8 @@ auto& EventOf(UIJoystick& stick) {
 }
 
 template <auto member>
-void ReplaceEvent(UIJoystick& stick, const typename std::remove_reference_t<decltype(stick.*member)>::Handler& callback) {
+void ReplaceEvent(UIJoystick& stick,
+                  const typename std::remove_reference_t<decltype(stick.*member)>::Handler& callback) {
   (stick.*member).Clear();
   if (callback) (stick.*member).Add(callback);
 }

@@ -20,9 +20,7 @@ const Color dimmed{0.3F, 0.3F, 0.3F, 1};
 /// A white screen, a 40 x 20 button whose centre is at (140, 50), and a UI camera.
 class GuideMaskTest : public HudTest {
  protected:
-  GuideMaskTest() {
-    Provide("mask", mask);
-  }
+  GuideMaskTest() { Provide("mask", mask); }
 
   /// Steps until the spotlight's hole has closed on the button.
   void CloseOnButton(const Material& material, float radius) {
