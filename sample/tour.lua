@@ -77,7 +77,8 @@ local plates = require("game.plates").list
 assert(#plates == 4, "there are " .. #plates .. " name plates for the hero and the three wisps")
 Wait.Seconds(0.3)
 Shoot("guide")
-Wait.Seconds(2.2)
+Await("the spotlight to go", function() return courtyard.guide == nil end, 10)
+Wait.Seconds(0.3)
 Shoot("courtyard")
 
 Await("the hero's rest", function() return courtyard.resting end, 15)

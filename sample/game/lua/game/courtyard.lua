@@ -85,8 +85,9 @@ function courtyard.Enter(welcome)
   monsters.Enter()
   Wait.Run(courtyard.Lap, courtyard.hero)
 
-  plates.Attach(hud, courtyard.hero, welcome.name, 2.05)
+  -- The hero's plate comes last, so that it draws over the wisps'.
   for _, wisp in ipairs(monsters.wisps) do plates.Attach(hud, wisp.object, "游魂 Wisp", 1.7) end
+  plates.Attach(hud, courtyard.hero, welcome.name, 2.05)
 
   -- The first touch of the stick ends the hero's round and gives him to the player.
   courtyard.stick = hud:Find("Stick", UIJoystick)
@@ -97,7 +98,7 @@ function courtyard.Enter(welcome)
 end
 
 --- On the first entry ever, a spotlight closes on the stick and a hint says what it is for; the first touch of the
---- stick, or ten seconds, puts it away.
+--- stick, or eight seconds, puts it away.
 function courtyard.GuideToStick(hud)
   if Vell.Preferences.GetInt("sample.guided", 0) == 1 then return end
   Vell.Preferences.SetInt("sample.guided", 1)
@@ -113,7 +114,7 @@ function courtyard.GuideToStick(hud)
   end
   courtyard.stick:AddIsTouchedListener(function(touched) if touched then PutAway() end end)
   Wait.Run(function()
-    Wait.Seconds(10)
+    Wait.Seconds(8)
     PutAway()
   end)
 end
