@@ -100,17 +100,17 @@ Task GuideMask::ChangeEffect() {
   float addDis = ChangeSpeed;
   const Vector2 rootSize = rootRect->LocalRect().Size();
   const Vector2 uiSize = uiRect->LocalRect().Size();
-  const float uiW = uiSize.x / rootSize.x;
-  const float uiH = uiSize.y / rootSize.y;
+  const float ui_w = uiSize.x / rootSize.x;
+  const float ui_h = uiSize.y / rootSize.y;
   const bool wide = uiSize.x > uiSize.y;
-  const float a = wide ? uiH : uiW;
-  const float b = wide ? uiW : uiH;
-  const float minRadius = std::sqrt(a * a / 2) + std::sqrt(a * a / 2 + b * b - a * b);
+  const float a = wide ? ui_h : ui_w;
+  const float b = wide ? ui_w : ui_h;
+  const float min_radius = std::sqrt(a * a / 2) + std::sqrt(a * a / 2 + b * b - a * b);
   count = 2;
   while (true) {
     if (!rootRect || !uiRect || !cam || !material) co_return;
     const float r = material->GetFloat(ids.radius);
-    if (r <= minRadius) {
+    if (r <= min_radius) {
       co_await Wait::Frame();
       co_return;
     }
@@ -121,20 +121,20 @@ Task GuideMask::ChangeEffect() {
     const float cx = (p.x + (0.5F - pivot.x) * uiSize.x + rootSize.x * 0.5F) / rootSize.x;
     const float cy = (p.y + (0.5F - pivot.y) * uiSize.y + rootSize.y * 0.5F) / rootSize.y;
     if (wide) {
-      material->SetFloat(ids.centerX, cx - uiW / 2 + (uiH / 2) / pro);
-      material->SetFloat(ids.centerXR, cx + uiW / 2 - (uiH / 2) / pro);
+      material->SetFloat(ids.centerX, cx - ui_w / 2 + (ui_h / 2) / pro);
+      material->SetFloat(ids.centerXR, cx + ui_w / 2 - (ui_h / 2) / pro);
       material->SetFloat(ids.centerY, cy);
       material->SetFloat(ids.centerYR, cy);
     } else {
       material->SetFloat(ids.centerX, cx);
       material->SetFloat(ids.centerXR, cx);
-      material->SetFloat(ids.centerY, cy - uiH / 2 + pro * uiW / 2);
-      material->SetFloat(ids.centerYR, cy + uiH / 2 - pro * uiW / 2);
+      material->SetFloat(ids.centerY, cy - ui_h / 2 + pro * ui_w / 2);
+      material->SetFloat(ids.centerYR, cy + ui_h / 2 - pro * ui_w / 2);
     }
-    if (count - minRadius <= 0.25F) addDis = std::max(addDis * Acceleration, 0.05F);
+    if (count - min_radius <= 0.25F) addDis = std::max(addDis * Acceleration, 0.05F);
     const float next = r - addDis * std::min(Time::FixedDeltaTime(), 0.03F);
     count = next;
-    material->SetFloat(ids.radius, std::max(next, minRadius));
+    material->SetFloat(ids.radius, std::max(next, min_radius));
     co_await Wait::Frame();
   }
 }

@@ -30,7 +30,9 @@ class UIJoystick final : public Vell::Behaviour {
  public:
   static void Describe(Vell::TypeBuilder<UIJoystick>& type);
 
+  /// (x, y): the knob's offset.
   using OffsetEvent = Vell::Event<float, float>;
+  /// (`touched`, `finger`): whether a finger holds the stick now, and which; -1 once free.
   using TouchedEvent = Vell::Event<bool, int>;
 
   void AddDragBeginListener(const OffsetEvent::Handler& callback) { OnDragBegin.Add(callback); }
