@@ -8,6 +8,11 @@
 #include "ui/game/emoji/EmojiTextGradient.h"
 #include "ui/game/emoji/EmojiTextShadow.h"
 #include "ui/game/emoji/EmojiTextUtil.h"
+#include "ui/game/hud/GuideMask.h"
+#include "ui/game/hud/UIAttachName.h"
+#include "ui/game/hud/UIFollowDistance.h"
+#include "ui/game/hud/UIJoystick.h"
+#include "ui/game/hud/UIMouseClick.h"
 #include "ui/game/models/UI3DModel.h"
 #include "ui/game/models/UI3DShadow.h"
 #include "ui/game/passthrough/PenetratEvent.h"
@@ -42,6 +47,16 @@ void RegisterUIGame() {
   RegisterType<FlowLayoutGroup2>();
   RegisterType<RichTextGroup2>();
   RegisterType<PenetratEvent>();
+
+  RegisterEnum<JoystickMode>({{"Fixed", JoystickMode::Fixed},
+                              {"Dynamic", JoystickMode::Dynamic},
+                              {"LocalDynamic", JoystickMode::LocalDynamic}});
+  RegisterType<UIJoystick>();
+  RegisterType<UIFollowDistanceAnimationCurve>();
+  RegisterType<UIFollowDistance>();
+  RegisterType<UIAttachName>();
+  RegisterType<UIMouseClick>();
+  RegisterType<GuideMask>();
 }
 
 }  // namespace Halcyra
