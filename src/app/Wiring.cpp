@@ -12,6 +12,8 @@
 #include "engine/graphics/Shader.h"
 #include "engine/ui/canvas/DrawState.h"
 #include "net/Register.h"
+#include "platform/android/ChannelAgent.h"
+#include "platform/android/DeviceTool.h"
 #include "scene/culling/CameraCullObjMgr.h"
 #include "scene/materials/MaterialMgr.h"
 #include "scene/ordering/EffectOrderGroup.h"
@@ -63,6 +65,15 @@ void WireManagers(GameManagers& managers) {
   managers.gpuInstancingOrderGroup.onGameStop = &GPUInstancingOrderGroup::OnGameStop;
 }
 
+/// The channel's facts come from its SDK through the Java side. The encryption key stays unset: here the channel
+/// supplies none.
+void WireChannel(Channel& channel) {
+  channel.id = &ChannelAgent::GetChannelID;
+  channel.initUrl = &ChannelAgent::GetInitUrl;
+  channel.initData = &ChannelAgent::GetInitData;
+  channel.deviceId = &DeviceTool::GetDeviceID;
+}
+
 void WireDeveloperGate(DeveloperGate& gate, const Options& options) {
   gate.isOpen = [open = options.dev] { return open; };
   gate.useLocalLua = [hasSource = !options.source.empty()] { return hasSource; };
@@ -74,6 +85,7 @@ void WireModules(const Options& options) {
   WireSteps(ClientSteps::Instance());
   WireManagers(GameManagers::Instance());
   WireDeveloperGate(DeveloperGate::Instance(), options);
+  WireChannel(Channel::Instance());
 }
 
 }  // namespace Halcyra

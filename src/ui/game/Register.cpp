@@ -10,6 +10,11 @@
 #include "ui/game/emoji/EmojiTextGradient.h"
 #include "ui/game/emoji/EmojiTextShadow.h"
 #include "ui/game/emoji/EmojiTextUtil.h"
+#include "ui/game/hud/GuideMask.h"
+#include "ui/game/hud/UIAttachName.h"
+#include "ui/game/hud/UIFollowDistance.h"
+#include "ui/game/hud/UIJoystick.h"
+#include "ui/game/hud/UIMouseClick.h"
 #include "ui/game/interaction/ButtonClickScale.h"
 #include "ui/game/interaction/DropdownEx.h"
 #include "ui/game/interaction/PressActivator.h"
@@ -82,6 +87,16 @@ void RegisterUIGame() {
   RegisterType<NodePrefabList>();
   RegisterType<UIDependItem>();
   RegisterType<UIBundleDependChecker>();
+
+  RegisterEnum<JoystickMode>({{"Fixed", JoystickMode::Fixed},
+                              {"Dynamic", JoystickMode::Dynamic},
+                              {"LocalDynamic", JoystickMode::LocalDynamic}});
+  RegisterType<UIJoystick>();
+  RegisterType<UIFollowDistanceAnimationCurve>();
+  RegisterType<UIFollowDistance>();
+  RegisterType<UIAttachName>();
+  RegisterType<UIMouseClick>();
+  RegisterType<GuideMask>();
 }
 
 }  // namespace Halcyra
