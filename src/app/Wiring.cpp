@@ -21,6 +21,7 @@
 #include "scene/ordering/EffectOrderGroup.h"
 #include "ui/framework/Register.h"
 #include "ui/framework/controls/Buttons.h"
+#include "ui/framework/richtext/RichTextFlow.h"
 #include "ui/game/sorting/OverrideOrderGroupMgr.h"
 
 namespace Halcyra {
@@ -74,6 +75,7 @@ void WireManagers(GameManagers& managers) {
                                 .onGUI = &DownloadBufferMgr::OnGUI,
                                 .onGameStop = &DownloadBufferMgr::OnGameStop};
   managers.cameraCullObjMgr.onGameStop = [] { CameraCullObjMgr::Instance().OnGameStop(); };
+  managers.richTextGroup.onGameStop = &RichTextGroup::ClearPool;
   managers.effectOrderGroup.onGameStop = &EffectOrderGroup::OnGameStop;
   managers.gpuInstancingOrderGroup.onGameStop = &GPUInstancingOrderGroup::OnGameStop;
 }
