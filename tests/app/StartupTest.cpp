@@ -197,7 +197,7 @@ TEST_F(StartupTest, TheManagersStartUpdateAndStopInTheirOrder) {
 
 TEST_F(StartupTest, TheLobbyAndChannelCallsPassTheirArgumentsOn) {
   Start();
-  EXPECT_TRUE(Eval<bool>("GameRoot.GetPCChannelID() == '' and GameRoot.GetFixQueryUrl() == ''"));
+  EXPECT_TRUE(Eval<bool>("GameRoot.GetPCChannelID() == 'win' and GameRoot.GetFixQueryUrl() == ''"));
   Run("GameRoot.Instance:ReqOrvoPay('a', 'b', 'c', 'd', 'e', 'f', 'g') GameRoot.Instance:OnLogin()");
 
   Channel& channel = Channel::Instance();
