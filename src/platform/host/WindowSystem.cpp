@@ -33,7 +33,10 @@ void WindowSystem::Install(std::unique_ptr<WindowSystem> system) {
 }
 
 void* WindowSystem::LoadLibrary(const std::string& fileName) {
-  const std::filesystem::path given(fileName);
+  // The lobbies name their libraries as on Windows: "OrvoGameEngine.dll" and "selvik_clientgame_sdk" are the shared
+  // objects "OrvoGameEngine.so" and "selvik_clientgame_sdk.so" here.
+  std::filesystem::path given(fileName);
+  if (given.extension() == ".dll" || !given.has_extension()) given.replace_extension(".so");
   const std::filesystem::path path =
       given.has_parent_path() ? given : std::filesystem::path(Vell::Application::ExecutableFolder()) / given;
   // Loaded for the rest of the process, as the lobbies expect of their libraries.

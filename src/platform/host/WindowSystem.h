@@ -70,7 +70,8 @@ class WindowSystem {
   /// Hands the payload to the target window and returns its answer once it has handled it; 0 for no such window.
   virtual intptr_t SendCopyData(WindowHandle target, WindowHandle sender, const CopyData& payload) = 0;
 
-  /// Loads a shared library by file name from the program's folder (a path is taken as it stands). Null on failure.
+  /// Loads a shared library by file name from the program's folder (a path is taken as it stands). The desktop takes a
+  /// Windows name ("name.dll", or "name" with no extension) for the shared object "name.so". Null on failure.
   virtual void* LoadLibrary(const std::string& fileName);
   /// The library's entry point of that name, or null.
   virtual void* FindSymbol(void* library, const std::string& name);

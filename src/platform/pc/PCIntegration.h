@@ -22,6 +22,15 @@ class PCIntegration {
   static void Register(const std::string& name, std::shared_ptr<PCIntegration> integration);
   /// Null when none of that name is registered.
   static PCIntegration* Find(const std::string& name);
+  /// The integration of that name, made and registered on first use.
+  template <class T>
+  static T& Instance(const std::string& name) {
+    if (T* found = dynamic_cast<T*>(Find(name))) return *found;
+    auto made = std::make_shared<T>();
+    T& instance = *made;
+    Register(name, std::move(made));
+    return instance;
+  }
 
   /// Called again when the scripts rerun the channel's start; a once-only integration ignores that.
   virtual void Init() {}

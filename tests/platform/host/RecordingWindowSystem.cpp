@@ -88,4 +88,8 @@ bool RecordingWindowSystem::StartProcess(const std::string& path, const std::vec
   return true;
 }
 
+void* RecordingWindowSystem::LoadLibrary(const std::string& fileName) {
+  return missingLibraries.contains(fileName) ? nullptr : WindowSystem::LoadLibrary(fileName);
+}
+
 }  // namespace Testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,7 @@ namespace Testing {
 
 /// A window system that keeps windows in memory and records every call that changes one, for the PC lobbies' tests.
 /// It starts with the game's window (`Game`, of this process) behind another program's (`Other`). Message boxes,
-/// copy-data messages and started processes are recorded only.
+/// copy-data messages and started processes are recorded only; libraries load from the program's folder.
 class RecordingWindowSystem final : public Halcyra::WindowSystem {
  public:
   static constexpr Halcyra::WindowHandle Game = 100;
@@ -49,6 +50,8 @@ class RecordingWindowSystem final : public Halcyra::WindowSystem {
   intptr_t SendCopyData(Halcyra::WindowHandle target, Halcyra::WindowHandle sender,
                         const Halcyra::CopyData& payload) override;
   bool StartProcess(const std::string& path, const std::vector<std::string>& arguments) override;
+  /// The desktop's, except for the names in `missingLibraries`.
+  void* LoadLibrary(const std::string& fileName) override;
 
   std::map<Halcyra::WindowHandle, Halcyra::WindowFacts> windows;
   std::vector<Halcyra::WindowHandle> order;  ///< Front to back.
@@ -58,6 +61,7 @@ class RecordingWindowSystem final : public Halcyra::WindowSystem {
   std::vector<MessageBoxCall> messageBoxes;
   std::vector<CopyDataCall> copyData;
   std::vector<ProcessCall> processes;
+  std::set<std::string> missingLibraries;  ///< Library names that fail to load, as the lobbies ask for them.
 };
 
 }  // namespace Testing
