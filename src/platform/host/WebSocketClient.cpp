@@ -86,6 +86,7 @@ class WebSocketClient::Link : public std::enable_shared_from_this<Link> {
   }
 
   void Close() {
+    if (!thread.joinable()) return;  // Its address could not be read: nothing was started.
     std::promise<void> done;
     std::future<void> finished = done.get_future();
     asio::post(context, [this, done = std::move(done)]() mutable {

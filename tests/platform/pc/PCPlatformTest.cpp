@@ -52,7 +52,7 @@ TEST_F(PCPlatformTest, TheLauncherMarkerGivesTheSecondArgumentOrNothingWhenThere
 }
 
 TEST_F(PCPlatformTest, AMarkerWithoutItsArgumentStoresNothingAndTheGameStarts) {
-  StartAs("Game_wtv", {"IsMorlenLoader"});
+  StartAs("Game_wg1", {"IsMorlenLoader"});
   EXPECT_EQ(Root().GetPhase(), GameRoot::Phase::Running);
   EXPECT_FALSE(Vell::Preferences::HasKey("morlen_launch_arguments"));
   EXPECT_EQ(PCPlatform::Instance().GetLoginArguments(), "");
