@@ -12,6 +12,7 @@
 #include "engine/graphics/Shader.h"
 #include "engine/ui/canvas/DrawState.h"
 #include "net/Register.h"
+#include "scene/camera/CameraDepthMgr.h"
 #include "scene/culling/CameraCullObjMgr.h"
 #include "scene/materials/MaterialMgr.h"
 #include "ui/framework/Register.h"
@@ -53,6 +54,7 @@ void WireManagers(GameManagers& managers) {
                                 .onGUI = &DownloadBufferMgr::OnGUI,
                                 .onGameStop = &DownloadBufferMgr::OnGameStop};
   managers.cameraCullObjMgr.onGameStop = [] { CameraCullObjMgr::Instance().OnGameStop(); };
+  managers.cameraDepthMgr.onGameStop = [] { CameraDepthMgr::Instance().OnGameStop(); };
 }
 
 void WireDeveloperGate(DeveloperGate& gate, const Options& options) {
