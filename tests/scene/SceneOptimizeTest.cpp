@@ -220,6 +220,17 @@ TEST_F(SceneryTest, OnlyFrequentPairsWithAnInstancingShaderAreGroupedOnceForEach
 
   KyrnGInstancingPreProccess grouping(models->GetGameObject());
   grouping.Check(false);
+  ASSERT_EQ(grouping.Meshes().size(), 1U);
+  const KyrnGInstancingPreProccess::MeshItem& quads = grouping.Meshes().front().second;
+  EXPECT_EQ(quads.vertexCount, 4);
+  EXPECT_EQ(quads.meshSize, quads.mesh->MemorySize());
+  std::vector<int> uses;
+  for (const auto& [material, item] : quads.materialDic) uses.push_back(item.refCount);
+  EXPECT_THAT(uses, ElementsAre(19, 20, 20));
+  const KyrnGInstancingPreProccess::MaterialItem& lit = quads.materialDic.back().second;
+  EXPECT_THAT(lit.lightMapDic.Keys(), ElementsAre(0, -1));
+  EXPECT_EQ(lit.lightMapDic.front().second.renderObjList.size(), 1U);
+  EXPECT_EQ(lit.lightMapDic.back().second.lightMapIndex, -1);
   GameObject& holder = KyrnGInstancingPreProccess::GetGo("GInstancing");
   grouping.MoveTo(holder);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("bigRefCount20 notGInstancing shader name isVell/Lit"),
