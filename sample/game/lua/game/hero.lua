@@ -1,7 +1,7 @@
 -- The hero under the player's hand: walking by the arrow keys or W, A, S, D (along the camera's view), walking to a
 -- tapped point of the ground along a route that the walk grid finds, footprints as he goes, the light-body leap, and
--- riding the cloud, and the sword's stroke at a wisp. `hero.Control(object)` takes him over; the rest works on the
--- hero it controls.
+-- riding the cloud, the sword's stroke at a wisp, a dash that leaves after-images (Shift), and a change of costume.
+-- `hero.Control(object)` takes him over; the rest works on the hero it controls.
 local monsters = require "game.monsters"
 local scenery = require "game.scenery"
 
@@ -13,6 +13,14 @@ local RideSpeed = 7
 local TurnSpeed = 10     -- share of a turn a second
 local Stride = 0.62      -- units between two footprints
 local GridCells = 128    -- on each side of the walk grid, which scenery.lua loads
+local DashLength = 4     -- units
+local DashSpeed = 16
+local DashGhosts = 9     -- at most; the trail ends with the dash
+local DashGhostEvery = 0.05  -- seconds of real time, as the trail counts them
+local GhostFading = 1.5  -- alpha lost a second
+
+--- The costumes, in the order that `hero.ChangeCostume()` goes through them: part templates of the bundle actors.
+hero.Costumes = {"costume_festive.prefab", "costume_plain.prefab"}
 
 local Keys = {
   {Vell.KeyCode.W, 0, 1}, {Vell.KeyCode.UpArrow, 0, 1}, {Vell.KeyCode.S, 0, -1}, {Vell.KeyCode.DownArrow, 0, -1},
@@ -137,6 +145,41 @@ local function Update()
   hero.animator:SetBool("airborne", not hero.mover.IsOnGround)
   Tread(transform)
   if Vell.Input.WasKeyPressed(Vell.KeyCode.Space) then hero.Attack() end
+  if Vell.Input.WasKeyPressed(Vell.KeyCode.LeftShift) then hero.Dash() end
+end
+
+--- A dash of a few units the way he faces, quicker than any run, leaving a trail of fading after-images. False when
+--- he cannot dash: riding, in the air, or dashing already.
+function hero.Dash()
+  if hero.riding or hero.dashing or not hero.mover.IsOnGround then return false end
+  Stop()
+  local transform = hero.object.Transform
+  local at, forward = transform.Position, transform.Forward
+  local target = Vell.Vector3.New(at.x + forward.x * DashLength, at.y, at.z + forward.z * DashLength)
+  local ghost = hero.ghost
+  ghost:ShowGhost(0, DashGhosts, DashGhosts, DashGhostEvery)
+  hero.dashing = true
+  hero.dashes = (hero.dashes or 0) + 1
+  hero.mover:MoveTo(target, DashSpeed)
+  Wait.Run(function()
+    Wait.Seconds(DashLength / DashSpeed + 0.05)
+    ghost:Stop(0)
+    hero.dashing = false
+  end)
+  return true
+end
+
+--- Puts on the next costume (or the one named): its robe is bound to his own skeleton and dressed in his look.
+--- Gives the costume's name.
+function hero.ChangeCostume(name)
+  if not name then
+    hero.costume = (hero.costume or 0) % #hero.Costumes + 1
+    name = hero.Costumes[hero.costume]
+  end
+  local template = assert(hero.costumeTemplates[name], "no costume " .. tostring(name))
+  hero.skin:ChangeBody(template:GetComponent(ActorRender))
+  hero.costumeName = name
+  return name
 end
 
 --- The light-body leap toward a point, which may lie on a roof.
@@ -185,6 +228,13 @@ function hero.Attack(wisp)
   return true
 end
 
+--- Where the after-images go: an object of the scene's own, so that they stay where they were left.
+function hero.GhostRoot()
+  local root = Vell.GameObject.Find("Ghosts")
+  if Qelua.IsNull(root) then root = Vell.GameObject.New("Ghosts") end
+  return root.Transform
+end
+
 --- Takes the hero over: keys and taps steer him from now on.
 function hero.Control(object)
   hero.object = object
@@ -197,6 +247,14 @@ function hero.Control(object)
   hero.leap = Load("actors", "leap.asset", ActorQingGongObject)
   hero.cloudTemplate = Load("actors", "cloud.prefab", Vell.GameObject)
   hero.grid = scenery.grid
+  hero.look = object:GetComponent(ActorRender)
+  hero.look:SetMaterialQuality(ActorRender.MATERIAL_QUALITY_HIGH)
+  hero.skin = object:GetComponent(ChangeSkin)
+  hero.ghost = object:GetComponent(CharacterGhost)
+  hero.ghost.Root = hero.GhostRoot()
+  hero.ghost:SetSpeedFactor(GhostFading)
+  hero.costumeTemplates = {}
+  for _, name in ipairs(hero.Costumes) do hero.costumeTemplates[name] = Load("actors", name, Vell.GameObject) end
 
   hero.mover:SetMoveCallback(Arrived)
   hero.mover:SetStateChangeCallBack(function(state) hero.jumpState = state end)
