@@ -11,9 +11,9 @@ return function(Shoot, Await, Click)
     Await("the hero at the dash's start", function() return control.route == nil end, 10)
   end
 
-  -- Out on the open paving, facing away from the camera, Shift dashes him forward.
-  Walk(Vell.Vector3.New(-3, 0, -9))
-  Walk(Vell.Vector3.New(-3, 0, -7))
+  -- On the round paving before the pavilion, facing across the camera's view, Shift dashes him on.
+  Walk(Vell.Vector3.New(-5, 0, -3))
+  Walk(Vell.Vector3.New(-3.5, 0, -3))
   Wait.Seconds(0.3)
   local start = transform.Position
   local dashes = control.dashes or 0
@@ -56,7 +56,7 @@ return function(Shoot, Await, Click)
   assert(control.costumeName == "costume_festive.prefab", "the wardrobe gave " .. tostring(control.costumeName))
   assert(body.SharedMesh ~= plain, "the festive robe did not replace the plain one")
   assert(body.Bones[1] == firstBone, "the robe is not bound to the hero's own skeleton")
-  assert(tostring(bag:Get("chosen")):find("festive"), "the bag says " .. tostring(bag:Get("chosen")))
+  assert(tostring(bag:Get("chosen")):find("Festive robe"), "the bag says " .. tostring(bag:Get("chosen")))
   Wait.Seconds(0.3)
   Shoot("bag-costume")
   Click(bag:Find("Close"))

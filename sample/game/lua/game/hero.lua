@@ -19,8 +19,12 @@ local DashGhosts = 9     -- at most; the trail ends with the dash
 local DashGhostEvery = 0.05  -- seconds of real time, as the trail counts them
 local GhostFading = 1.5  -- alpha lost a second
 
---- The costumes, in the order that `hero.ChangeCostume()` goes through them: part templates of the bundle actors.
-hero.Costumes = {"costume_festive.prefab", "costume_plain.prefab"}
+--- The costumes, in the order that `hero.ChangeCostume()` goes through them: part templates of the bundle actors,
+--- and what the player calls them.
+hero.Costumes = {
+  {file = "costume_festive.prefab", title = "节庆红袍 Festive robe"},
+  {file = "costume_plain.prefab", title = "青衫 Plain robe"},
+}
 
 local Keys = {
   {Vell.KeyCode.W, 0, 1}, {Vell.KeyCode.UpArrow, 0, 1}, {Vell.KeyCode.S, 0, -1}, {Vell.KeyCode.DownArrow, 0, -1},
@@ -169,63 +173,20 @@ function hero.Dash()
   return true
 end
 
---- Puts on the next costume (or the one named): its robe is bound to his own skeleton and dressed in his look.
---- Gives the costume's name.
-function hero.ChangeCostume(name)
-  if not name then
-    hero.costume = (hero.costume or 0) % #hero.Costumes + 1
-    name = hero.Costumes[hero.costume]
+--- Puts on the next costume (or the one of that file): its robe is bound to his own skeleton and dressed in his
+--- look. Gives what the player calls it.
+function hero.ChangeCostume(file)
+  local index = hero.costume or 0
+  if file then
+    for at, costume in ipairs(hero.Costumes) do
+      if costume.file == file then index = at - 1 end
+    end
   end
-  local template = assert(hero.costumeTemplates[name], "no costume " .. tostring(name))
-  hero.skin:ChangeBody(template:GetComponent(ActorRender))
-  hero.costumeName = name
-  return name
-end
-
---- The light-body leap toward a point, which may lie on a roof.
-function hero.Leap(target)
-  if hero.riding then return end
-  Stop()
-  hero.mover:RotateTo(target, TurnSpeed)
-  hero.mover:SimpleJump(hero.leap, target, true)
-end
-
---- Calls the cloud and stands on it, or sends it away.
-function hero.Ride(on)
-  if on == hero.riding then return end
-  Stop()
-  if on then
-    hero.cloud = Vell.Object.Instantiate(hero.cloudTemplate, hero.object.Transform)
-    hero.attachment:AddMount(hero.cloud)
-    hero.mover:SetOffset(Vell.Vector3.New(0, 0.25, 0))
-  else
-    hero.attachment:RemoveMount()
-    Vell.Object.Destroy(hero.cloud)
-    hero.cloud = nil
-    hero.mover:SetOffset(Vell.Vector3.New(0, 0, 0))
-  end
-  hero.riding = on
-end
-
---- A stroke at a wisp (the nearest when none is given): he turns to it and strikes, and as the sword lands
---- (the animator's "slash", which also shows the triggers' sparks, swing, halt and tint) his controller sends the
---- bolt at the wisp's heart. Its hit counts in `hero.hits` and strikes the wisp. False when there is none to strike.
-function hero.Attack(wisp)
-  wisp = wisp or monsters.Nearest(hero.object.Transform.Position)
-  if not wisp or hero.riding or not hero.mover.IsOnGround then return false end
-  Stop()
-  local target = wisp.object.Transform
-  hero.mover:RotateTo(target.Position, TurnSpeed)
-  hero.controller.Target = target
-  hero.animator:WaitEvent("slash", function()
-    if Qelua.IsNull(wisp.object) then return end
-    hero.controller:PlayProjectile("strike", target, wisp.heart, function()
-      hero.hits = (hero.hits or 0) + 1
-      monsters.Struck(wisp)
-    end)
-  end)
-  hero.animator:SetTrigger("strike")
-  return true
+  local costume = hero.Costumes[index % #hero.Costumes + 1]
+  if file then assert(costume.file == file, "no costume " .. tostring(file)) end
+  hero.skin:ChangeBody(hero.costumeTemplates[costume.file]:GetComponent(ActorRender))
+  hero.costume, hero.costumeName = index % #hero.Costumes + 1, costume.file
+  return costume.title
 end
 
 --- Where the after-images go: an object of the scene's own, so that they stay where they were left.
@@ -254,7 +215,9 @@ function hero.Control(object)
   hero.ghost.Root = hero.GhostRoot()
   hero.ghost:SetSpeedFactor(GhostFading)
   hero.costumeTemplates = {}
-  for _, name in ipairs(hero.Costumes) do hero.costumeTemplates[name] = Load("actors", name, Vell.GameObject) end
+  for _, costume in ipairs(hero.Costumes) do
+    hero.costumeTemplates[costume.file] = Load("actors", costume.file, Vell.GameObject)
+  end
 
   hero.mover:SetMoveCallback(Arrived)
   hero.mover:SetStateChangeCallBack(function(state) hero.jumpState = state end)
