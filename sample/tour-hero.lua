@@ -71,16 +71,45 @@ return function(Shoot, Await)
   -- tints the scene, and sends the bolt, whose hit comes back here; the wisp blinks and goes.
   local wisps = Sample.monsters.wisps
   local time = Vell.Time
+  local probe = Vell.Texture2D.New(1, 1)
+  --- The colour that the drawn frame shows at a point of the world.
+  local function ColourAt(point)
+    Wait.EndOfFrame()
+    local screen = Vell.Camera.Main:WorldToScreenPoint(point)
+    probe:ReadPixels(Vell.Rect.New(math.floor(screen.x), math.floor(screen.y), 1, 1), 0, 0)
+    return probe:GetPixel(0, 0)
+  end
+  --- The bolts in flight, by where they are.
+  local function Bolts()
+    local places = {}
+    for _, bolt in ipairs(Vell.Object.FindObjectsOfType(ProjectileSingle)) do
+      if bolt.GameObject.ActiveInHierarchy then places[#places + 1] = bolt.Transform.Position end
+    end
+    return places
+  end
   local function Strike(wisp, label)
     local at = wisp.object.Transform.Position
     Tap(Vell.Vector3.New(at.x + (at.x < 0 and 2.4 or -2.4), 0, at.z - 1))
     Await("the hero before the wisp", function() return control.route == nil end, 10)
     local hits = control.hits or 0
+    local ground = transform.Position + Vell.Vector3.New(1.2, 0, -2.5)
+    local before = ColourAt(ground)
     assert(control.Attack(wisp), "the hero would not strike")
     Await("the stroke's halt", function() return time.TimeScale < 1 end, 3)
-    Wait.Seconds(0.05)
+    -- The stroke tints the ground towards its warm colour (hero.prefab): blue falls further than red.
+    Await("the tint on the ground", function()
+      local now = ColourAt(ground)
+      return now.b < before.b * 0.9 and now.b / math.max(now.r, 0.01) < before.b / math.max(before.r, 0.01)
+    end, 2)
     Shoot(label)
-    Await("the bolt's hit", function() return (control.hits or 0) > hits end, 3)
+    -- The bolt flies from the blade to the wisp: it is seen in two places before its hit comes back.
+    local flight = {}
+    Await("the bolt's hit", function()
+      for _, place in ipairs(Bolts()) do flight[#flight + 1] = place end
+      return (control.hits or 0) > hits
+    end, 3)
+    assert(#flight >= 2 and (flight[#flight] - flight[1]).Magnitude > 0.5,
+           "the bolt did not fly: seen " .. #flight .. " times")
     assert(wisp.going, "the hit did not reach the wisp")
   end
   Strike(wisps[1], "hero-strike")

@@ -76,10 +76,10 @@ Wait.Seconds(2.75)
 Shoot("strike")
 
 -- The same without its post-processing, which scripts switch part by part.
-for _, part in ipairs({"bloom", "depthOfField", "grading"}) do courtyard.SetLook(part, false) end
+for _, part in ipairs({"bloom", "depthOfField", "grading"}) do Sample.scenery.SetLook(part, false) end
 Wait.Seconds(0.2)
 Shoot("unprocessed")
-for _, part in ipairs({"bloom", "depthOfField", "grading"}) do courtyard.SetLook(part, true) end
+for _, part in ipairs({"bloom", "depthOfField", "grading"}) do Sample.scenery.SetLook(part, true) end
 
 -- The hero under the player's hand: keys, taps, the leap onto the roof and the cloud (tour-hero.lua).
 local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "./"

@@ -23,7 +23,7 @@ namespace {
 
 /// Within a step, listeners run in the order in which they are added; the comment above each step gives that order.
 void WireSteps(ClientSteps& steps) {
-  // starting: the schedulers, then the package version check.
+  // starting: the schedulers. The package version check follows in GameRoot.
   steps.starting.Add([] { Scheduler::Instance(); });
 
   // enteringGame: the default UI material's shader, then the UI sorting manager.
@@ -40,7 +40,7 @@ void WireSteps(ClientSteps& steps) {
     };
   });
 
-  // fixQueryDue: the hot-fix query.
+  // fixQueryDue: nothing here; GameRoot sends the hot-fix query itself, just before.
 
   // lowMemory: the memory report.
 }

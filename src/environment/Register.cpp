@@ -23,6 +23,7 @@
 #include "environment/sky/KyrnFullScreenClouds.h"
 #include "environment/sky/KyrnSkySphere.h"
 #include "environment/sky/Sky.h"
+#include "environment/sphere/KyrnCreatorUlit.h"
 #include "environment/sphere/KyrnSphereCreator.h"
 
 namespace Halcyra {
@@ -66,6 +67,16 @@ void RegisterSkyAndFog() {
   RegisterType<KyrnSkyProfile>();
   RegisterType<KyrnSkySphere>();
   RegisterType<KyrnSphereCreator>();
+  RegisterEnum<UVMode>({{"Sphere", UVMode::Sphere},
+                        {"Panorama", UVMode::Panorama},
+                        {"PanoramaMirrorDown", UVMode::PanoramaMirrorDown},
+                        {"Dome", UVMode::Dome},
+                        {"DomeMirrorDown", UVMode::DomeMirrorDown},
+                        {"DomeDouble", UVMode::DomeDouble},
+                        {"FishEyeMirrored", UVMode::FishEyeMirrored},
+                        {"FishEye360", UVMode::FishEye360}});
+  RegisterType<KyrnCreatorUlit::MeshData>();
+  RegisterType<KyrnCreatorUlit>();
   RegisterType<BackgroundDome>();
   RegisterType<Sky>();
   RegisterType<DaylightKey>();

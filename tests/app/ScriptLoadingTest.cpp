@@ -6,6 +6,7 @@
 #include "core/startup/ClientSteps.h"
 #include "core/startup/DeveloperGate.h"
 #include "engine/application/Application.h"
+#include "engine/application/Preferences.h"
 #include "engine/base/Files.h"
 #include "engine/bundles/AssetBundle.h"
 #include "engine/bundles/Resources.h"
@@ -39,6 +40,8 @@ class ScriptLoadingTest : public Testing::ClientTest {
     folder.Write(cache + std::string("LuaAssetBundle.lua"), Files::Read(packaged + "LuaAssetBundle.lua"));
     const std::string path = folder.Write(cache + GameBundle(), Files::Read(packaged + GameBundle()));
     Pack({{"lua/game/rules.lua", "return 'packaged'"}});
+    // By a run of this same package, which would otherwise drop the cached manifest.
+    Vell::Preferences::SetString("GameRootPackageVersion", "1.0.0");
     return path;
   }
 

@@ -8,6 +8,7 @@
 #include "core/startup/GameManagers.h"
 #include "core/startup/MemoryReports.h"
 #include "engine/application/Application.h"
+#include "engine/application/Time.h"
 #include "engine/base/Files.h"
 #include "engine/base/Strings.h"
 #include "engine/graphics/Material.h"
@@ -113,6 +114,22 @@ TEST_F(StartupTest, LowMemoryWritesAReportAtMostOnceAMinuteWhenTheScriptsAskForI
   EXPECT_EQ(std::ranges::count(Strings::Split(trace, ' '), "count"), 1);
 }
 
+TEST_F(StartupTest, ALowMemoryNoticeInTheFirstMinuteWritesNoReport) {
+  StartWith("GameRoot.SetIsLowMemColllect(true)");
+  const auto reports = [] { return Files::List(Application::PersistentDataPath() + "/MemoryInfo"); };
+  Time::SetRealTime(59);
+  Application::LowMemory().Invoke();
+  Advance(1.5F);
+  EXPECT_THAT(reports(), IsEmpty());
+  Time::SetRealTime(61);
+  Application::LowMemory().Invoke();
+  Advance(1.5F);
+  ASSERT_EQ(reports().size(), 1U);
+  EXPECT_THAT(reports()[0], StartsWith("LowMemory_"));
+  // The snapshot waits a second for the memory inspector.
+  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("游戏运行时间：62")));
+}
+
 TEST_F(StartupTest, TheOtherModulesStepsComeInOrder) {
   Pack({{"lua/lib/startup.lua", "function PlayAudio(bundle, asset) heard = bundle .. asset end"}});
   Launch();
@@ -200,7 +217,6 @@ TEST_F(StartupTest, TheLobbyAndChannelCallsPassTheirArgumentsOn) {
   };
   channel.onLogin = [&calls] { calls.emplace_back("login"); };
   channel.pcChannelId = [] { return "w73"; };
-  channel.fixQueryUrl = [] { return "http://gate/query"; };
 
   Run(R"(
     local root = GameRoot.Instance
@@ -209,8 +225,7 @@ TEST_F(StartupTest, TheLobbyAndChannelCallsPassTheirArgumentsOn) {
     root:ReqOmrithPay({ order = "n-9" })
     root:OnLogin())");
   EXPECT_THAT(calls, ElementsAre("orvo:u,k,6,r,p,x,y", "wmq:1,2,3,4,5,6,7", "n-9", "login"));
-  EXPECT_EQ(Eval<std::string>("GameRoot.GetPCChannelID() .. ' ' .. GameRoot.GetFixQueryUrl()"),
-            "w73 http://gate/query");
+  EXPECT_EQ(Eval<std::string>("GameRoot.GetPCChannelID()"), "w73");
   EXPECT_FALSE(Eval<bool>("pcall(GameRoot.Instance.ReqOrvoPay, GameRoot.Instance, 'only one')"));
 }
 

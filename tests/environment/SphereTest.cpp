@@ -1,3 +1,6 @@
+#include <map>
+#include <tuple>
+
 #include "WeatherFixture.h"
 #include "engine/render/MeshFilter.h"
 #include "environment/sphere/KyrnCreatorUlit.h"
@@ -29,6 +32,42 @@ TEST_F(SphereTest, NoTriangleReachesAcrossASeam) {
     // Two mappings spread the point opposite their centre along their whole rim.
     EXPECT_LT(longest, UVMode(mode) == UVMode::Dome || UVMode(mode) == UVMode::FishEye360 ? 0.75F : 0.3F) << mode;
   }
+}
+
+TEST_F(SphereTest, TheStepsBuildTheOctahedronAndSplitEverySeamCornerApart) {
+  KyrnCreatorUlit::MeshData m = KyrnCreatorUlit::CreateMesh("Ball", 13, 24, "Sphere");
+  EXPECT_EQ(m.Mesh->Name(), "BallSphere");
+  EXPECT_EQ(std::tuple(m.Vertices.size(), m.Normals.size(), m.Tangents.size(), m.UV.size(), m.Triangles.size()),
+            std::tuple(13, 13, 13, 13, 24));
+  KyrnCreatorUlit::CreateInternal(m, 1, UVMode::Sphere);
+  // The sphere mapping of the vertex at (1, 0, 0) before it was split: u -0.25 wraps to 0.75.
+  EXPECT_EQ(m.UV[7], Vector2(0.75F, 0.5F));
+  EXPECT_EQ(m.UV[0].y, 0);   // The bottom pole.
+  EXPECT_EQ(m.UV[12].y, 1);  // The top pole.
+  std::map<int, int> uses;
+  for (const int corner : m.Triangles) ++uses[corner];
+  for (const int corner : m.Triangles) {
+    const Vector3& v = m.Vertices[corner];
+    if (v.x == 0 || v.y == 0 || v.z == 0) {
+      EXPECT_EQ(uses[corner], 1) << corner;
+    }
+  }
+  EXPECT_EQ(m.Mesh->Indices(0), m.Triangles);
+
+  m.ChangeUVX(3, 0.125F);
+  m.Apply();
+  EXPECT_EQ(m.Mesh->Uvs2(0)[3].x, 0.125F);
+  EXPECT_THROW(m.ChangeUVX(-1, 0), std::exception);
+}
+
+TEST_F(SphereTest, ScriptsBuildSpheresAndCastRays) {
+  EXPECT_EQ(Eval<std::string>("KyrnCreatorUlit.Create('Sky', 2, UVMode.Dome).name"), "SkyDome");
+  EXPECT_EQ(Eval<int>("#KyrnCreatorUlit.CreateMesh('x', 5, 6, 'y').Triangles"), 6);
+  Run(R"(
+    local hit, amount, distance = KyrnCreatorUlit.RaySphereIntersect(Vell.Vector3.New(0, 0, -5), Vell.Vector3.New(0, 0, 1),
+                                                                     100, Vell.Vector4.New(0, 0, 0, 1))
+    assert(hit and amount == 2 and distance == 4, tostring(amount))
+  )");
 }
 
 TEST_F(SphereTest, ItRendersWithoutCracks) {

@@ -17,8 +17,10 @@ struct Channel : Vell::Singleton<Channel> {
                                          const std::string& strExtscp, const std::string& strPayKey)>;
 
   Vell::Callback<std::string()> id;
-  Vell::Callback<std::string()> encryptKey;   ///< Decimal bytes separated by commas.
-  Vell::Callback<std::string()> fixQueryUrl;  ///< The address of the hot-fix query.
+  Vell::Callback<std::string()> encryptKey;  ///< Decimal bytes separated by commas.
+  Vell::Callback<std::string()> initUrl;     ///< Comma-separated addresses; the last one is the hot-fix query's.
+  Vell::Callback<std::string()> initData;    ///< The channel's initial data, passed on to the hot-fix query.
+  Vell::Callback<std::string()> deviceId;
 
   // The PC edition's lobby.
   Vell::Callback<std::string()> pcChannelId;  ///< Three letters; "win" for the plain Windows edition.

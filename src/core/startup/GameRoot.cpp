@@ -11,6 +11,7 @@
 #include "core/startup/CrashAgent.h"
 #include "core/startup/DeveloperGate.h"
 #include "core/startup/GameManagers.h"
+#include "core/startup/HotFix.h"
 #include "core/startup/MemoryReports.h"
 #include "engine/application/Application.h"
 #include "engine/application/Settings.h"
@@ -98,6 +99,7 @@ void GameRoot::LimitScreenResolution(int limit) {
 void GameRoot::OnStart() {
   phase = Phase::Failed;  // Until the steps below have passed.
   ClientSteps::Instance().starting.Invoke();
+  HotFix::CheckPackageVersion();
   const DeveloperGate& gate = DeveloperGate::Instance();
   bool showsLogin = false;
   if (gate.IsGUIOpening()) {
@@ -162,6 +164,7 @@ void GameRoot::OnUpdate() {
   if (startFixRequest && --countDown <= 0) {
     startFixRequest = false;
     try {
+      HotFix::SendFixRequest();
       steps.fixQueryDue.Invoke();
     } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the game goes on without a fix.
     }
@@ -284,7 +287,7 @@ void GameRoot::OnLogin() const { Channel::Instance().onLogin(); }
 
 std::string GameRoot::GetPCChannelID() { return Channel::Instance().pcChannelId(); }
 
-std::string GameRoot::GetFixQueryUrl() { return Channel::Instance().fixQueryUrl(); }
+std::string GameRoot::GetFixQueryUrl() { return HotFix::GetFixQueryUrl(); }
 
 Qelua::LuaFunction GameRoot::GetLuaFunction(std::string_view funcName) const {
   return luaState ? luaState->GetFunction(funcName) : Qelua::LuaFunction();

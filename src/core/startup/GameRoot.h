@@ -69,7 +69,7 @@ class GameRoot final : public Vell::Behaviour {
   void OnLogin() const;
   /// The PC channel's three letters; empty without a lobby.
   static std::string GetPCChannelID();
-  /// The address of the hot-fix query; empty when the channel gives none.
+  /// The address of the hot-fix query; empty when neither the channel nor the settings give one.
   static std::string GetFixQueryUrl();
 
   // Each of these calls one entry function of the scripts, and throws its error.

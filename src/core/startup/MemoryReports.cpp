@@ -42,12 +42,12 @@ void WriteReport(std::string_view folderName, const std::string& fileName, const
   try {
     std::filesystem::create_directories(folder);
   } catch (const std::exception& error) {
-    Log::Error(fmt::format("{} Fail {}", failure, error.what()));
+    Log::Error(fmt::format("{} {}", failure, error.what()));
   }
   try {
     Files::Write(folder / fileName, text);
   } catch (const std::exception& error) {
-    Log::Error(fmt::format("{} Fail {}", failure, error.what()));
+    Log::Error(fmt::format("{} {}", failure, error.what()));
   }
 }
 
@@ -84,7 +84,7 @@ void MemoryReports::CollectMemoryInfo(const std::string& fileName, bool reportFr
 void MemoryReports::DoCollectMemoryInfo(const std::string& fileName, bool reportFrettle) const {
   const std::string snapshot = Snapshot(false);
   if (reportFrettle) Log::Error(snapshot);
-  WriteReport("MemoryInfo", fmt::format("{}_{}.txt", fileName, TimeOfDay()), snapshot, "[CollectMemoryInfo]");
+  WriteReport("MemoryInfo", fmt::format("{}_{}.txt", fileName, TimeOfDay()), snapshot, "[CollectMemoryInfo] Fail");
 }
 
 void MemoryReports::PrintSceneMemoryLog(bool reportFrettle, bool writeLocal) const {
@@ -94,7 +94,7 @@ void MemoryReports::PrintSceneMemoryLog(bool reportFrettle, bool writeLocal) con
   if (reportFrettle) Log::Error("ChangeSceneMemoryLog:" + joined);
   if (writeLocal) {
     WriteReport("ChangeSceneMemoryInfo", fmt::format("SceneMemoryLog_{}.txt", TimeOfDay()), joined,
-                "[PrintSceneMemoryLog]");
+                "[PrintSceneMemoryLog] Fail");
   }
 }
 

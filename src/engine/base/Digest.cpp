@@ -65,6 +65,18 @@ Hash128 Md5::OfFile(const std::filesystem::path& path) {
   return digest.Finish();
 }
 
+bool VerifyEd25519(std::string_view publicKey, std::string_view message, std::string_view signature) {
+  constexpr size_t KeySize = 32;
+  constexpr size_t SignatureSize = 64;
+  if (publicKey.size() != KeySize || signature.size() != SignatureSize) return false;
+  const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+      EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, Unsigned(publicKey), publicKey.size()), EVP_PKEY_free);
+  const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+  // Ed25519 hashes the message itself, so it takes no digest and the message in one piece.
+  return key && context && EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
+         EVP_DigestVerify(context.get(), Unsigned(signature), signature.size(), Unsigned(message), message.size()) == 1;
+}
+
 std::string ToHex(std::string_view bytes) {
   constexpr std::string_view Digits = "0123456789abcdef";
   std::string text;

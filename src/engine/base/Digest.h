@@ -45,6 +45,10 @@ class Md5 {
   std::unique_ptr<State> state;
 };
 
+/// Whether `signature` (64 bytes) is the Ed25519 signature of `message` made with the private half of `publicKey`
+/// (32 bytes). A key or a signature of another size proves nothing.
+bool VerifyEd25519(std::string_view publicKey, std::string_view message, std::string_view signature);
+
 /// Two lower-case digits a byte.
 std::string ToHex(std::string_view bytes);
 std::optional<std::string> FromHex(std::string_view text);

@@ -25,9 +25,14 @@ VerticalFog* VerticalFog::OfMainCamera() {
 }
 
 VerticalFog::Node VerticalFog::AddAreaAtmosphere(const AreaAtmosphere& area) {
-  if (IsAtRest()) keeper = now;
-  const Look look{area.VFogColor(), area.VFogDensity(), area.VFogStartHeight(), area.VFogEndHeight()};
-  atmosphereStack.push_back({++lastNode, look, area.TransmitTime() > 0 ? area.TransmitTime() : 0});
+  if (IsAtRest()) {
+    vfogColorKeeper = color;
+    vfogDensityKeeper = density;
+    vfogStartHeightKeeper = top;
+    vfogEndHeightKeeper = bottom;
+  }
+  atmosphereStack.push_back({++lastNode, area.VFogColor(), area.VFogDensity(), area.VFogStartHeight(),
+                             area.VFogEndHeight(), area.TransmitTime() > 0 ? area.TransmitTime() : 0});
   UpdateAtmosphere();
   return lastNode;
 }
@@ -37,11 +42,22 @@ void VerticalFog::RemoveAreaAtmosphere(Node node) {
 }
 
 void VerticalFog::UpdateAtmosphere() {
-  from = now;
-  to = keeper;
-  if (!atmosphereStack.empty()) {
-    to = atmosphereStack.back().look;
-    transmitTotalTime = atmosphereStack.back().transmitTime;
+  vfogColorFrom = color;
+  vfogDensityFrom = density;
+  vfogStartHeightFrom = top;
+  vfogEndHeightFrom = bottom;
+  if (atmosphereStack.empty()) {
+    vfogColorTo = vfogColorKeeper;
+    vfogDensityTo = vfogDensityKeeper;
+    vfogStartHeightTo = vfogStartHeightKeeper;
+    vfogEndHeightTo = vfogEndHeightKeeper;
+  } else {
+    const Entered& area = atmosphereStack.back();
+    vfogColorTo = area.color;
+    vfogDensityTo = area.density;
+    vfogStartHeightTo = area.startHeight;
+    vfogEndHeightTo = area.endHeight;
+    transmitTotalTime = area.transmitTime;
   }
   transmitLeftTime = transmitTotalTime;
 }
@@ -49,21 +65,27 @@ void VerticalFog::UpdateAtmosphere() {
 void VerticalFog::OnUpdate() {
   if (transmitLeftTime < 0) return;
   transmitLeftTime -= Time::DeltaTime();
-  if (transmitLeftTime <= 0) {
-    now = to;
-    return;
-  }
-  const float t = 1 - transmitLeftTime / transmitTotalTime;
-  now = {Vell::Color::Lerp(from.color, to.color, t), Math::Lerp(from.density, to.density, t),
-         Math::Lerp(from.top, to.top, t), Math::Lerp(from.bottom, to.bottom, t)};
+  const float t = transmitLeftTime <= 0 ? 1 : 1 - transmitLeftTime / transmitTotalTime;
+  color = Vell::Color::Lerp(vfogColorFrom, vfogColorTo, t);
+  density = Math::Lerp(vfogDensityFrom, vfogDensityTo, t);
+  top = Math::Lerp(vfogStartHeightFrom, vfogStartHeightTo, t);
+  bottom = Math::Lerp(vfogEndHeightFrom, vfogEndHeightTo, t);
+}
+
+const PropertyId& VerticalFog::VerticalFogColorKey() {
+  static const PropertyId key = "_VerticalFogColor";
+  return key;
+}
+
+const PropertyId& VerticalFog::VerticalFogParamKey() {
+  static const PropertyId key = "_VerticalFogParam";
+  return key;
 }
 
 void VerticalFog::UpdateShaderSetting() const {
-  static const PropertyId colorKey = "_VerticalFogColor";
-  static const PropertyId paramKey = "_VerticalFogParam";
   SwitchKeyword(true);
-  Shader::Globals().SetColor(colorKey, now.color);
-  Shader::Globals().SetVector(paramKey, {now.density, now.top, now.bottom, 0});
+  Shader::Globals().SetColor(VerticalFogColorKey(), color);
+  Shader::Globals().SetVector(VerticalFogParamKey(), {density, top, bottom, 0});
 }
 
 void VerticalFog::OnPreRender() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/graphics/PropertyId.h"
 #include "engine/object/Behaviour.h"
 
 namespace Halcyra {
@@ -21,16 +22,16 @@ class VerticalFog final : public Vell::Behaviour {
   /// The one on the main camera, or null.
   static VerticalFog* OfMainCamera();
 
-  Vell::Color Color() const { return now.color; }
-  void SetColor(const Vell::Color& value) { now.color = value; }
-  float Density() const { return now.density; }
-  void SetDensity(float value) { now.density = value; }
+  Vell::Color Color() const { return color; }
+  void SetColor(const Vell::Color& value) { color = value; }
+  float Density() const { return density; }
+  void SetDensity(float value) { density = value; }
   /// The height below which the fog begins.
-  float StartHeight() const { return now.top; }
-  void SetStartHeight(float value) { now.top = value; }
+  float StartHeight() const { return top; }
+  void SetStartHeight(float value) { top = value; }
   /// The height from which on down it has its whole density.
-  float EndHeight() const { return now.bottom; }
-  void SetEndHeight(float value) { now.bottom = value; }
+  float EndHeight() const { return bottom; }
+  void SetEndHeight(float value) { bottom = value; }
 
   /// Whether it shows the scene's own values: no area is entered and no blend runs.
   bool IsAtRest() const { return atmosphereStack.empty() && transmitLeftTime < 0; }
@@ -38,6 +39,10 @@ class VerticalFog final : public Vell::Behaviour {
   Node AddAreaAtmosphere(const AreaAtmosphere& area);
   /// A node that is not on the stack is ignored.
   void RemoveAreaAtmosphere(Node node);
+
+  /// The shader property ids of "_VerticalFogColor" and "_VerticalFogParam", looked up on first use.
+  static const Vell::PropertyId& VerticalFogColorKey();
+  static const Vell::PropertyId& VerticalFogParamKey();
 
   /// Switches the keyword on and publishes "_VerticalFogColor" and "_VerticalFogParam".
   void UpdateShaderSetting() const;
@@ -48,26 +53,36 @@ class VerticalFog final : public Vell::Behaviour {
   void OnDisable() override { OnPostRender(); }
 
  private:
-  struct Look {
-    Vell::Color color{0.35F, 0.35F, 0.65F, 1};
-    float density = 0.5F;
-    float top = 0;
-    float bottom = -5;
-  };
-
   /// A copy of an area's values, since it may be destroyed while it is entered.
   struct Entered {
     Node node;
-    Look look;
+    Vell::Color color;
+    float density;
+    float startHeight;
+    float endHeight;
     float transmitTime;
   };
 
   void UpdateAtmosphere();
 
-  Look now;
-  Look keeper;  ///< The scene's own values, to return to.
-  Look from;
-  Look to;
+  Vell::Color color{0.35F, 0.35F, 0.65F, 1};
+  float density = 0.5F;
+  float top = 0;
+  float bottom = -5;
+  // The scene's own values, to return to when the last area is left.
+  Vell::Color vfogColorKeeper{0, 0, 0, 0};
+  float vfogDensityKeeper = 0;
+  float vfogStartHeightKeeper = 0;
+  float vfogEndHeightKeeper = 0;
+  // Where the running blend started, and where it goes.
+  Vell::Color vfogColorFrom{0, 0, 0, 0};
+  float vfogDensityFrom = 0;
+  float vfogStartHeightFrom = 0;
+  float vfogEndHeightFrom = 0;
+  Vell::Color vfogColorTo{0, 0, 0, 0};
+  float vfogDensityTo = 0;
+  float vfogStartHeightTo = 0;
+  float vfogEndHeightTo = 0;
   float transmitLeftTime = -1;  ///< Seconds; negative while no blend runs.
   float transmitTotalTime = -1;
   std::vector<Entered> atmosphereStack;

@@ -1,7 +1,7 @@
 -- The courtyard's sky and air, each part switched on and off by name: the sun, the moon, the stars, the passing of
 -- the day, the haze over the distance, the fog in the valley below the cliff, and the look of the picture (bloom,
--- depth of field and colour grading, through courtyard.SetLook).
-local courtyard = require "game.courtyard"
+-- depth of field and colour grading, through scenery.SetLook).
+local scenery = require "game.scenery"
 
 local atmosphere = {}
 
@@ -29,7 +29,7 @@ local Parts = {
   valleyFog = function(on) Switch(VerticalFog, on) end,
 }
 for _, part in ipairs({"bloom", "depthOfField", "grading"}) do
-  Parts[part] = function(on) courtyard.SetLook(part, on) end
+  Parts[part] = function(on) scenery.SetLook(part, on) end
 end
 
 --- The names of the parts, in a fixed order.

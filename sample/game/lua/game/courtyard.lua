@@ -37,16 +37,6 @@ function courtyard.Load(progress)
   scenery.Load()
 end
 
-local LookParts = {bloom = "GetKyrnBloom", depthOfField = "GetDepthOfField", grading = "GetClorGrading"}
-
---- Switches a part of the courtyard's look ("bloom", "depthOfField" or "grading") on or off.
-function courtyard.SetLook(part, on)
-  local volume = Vell.GameObject.Find("Look"):GetComponent(KyrnPostProcessVolume)
-  local profile = volume.profile
-  local settings = profile[assert(LookParts[part], part)](profile)
-  settings.enabled.value = on
-end
-
 --- Brings the hero and the HUD in. `welcome` is the server's answer to the login.
 function courtyard.Enter(welcome)
   local cycle = KyrnDayNightCycleManager.Instance

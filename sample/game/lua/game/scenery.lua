@@ -10,10 +10,11 @@ local scenery = {}
 local Cell, Extent = 0.5, 32
 local Side = 2 * Extent / Cell
 
+-- The quality levels; the lowest also draws the picture without bloom and depth of field, which cost the most.
 local Levels = {
-  {event = "High", name = "高 High"},
-  {event = "Medium", name = "中 Medium"},
-  {event = "Low", name = "低 Low"},
+  {event = "High", name = "高 High", look = true},
+  {event = "Medium", name = "中 Medium", look = true},
+  {event = "Low", name = "低 Low", look = false},
 }
 local SwipePerPixel = 1   -- gesture units for a pixel of mouse travel
 local PinchPerNotch = 60  -- gesture units for a notch of the wheel: 1.8 metres
@@ -48,13 +49,25 @@ function scenery.Route(from, to, acrossHighAreas)
   return corners
 end
 
+local LookParts = {bloom = "GetKyrnBloom", depthOfField = "GetDepthOfField", grading = "GetClorGrading"}
+
+--- Switches a part of the courtyard's look ("bloom", "depthOfField" or "grading") on or off.
+function scenery.SetLook(part, on)
+  local volume = Vell.GameObject.Find("Look"):GetComponent(KyrnPostProcessVolume)
+  local profile = volume.profile
+  local settings = profile[assert(LookParts[part], part)](profile)
+  settings.enabled.value = on
+end
+
 --- Switches the quality level (1 High, 2 Medium, 3 Low): the engine's settings, the grass, the scenery's materials,
---- and the pool's reflection, which shows only at the best level.
+--- the pool's reflection, which shows only at the best level, and the costly parts of the look.
 function scenery.SetQuality(level)
   local index = level - 1
   QualityConfig.QualityLevel = index
   SceneOptimizeMgr.SetMaterialQuality(index)
   SceneOptimizeMgr.UpdatePlanarReflectionShow(index)
+  scenery.SetLook("bloom", Levels[level].look)
+  scenery.SetLook("depthOfField", Levels[level].look)
   scenery.level = level
   if scenery.settings then scenery.settings:Set("level", "画质 " .. Levels[level].name) end
 end
@@ -71,12 +84,28 @@ local function Steer()
   if wheel ~= 0 then follow:Pinch(wheel * PinchPerNotch) end
 end
 
---- Once the courtyard has loaded: the quality levels, the walk grid, and the camera on the court's centre.
+--- The ground, the paving and the cliff take part in the scene-wide colour fades that a stroke starts: each of their
+--- renderers gets a wrapper that owns its materials, and each object marks a group of them. (The props under Models
+--- stay out: the quality levels swap their materials.)
+local function JoinColourFades(names)
+  for _, name in ipairs(names) do
+    local object = Vell.GameObject.Find(name)
+    for _, renderer in ipairs(object:GetComponentsInChildren(Vell.Renderer, true)) do
+      local wrapper = renderer.GameObject:AddComponent(HalcyraRenderer)
+      wrapper.Materials = renderer.SharedMaterials
+    end
+    object:AddComponent(SceneRenderers)
+  end
+end
+
+--- Once the courtyard has loaded: the quality levels, the walk grid, the colour fades, and the camera on the court's
+--- centre.
 function scenery.Load()
   Load("world", "quality.asset", QualityConfig)
   local map = Load("world", "walk_grid.txt", Vell.TextAsset)
   scenery.grid = GridFindWay.New(Side, Side)
   scenery.grid:LoadData(Side, Side, map.Text)
+  JoinColourFades({"Ground", "Paving", "Cliff"})
   scenery.follow = Vell.GameObject.Find("CameraRig"):GetComponent(CameraFollow)
   scenery.follow.Target = Vell.GameObject.Find("Focus").Transform
   scenery.SetQuality(1)
