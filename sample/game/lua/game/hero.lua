@@ -189,6 +189,52 @@ function hero.ChangeCostume(file)
   return costume.title
 end
 
+--- The light-body leap toward a point, which may lie on a roof.
+function hero.Leap(target)
+  if hero.riding then return end
+  Stop()
+  hero.mover:RotateTo(target, TurnSpeed)
+  hero.mover:SimpleJump(hero.leap, target, true)
+end
+
+--- Calls the cloud and stands on it, or sends it away.
+function hero.Ride(on)
+  if on == hero.riding then return end
+  Stop()
+  if on then
+    hero.cloud = Vell.Object.Instantiate(hero.cloudTemplate, hero.object.Transform)
+    hero.attachment:AddMount(hero.cloud)
+    hero.mover:SetOffset(Vell.Vector3.New(0, 0.25, 0))
+  else
+    hero.attachment:RemoveMount()
+    Vell.Object.Destroy(hero.cloud)
+    hero.cloud = nil
+    hero.mover:SetOffset(Vell.Vector3.New(0, 0, 0))
+  end
+  hero.riding = on
+end
+
+--- A stroke at a wisp (the nearest when none is given): he turns to it and strikes, and as the sword lands
+--- (the animator's "slash", which also shows the triggers' sparks, swing, halt and tint) his controller sends the
+--- bolt at the wisp's heart. Its hit counts in `hero.hits` and strikes the wisp. False when there is none to strike.
+function hero.Attack(wisp)
+  wisp = wisp or monsters.Nearest(hero.object.Transform.Position)
+  if not wisp or hero.riding or not hero.mover.IsOnGround then return false end
+  Stop()
+  local target = wisp.object.Transform
+  hero.mover:RotateTo(target.Position, TurnSpeed)
+  hero.controller.Target = target
+  hero.animator:WaitEvent("slash", function()
+    if Qelua.IsNull(wisp.object) then return end
+    hero.controller:PlayProjectile("strike", target, wisp.heart, function()
+      hero.hits = (hero.hits or 0) + 1
+      monsters.Struck(wisp)
+    end)
+  end)
+  hero.animator:SetTrigger("strike")
+  return true
+end
+
 --- Where the after-images go: an object of the scene's own, so that they stay where they were left.
 function hero.GhostRoot()
   local root = Vell.GameObject.Find("Ghosts")
