@@ -11,9 +11,9 @@ return function(Shoot, Await, Click)
     Await("the hero at the dash's start", function() return control.route == nil end, 10)
   end
 
-  -- On the round paving before the pavilion, facing across the camera's view, Shift dashes him on.
-  Walk(Vell.Vector3.New(-5, 0, -3))
-  Walk(Vell.Vector3.New(-3.5, 0, -3))
+  -- In the middle of the round paving, turned half away from the camera, Shift dashes him on towards the pool.
+  Walk(Vell.Vector3.New(-2.5, 0, -2.5))
+  Walk(Vell.Vector3.New(-1.5, 0, -1.5))
   Wait.Seconds(0.3)
   local start = transform.Position
   local dashes = control.dashes or 0
