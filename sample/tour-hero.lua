@@ -34,6 +34,25 @@ return function(Shoot, Await)
   Wait.Seconds(0.3)
   Shoot("hero-keys")
 
+  -- The HUD's stick: a finger on it, leaning up, runs him along the camera's view; letting go stops him.
+  local stick = Sample.courtyard.stick
+  local corners = stick:GetComponent(Vell.UI.RectTransform):WorldCorners()
+  local centre = Vell.Vector2.New((corners[1].x + corners[3].x) / 2, (corners[1].y + corners[3].y) / 2)
+  local camera = Vell.Camera.Main.Transform
+  local before = transform.Position
+  Input.TouchDown(0, centre)
+  Wait.Frame()
+  Input.TouchMove(0, Vell.Vector2.New(centre.x + 10, centre.y + 90))
+  Wait.Seconds(1)
+  assert(stick.IsTouched and stick.Offset.y > 50, "the stick did not follow the finger")
+  Shoot("hud")
+  Input.TouchUp(0, Vell.Vector2.New(centre.x + 10, centre.y + 90))
+  Wait.Seconds(0.3)
+  local moved = transform.Position - before
+  local ahead = moved.x * camera.Forward.x + moved.z * camera.Forward.z
+  assert(ahead > 2, "the stick ran the hero " .. ahead .. " units along the view")
+  assert(not stick.IsTouched and control.lean == nil, "the stick was not let go")
+
   -- A tap on the ground beyond the pool sends him there round its edge.
   local goal = Vell.Vector3.New(8, 0, 13.5)
   Tap(goal)

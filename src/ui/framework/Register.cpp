@@ -19,6 +19,11 @@
 #include "ui/framework/events/WidgetEventBinds.h"
 #include "ui/framework/images/LoadRawImageURL.h"
 #include "ui/framework/images/UIFollowTarget.h"
+#include "ui/framework/layout/FlowLayout.h"
+#include "ui/framework/layout/RadialLayoutGroup.h"
+#include "ui/framework/passthrough/PassEvent.h"
+#include "ui/framework/passthrough/UIBlock.h"
+#include "ui/framework/richtext/RichTextFlow.h"
 #include "ui/framework/variables/UIVariableBind.h"
 #include "ui/framework/views/GridView.h"
 #include "ui/framework/views/LinearView.h"
@@ -108,6 +113,22 @@ void RegisterUIFramework() {
   RegisterType<UIGrayscale>();
   RegisterType<UIInnerBevel>();
   RegisterType<UIOverlayTexture>();
+
+  RegisterType<FlowLayout>();
+  RegisterEnum<FlowLayout::RowAnchor>({{"Upper", FlowLayout::RowAnchor::Upper},
+                                       {"Middle", FlowLayout::RowAnchor::Middle},
+                                       {"Lower", FlowLayout::RowAnchor::Lower}});
+  RegisterType<FlowLayoutGroup>();
+  RegisterType<RadialLayoutGroup>();
+  RegisterType<RichTextFlow>();
+  RegisterType<RichTextGroup>();
+
+  RegisterType<PassEvent>();
+  RegisterType<PassPointerClickEvent>();
+  RegisterType<PassPointerDownEvent>();
+  RegisterType<PassPointerUpEvent>();
+  RegisterType<UIBlock>();
+  RegisterType<UIBlockPolygon>();
 
   RegisterType<CellData>();
   RegisterType<ListView>();

@@ -1,7 +1,24 @@
 #include "ui/game/Register.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "ui/game/effects/UIClipModifier.h"
+#include "ui/game/effects/UIEffect.h"
+#include "ui/game/effects/UIGrey.h"
+#include "ui/game/emoji/EmojiText.h"
+#include "ui/game/emoji/EmojiTextGradient.h"
+#include "ui/game/emoji/EmojiTextShadow.h"
 #include "ui/game/emoji/EmojiTextUtil.h"
+#include "ui/game/hud/GuideMask.h"
+#include "ui/game/hud/UIAttachName.h"
+#include "ui/game/hud/UIFollowDistance.h"
+#include "ui/game/hud/UIJoystick.h"
+#include "ui/game/hud/UIMouseClick.h"
+#include "ui/game/models/UI3DModel.h"
+#include "ui/game/models/UI3DShadow.h"
+#include "ui/game/passthrough/PenetratEvent.h"
+#include "ui/game/richtext/RichTextGroup2.h"
+#include "ui/game/sorting/OverrideOrderGroupMgr.h"
+#include "ui/game/sorting/UIOverrideOrder.h"
 
 namespace Halcyra {
 
@@ -12,6 +29,34 @@ void RegisterUIGame() {
   RegisterType<EmojiTextSpace::EmojiTextSetting>();
   RegisterType<EmojiTextSpace::EmojiTextUtil::CharInfo>();
   RegisterType<EmojiTextSpace::EmojiTextUtil>();
+  RegisterEnum<EmojiTextSpace::LineMode>({{"Top", EmojiTextSpace::LineMode::Top},
+                                          {"Middle", EmojiTextSpace::LineMode::Middle},
+                                          {"Under", EmojiTextSpace::LineMode::Under}});
+  RegisterType<EmojiTextSpace::EmojiTextButtonBuilder>();
+  RegisterType<EmojiTextSpace::EmojiText>();
+  RegisterType<EmojiTextSpace::EmojiTextGradient>();
+  RegisterType<EmojiTextSpace::EmojiTextShadow>();
+  RegisterType<OverrideOrderGroupMgr>();
+  RegisterType<UIOverrideOrder>();
+  RegisterType<UIEffect>();
+  RegisterType<UIGrey>();
+  RegisterType<UIClipModifier>();
+  RegisterType<UI3DModel>();
+  RegisterType<UI3DShadow>();
+
+  RegisterType<FlowLayoutGroup2>();
+  RegisterType<RichTextGroup2>();
+  RegisterType<PenetratEvent>();
+
+  RegisterEnum<JoystickMode>({{"Fixed", JoystickMode::Fixed},
+                              {"Dynamic", JoystickMode::Dynamic},
+                              {"LocalDynamic", JoystickMode::LocalDynamic}});
+  RegisterType<UIJoystick>();
+  RegisterType<UIFollowDistanceAnimationCurve>();
+  RegisterType<UIFollowDistance>();
+  RegisterType<UIAttachName>();
+  RegisterType<UIMouseClick>();
+  RegisterType<GuideMask>();
 }
 
 }  // namespace Halcyra

@@ -57,6 +57,8 @@ class Text : public MaskableGraphic, public LayoutProvider {
 
  protected:
   void PopulateMesh(VertexBuilder& builder) override;
+  /// Replaces the text without marking anything dirty, for a text that rebuilds by its own rules.
+  void StoreText(std::string value) { text = std::move(value); }
   /// Adds the four generator vertices from `first` on as a quad, scaled to units.
   static void AddGlyphQuad(VertexBuilder& builder, const TextVertex* first, float unitsPerPixel);
 

@@ -31,6 +31,10 @@ struct LableInfo {
 
 enum class Mode { Plain, Rich };
 
+/// The most layouts the line breaks before long emoji take in one parse; long emoji after that many breaks stay
+/// where the last layout put them.
+constexpr int maxLongEmojiLayouts = 64;
+
 /// The value at a key of records sorted by key, or null.
 template <class Value>
 const Value* FindAt(const std::vector<std::pair<int, Value>>& records, int key) {
@@ -381,6 +385,7 @@ void MarkupParser::AutoPadding() {
   TextGenerator& generator = text->Generator();
   const TextSettings settings = text->GenerationSettings({setting->workingRowWidth, 99999});
   int inserted = 0;
+  int layouts = 0;
   bool layoutNeeded = true;
   for (size_t i = 0; i < longEmojiIndexList.size();) {
     const int key = longEmojiIndexList[i];
@@ -388,8 +393,11 @@ void MarkupParser::AutoPadding() {
     // A long emoji of no cells still has its one placeholder, and the walk must go on past it.
     const int cells = std::max(1, emoji ? emoji->emojiCount : 1);
     if (layoutNeeded) {
+      // Each break lays the whole text out again; a text from another player could ask for thousands.
+      if (layouts == maxLongEmojiLayouts) break;
       generator.Populate(newContentBuilder, settings);
       layoutNeeded = false;
+      ++layouts;
     }
     const int* glyph = FindAt(handle.emojiIndexMap, key);
     const int first = glyph ? *glyph : 0;
