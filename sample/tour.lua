@@ -131,6 +131,11 @@ assert(#grid.ActiveCells < 60, "scrolling made cells beyond those in view")
 Click(bag:Find("Close"))
 Await("the bag to close", function() return Sample.bag == nil end, 2)
 
+-- The hero's looks: the dash's after-images, and the bag's change of costume (tour-looks.lua).
+local looks = assert(io.open(here .. "tour-looks.lua"))
+assert(loadstring(looks:read("*a"), "@" .. here .. "tour-looks.lua"))()(Shoot, Await, Click)
+looks:close()
+
 -- The follow camera: a drag with the right mouse button orbits it round the hero, and the wheel zooms it.
 local scenery = Sample.scenery
 local follow = scenery.follow

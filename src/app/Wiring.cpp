@@ -16,6 +16,7 @@
 #include "platform/android/ChannelAgent.h"
 #include "platform/android/DeviceTool.h"
 #include "platform/pc/PCPlatform.h"
+#include "scene/camera/CameraDepthMgr.h"
 #include "scene/culling/CameraCullObjMgr.h"
 #include "scene/materials/MaterialMgr.h"
 #include "scene/ordering/EffectOrderGroup.h"
@@ -78,6 +79,7 @@ void WireManagers(GameManagers& managers) {
   managers.richTextGroup.onGameStop = &RichTextGroup::ClearPool;
   managers.effectOrderGroup.onGameStop = &EffectOrderGroup::OnGameStop;
   managers.gpuInstancingOrderGroup.onGameStop = &GPUInstancingOrderGroup::OnGameStop;
+  managers.cameraDepthMgr.onGameStop = [] { CameraDepthMgr::Instance().OnGameStop(); };
 }
 
 /// The channel's facts come from its SDK through the Java side. The encryption key stays unset: here the channel
