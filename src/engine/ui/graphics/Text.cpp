@@ -71,7 +71,7 @@ float Text::PreferredHeight() {
 void Text::OnEnable() {
   MaskableGraphic::OnEnable();
   fontRebuilt = Font::TextureRebuilt().Add([this](const Ref<Font>& rebuilt) {
-    if (rebuilt == GetFont()) SetVerticesDirty();
+    if (rebuilt == GetFont() && !ignoresFontRebuilds) SetVerticesDirty();
   });
 }
 

@@ -61,6 +61,8 @@ class Text : public MaskableGraphic, public LayoutProvider {
   void StoreText(std::string value) { text = std::move(value); }
   /// Adds the four generator vertices from `first` on as a quad, scaled to units.
   static void AddGlyphQuad(VertexBuilder& builder, const TextVertex* first, float unitsPerPixel);
+  /// While set, a rebuilt font texture does not mark the mesh dirty: for a text that is generating its glyphs.
+  void IgnoreFontRebuilds(bool value) { ignoresFontRebuilds = value; }
 
  private:
   template <class T>
@@ -81,6 +83,7 @@ class Text : public MaskableGraphic, public LayoutProvider {
   VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
   TextGenerator generator;
   Subscription fontRebuilt;
+  bool ignoresFontRebuilds = false;
 };
 
 }  // namespace Vell::UI
