@@ -12,6 +12,10 @@
 #include "ui/game/models/UI3DShadow.h"
 #include "ui/game/sorting/OverrideOrderGroupMgr.h"
 #include "ui/game/sorting/UIOverrideOrder.h"
+#include "ui/game/texts/PooledText.h"
+#include "ui/game/texts/TextSpacing.h"
+#include "ui/game/texts/UITextSpacing.h"
+#include "ui/game/texts/VirticalText.h"
 
 namespace Halcyra {
 
@@ -36,6 +40,11 @@ void RegisterUIGame() {
   RegisterType<UIClipModifier>();
   RegisterType<UI3DModel>();
   RegisterType<UI3DShadow>();
+  RegisterType<TextSpacing>();
+  RegisterType<UITextSpacing::BindNumSpacing>();
+  RegisterType<UITextSpacing>();
+  RegisterType<VirticalText>();
+  RegisterType<PooledText>();
 }
 
 }  // namespace Halcyra
