@@ -71,6 +71,8 @@ class Text : public MaskableGraphic, public LayoutProvider {
   }
 
   bool SnapsToPixels() const override { return true; }
+  /// The text in 16-bit units, in a buffer of its own that spares each measurement an allocation.
+  std::u16string_view MeasuredUnits();
 
   std::string text;
   Ref<Font> font;
@@ -84,6 +86,7 @@ class Text : public MaskableGraphic, public LayoutProvider {
   TextGenerator generator;
   Subscription fontRebuilt;
   bool ignoresFontRebuilds = false;
+  std::u16string measuredUnits;
 };
 
 }  // namespace Vell::UI
