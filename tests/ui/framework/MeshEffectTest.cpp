@@ -522,6 +522,18 @@ TEST_F(TextMeshEffects, TextExpandLeavesTextsItCannotSpreadAlone) {
     Destroy(object.GetTransform().Root().GetGameObject());
     Step();
   }
+  // A font size of 0 would spread the letters by an infinite amount.
+  GameObject& unsized =
+      Graphic(R"({"type": "Text", "text": "abc", "fontSize": 0}, {"type": "UITextExpand", "fitWidth": 100})");
+  UI::VertexBuilder mesh;
+  for (const float x : {0.0F, 10.0F, 20.0F}) mesh.AddRect({x, 0, 10, 10}, {}, {0, 0, 1, 1});
+  const UI::VertexBuilder built = mesh;
+  unsized.RequireComponent<UITextExpand>().ModifyMesh(mesh);
+  ASSERT_EQ(mesh.VertexCount(), built.VertexCount());
+  for (int index = 0; index < mesh.VertexCount(); ++index) {
+    EXPECT_EQ(mesh.Vertices()[index].position, built.Vertices()[index].position);
+  }
+
   // A stream that runs out before the text discards every move.
   GameObject& object =
       Graphic(R"({"type": "Text", "text": "abc", "fontSize": 20}, {"type": "UITextExpand", "skips": [-1, 1]})");

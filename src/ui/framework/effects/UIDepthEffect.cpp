@@ -1,5 +1,7 @@
 #include "ui/framework/effects/UIDepthEffect.h"
 
+#include <algorithm>
+
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/graphics/Text.h"
 #include "ui/framework/effects/MeshLayers.h"

@@ -1,5 +1,7 @@
 #include "ui/framework/effects/UILetterSpacing.h"
 
+#include <algorithm>
+
 #include "core/logging/LogSystem.h"
 #include "engine/base/Utf.h"
 #include "engine/reflect/TypeBuilder.h"

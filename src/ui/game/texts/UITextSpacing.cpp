@@ -1,5 +1,7 @@
 #include "ui/game/texts/UITextSpacing.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/base/Utf.h"
 #include "engine/reflect/TypeBuilder.h"
