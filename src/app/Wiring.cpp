@@ -12,11 +12,14 @@
 #include "engine/graphics/Shader.h"
 #include "engine/ui/canvas/DrawState.h"
 #include "net/Register.h"
+#include "platform/android/ChannelAgent.h"
+#include "platform/android/DeviceTool.h"
 #include "scene/culling/CameraCullObjMgr.h"
 #include "scene/materials/MaterialMgr.h"
 #include "scene/ordering/EffectOrderGroup.h"
 #include "ui/framework/Register.h"
 #include "ui/framework/controls/Buttons.h"
+#include "ui/framework/richtext/RichTextFlow.h"
 #include "ui/game/sorting/OverrideOrderGroupMgr.h"
 
 namespace Halcyra {
@@ -57,8 +60,18 @@ void WireManagers(GameManagers& managers) {
                                 .onGUI = &DownloadBufferMgr::OnGUI,
                                 .onGameStop = &DownloadBufferMgr::OnGameStop};
   managers.cameraCullObjMgr.onGameStop = [] { CameraCullObjMgr::Instance().OnGameStop(); };
+  managers.richTextGroup.onGameStop = &RichTextGroup::ClearPool;
   managers.effectOrderGroup.onGameStop = &EffectOrderGroup::OnGameStop;
   managers.gpuInstancingOrderGroup.onGameStop = &GPUInstancingOrderGroup::OnGameStop;
+}
+
+/// The channel's facts come from its SDK through the Java side. The encryption key stays unset: here the channel
+/// supplies none.
+void WireChannel(Channel& channel) {
+  channel.id = &ChannelAgent::GetChannelID;
+  channel.initUrl = &ChannelAgent::GetInitUrl;
+  channel.initData = &ChannelAgent::GetInitData;
+  channel.deviceId = &DeviceTool::GetDeviceID;
 }
 
 void WireDeveloperGate(DeveloperGate& gate, const Options& options) {
@@ -72,6 +85,7 @@ void WireModules(const Options& options) {
   WireSteps(ClientSteps::Instance());
   WireManagers(GameManagers::Instance());
   WireDeveloperGate(DeveloperGate::Instance(), options);
+  WireChannel(Channel::Instance());
 }
 
 }  // namespace Halcyra
