@@ -51,9 +51,13 @@ TEST_F(FacadeTest, DigestsGiveTheStandardValues) {
   const std::filesystem::path file = folder.Path("abc.txt");
   std::ofstream(file, std::ios::binary) << "abc";
   EXPECT_EQ(MD5::GetMD5FromFile(file.string()), 2555380112U);
-  // A read-only file is read all the same.
+  // A read-only file is read all the same. Rights that ignore the mode may still be refused a system file.
   std::filesystem::permissions(file, std::filesystem::perms::owner_read);
   EXPECT_EQ(Eval<int64_t>("MD5.GetMD5FromFile('" + file.string() + "')"), 2555380112);
+  const std::string system = "/sys/devices/system/cpu/online";
+  if (Vell::Files::Exists(system) && !std::fstream(system, std::ios::in | std::ios::out)) {
+    EXPECT_EQ(MD5::GetMD5FromFile(system), MD5::GetMD5FromString(Vell::Files::Read(system)));
+  }
   EXPECT_THAT(ErrorOf("MD5.GetMD5FromFile('" + folder.Path("none") + "')"), HasSubstr("GetMD5FromFile fail:"));
 }
 
