@@ -112,13 +112,13 @@ return function(Shoot, Await)
     Await("the hero before the wisp", function() return control.route == nil end, 10)
     local hits = control.hits or 0
     local ground = transform.Position + Vell.Vector3.New(1.2, 0, -2.5)
-    local before = ColourAt(ground)
+    local untinted = ColourAt(ground)
     assert(control.Attack(wisp), "the hero would not strike")
     Await("the stroke's halt", function() return time.TimeScale < 1 end, 3)
     -- The stroke tints the ground towards its warm colour (hero.prefab): blue falls further than red.
     Await("the tint on the ground", function()
       local now = ColourAt(ground)
-      return now.b < before.b * 0.9 and now.b / math.max(now.r, 0.01) < before.b / math.max(before.r, 0.01)
+      return now.b < untinted.b * 0.9 and now.b / math.max(now.r, 0.01) < untinted.b / math.max(untinted.r, 0.01)
     end, 2)
     Shoot(label)
     -- The bolt flies from the blade to the wisp: it is seen in two places before its hit comes back.
