@@ -23,6 +23,7 @@
 #include "ui/framework/Register.h"
 #include "ui/framework/controls/Buttons.h"
 #include "ui/framework/richtext/RichTextFlow.h"
+#include "ui/game/Register.h"
 #include "ui/game/sorting/OverrideOrderGroupMgr.h"
 
 namespace Halcyra {
@@ -52,6 +53,7 @@ void WireSteps(ClientSteps& steps) {
   // bindingScripts: each module's callback constructors.
   steps.bindingScripts.Add(AddNetCallbackConstructors);
   steps.bindingScripts.Add(AddUIFrameworkCallbackConstructors);
+  steps.bindingScripts.Add(AddUIGameCallbackConstructors);
 
   // scriptsStarted: the click sound, which goes to the root's PlayAudio.
   steps.scriptsStarted.Add([](GameRoot& /*root*/) {
