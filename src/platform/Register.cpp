@@ -23,6 +23,9 @@
 #include "platform/pc/PCPlatform.h"
 #include "platform/pc/Win32APIUtil.h"
 #include "platform/pipe/NamedPipeClient.h"
+#include "platform/webview/EmbedWebView.h"
+#include "platform/webview/ExternalInterface.h"
+#include "platform/webview/WebViewObject.h"
 
 namespace Halcyra {
 
@@ -59,6 +62,13 @@ void RegisterPlatform() {
   RegisterType<PCW58>();
   RegisterType<PCWje>();
   RegisterType<LogMgr>();
+  RegisterType<WebViewObject>();
+  RegisterType<WebSizeParam>();
+  RegisterEnum<EmbedWebView::ResizeMode>(
+      {{"Scale", EmbedWebView::ResizeMode::Scale}, {"Fix", EmbedWebView::ResizeMode::Fix}});
+  RegisterType<EmbedWebView>();
+  RegisterType<LoginData>();
+  RegisterType<ExternalInterface>();
   // The lobbies' integrations, by the names through which the PC channel reaches them.
   OrvoSDK::Instacne();
   OrvoWmqSDK::Instacne();
@@ -73,6 +83,7 @@ void RegisterPlatform() {
   PCWbx::Instance();
   PCW58::Instance();
   PCWje::Instance();
+  EmbedWebView::Instance();
 }
 
 void StartPlatform() {
