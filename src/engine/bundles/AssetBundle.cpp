@@ -77,7 +77,8 @@ void AssetBundle::UnloadAll(bool destroyAssets) {
 
 bool AssetBundle::IsLoadedAsset(const Object& asset) {
   if (Resources::Store().Holds(asset)) return true;
-  return std::ranges::any_of(Loaded(), [&](const Ref<AssetBundle>& bundle) { return bundle && bundle->store->Holds(asset); });
+  return std::ranges::any_of(Loaded(),
+                             [&](const Ref<AssetBundle>& bundle) { return bundle && bundle->store->Holds(asset); });
 }
 
 AssetBundle::AssetBundle(Archive opened)

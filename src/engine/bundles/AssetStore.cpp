@@ -134,7 +134,8 @@ Ref<Object> AssetStore::Enter(const std::string& path, std::string_view part, co
 
 bool AssetStore::Holds(const Object& asset) const {
   const int32_t id = asset.InstanceId();
-  return std::ranges::any_of(assets, [id](const auto& entry) { return std::ranges::find(entry.second, id) != entry.second.end(); });
+  return std::ranges::any_of(
+      assets, [id](const auto& entry) { return std::ranges::find(entry.second, id) != entry.second.end(); });
 }
 
 void AssetStore::DestroyAssets() {

@@ -41,8 +41,8 @@ void EmbedWebView::GameExit() {
   if (isEnable) WebViewSystem::Current().Exit();
 }
 
-void EmbedWebView::Open(const std::string& url, int32_t left, int32_t top, int32_t right, int32_t bottom,
-                        int32_t width, int32_t height, int32_t mode) {
+void EmbedWebView::Open(const std::string& url, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t width,
+                        int32_t height, int32_t mode) {
   if (!isEnable) return;
   if (!webView) {
     if (!webViewObj) {

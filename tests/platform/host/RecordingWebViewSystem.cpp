@@ -18,7 +18,8 @@ std::shared_ptr<Halcyra::WebPage> RecordingWebViewSystem::Open() {
 }
 
 bool RecordingWebViewSystem::IsOpen(const Page& page) const {
-  const auto found = std::ranges::find_if(pages, [&](const std::shared_ptr<Page>& held) { return held.get() == &page; });
+  const auto found =
+      std::ranges::find_if(pages, [&](const std::shared_ptr<Page>& held) { return held.get() == &page; });
   return found != pages.end() && found->use_count() > 1;
 }
 

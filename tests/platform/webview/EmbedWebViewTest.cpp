@@ -182,8 +182,8 @@ TEST_F(EmbedWebViewOffTest, ThePageInterfaceLogsTheLoginItIsSent) {
          page = object:AddComponent(ExternalInterface)
          page:AppLogin('{"uid": "u-7", "time": "1", "fcm": "0", "sign": "s"}')
          page:webLogin("u-8", '{"uid": "ignored"}'))");
-  EXPECT_THAT(infos, IsSupersetOf({HasSubstr("UID:u-7"), HasSubstr("UID:u-8"),
-                                   HasSubstr("orvo_launch_arguments:LoginData")}));
+  EXPECT_THAT(infos,
+              IsSupersetOf({HasSubstr("UID:u-7"), HasSubstr("UID:u-8"), HasSubstr("orvo_launch_arguments:LoginData")}));
   EXPECT_THAT(ErrorOf("page:AppLogin('not json')"), HasSubstr("login record"));
 }
 

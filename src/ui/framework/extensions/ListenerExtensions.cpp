@@ -75,7 +75,39 @@ void ToggleExtensions::RemoveListeners(UI::Toggle& toggle) {
   if (auto* handler = toggle.GetComponent<ToggleClickHandler>()) handler->RemoveAllListeners();
 }
 
+namespace {
+
+template <auto event, class Data>
+void AddTriggerMember(TypeBuilder<EventTriggerListener>& type, std::string_view name) {
+  type.Method(name, &EventTriggerListenerExtensions::AddListener<event, Data>);
+}
+
+void RegisterTriggerListeners() {
+  using Self = EventTriggerListener;
+  using UI::AxisEventData;
+  using UI::EventData;
+  using UI::PointerEventData;
+  TypeBuilder<Self> type;
+  AddTriggerMember<&Self::BeginDragEvent, PointerEventData>(type, "AddBeginDragListener");
+  AddTriggerMember<&Self::CancelEvent, EventData>(type, "AddCancelListener");
+  AddTriggerMember<&Self::DeselectEvent, EventData>(type, "AddDeselectListener");
+  AddTriggerMember<&Self::DragEvent, PointerEventData>(type, "AddDragListener");
+  AddTriggerMember<&Self::DropEvent, PointerEventData>(type, "AddDropListener");
+  AddTriggerMember<&Self::EndDragEvent, PointerEventData>(type, "AddEndDragListener");
+  AddTriggerMember<&Self::MoveEvent, AxisEventData>(type, "AddMoveListener");
+  AddTriggerMember<&Self::PointerClickEvent, PointerEventData>(type, "AddPointerClickListener");
+  AddTriggerMember<&Self::PointerDownEvent, PointerEventData>(type, "AddPointerDownListener");
+  AddTriggerMember<&Self::PointerEnterEvent, PointerEventData>(type, "AddPointerEnterListener");
+  AddTriggerMember<&Self::PointerExitEvent, PointerEventData>(type, "AddPointerExitListener");
+  AddTriggerMember<&Self::PointerUpEvent, PointerEventData>(type, "AddPointerUpListener");
+  AddTriggerMember<&Self::SelectEvent, EventData>(type, "AddSelectListener");
+  AddTriggerMember<&Self::UpdateSelectedEvent, EventData>(type, "AddUpdateSelectedListener");
+}
+
+}  // namespace
+
 void RegisterListenerExtensions() {
+  RegisterTriggerListeners();
   TypeBuilder<UI::Button>()
       .Method("SetClickListener", &ButtonExtensions::SetClickListener)
       .Method("AddClickListener", &ButtonExtensions::AddClickListener);

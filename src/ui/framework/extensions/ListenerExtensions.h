@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Callback.h"
+#include "ui/framework/controls/EventTriggerListener.h"
 #include "ui/framework/toggles/ToggleClickHandler.h"
 
 namespace Vell::UI {
@@ -55,8 +56,16 @@ void RemoveListeners(Vell::UI::Toggle& toggle);
 
 }  // namespace ToggleExtensions
 
-// EventTriggerListenerExtensions: `EventTriggerListener` describes its own `Add…Listener` members, one for each of its
-// events, since each only appends to the event of its name.
+namespace EventTriggerListenerExtensions {
+
+/// Appends `call` to one of the listener's events. The scripts call it by the event's name:
+/// `AddBeginDragListener`, `AddCancelListener`, …, `AddUpdateSelectedListener`.
+template <auto event, class Data>
+void AddListener(EventTriggerListener& listener, const Vell::Callback<void(Data&)>& call) {
+  static_cast<void>((listener.*event).Add(call));
+}
+
+}  // namespace EventTriggerListenerExtensions
 
 /// Gives the scripts the listener members above on the widgets.
 void RegisterListenerExtensions();

@@ -73,23 +73,22 @@ TweenHandle ScrollRectExtensions::DoHorizontalPosition(UI::ScrollView& scroll, f
 TweenHandle ShadowExtensions::DoEffectDistance(UI::Shadow& shadow, Vector2 from, Vector2 to, float duration,
                                                const Action& complete) {
   return Run(
-      shadow, from, to, duration, [](UI::Shadow& effect, Vector2 value) { effect.SetEffectDistance(value); },
-      Nothing, complete);
+      shadow, from, to, duration, [](UI::Shadow& effect, Vector2 value) { effect.SetEffectDistance(value); }, Nothing,
+      complete);
 }
 
 TweenHandle ShadowExtensions::DoEffectColor(UI::Shadow& shadow, Color from, Color to, float duration,
                                             const Action& complete) {
   return Run(
-      shadow, from, to, duration, [](UI::Shadow& effect, const Color& value) { effect.SetEffectColor(value); },
-      Nothing, complete);
+      shadow, from, to, duration, [](UI::Shadow& effect, const Color& value) { effect.SetEffectColor(value); }, Nothing,
+      complete);
 }
 
 TweenHandle SliderExtensions::DoValueLiner(UI::Slider& slider, float from, float to, float duration,
                                            const Action& complete, bool fromNow) {
   const float start = fromNow ? slider.GetValue() : from;
   return Run(
-             slider, start, to, duration, [](UI::Slider& bar, float value) { bar.SetValue(value); }, Nothing,
-             complete)
+             slider, start, to, duration, [](UI::Slider& bar, float value) { bar.SetValue(value); }, Nothing, complete)
       ->SetEase(Ease::Linear);
 }
 
@@ -104,8 +103,8 @@ TweenHandle TestExtensions::DoFloatNumberTo(UI::Text& /*text*/, float from, floa
                                             const Action& complete, const Callback<void(float)>& onUpdate) {
   // The value goes to the scripts only, so it goes on whether or not the text is still there.
   auto value = std::make_shared<float>(from);
-  TweenHandle tween = Tweens::To<float>([value] { return *value; }, [value](const float& next) { *value = next; },
-                                        to, duration);
+  TweenHandle tween =
+      Tweens::To<float>([value] { return *value; }, [value](const float& next) { *value = next; }, to, duration);
   tween->OnUpdate([value, onUpdate] { onUpdate(*value); });
   tween->OnComplete(complete);
   return tween;

@@ -4,12 +4,12 @@
 #include "assets/pools/Pools.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/input/SimulatedInput.h"
-#include "engine/ui/widgets/ScrollView.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/widgets/ScrollView.h"
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "support/Pixels.h"
@@ -247,8 +247,9 @@ TEST_F(ImageLoads, ABundledTextureSurvivesAndFailedLoadsKeepThePicture) {
   // The bundle form loads nothing and never calls back.
   Run("raw:LoadSprite('art', 'red', function() loaded = loaded + 1 end)");
   Step(3);
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(
-                                "Please do not use Rawimage:LoadSprite again, you can use UIVariableBindRawImage. red")));
+  EXPECT_THAT(
+      TakeErrors(),
+      ElementsAre(HasSubstr("Please do not use Rawimage:LoadSprite again, you can use UIVariableBindRawImage. red")));
   EXPECT_EQ(Eval<int>("loaded"), 1);
 }
 
