@@ -17,6 +17,7 @@
 #include "platform/lobbies/SocketMsg.h"
 #include "platform/lobbies/ToveskSDK.h"
 #include "platform/lobbies/VantorSDK.h"
+#include "platform/lobbies/WebLoginLobbies.h"
 #include "platform/monitors/KyrnAndroidHardwareTrackManager.h"
 #include "platform/monitors/KyrnCoreUtils.h"
 #include "platform/monitors/RuntimeInfo.h"
@@ -61,6 +62,8 @@ void RegisterPlatform() {
   RegisterType<PCWbx>();
   RegisterType<PCW58>();
   RegisterType<PCWje>();
+  RegisterType<PCWn1>();
+  RegisterType<PCWn4>();
   RegisterType<LogMgr>();
   RegisterType<WebViewObject>();
   RegisterType<WebSizeParam>();
@@ -83,6 +86,8 @@ void RegisterPlatform() {
   PCWbx::Instance();
   PCW58::Instance();
   PCWje::Instance();
+  PCWn1::Instance();
+  PCWn4::Instance();
   EmbedWebView::Instance();
 }
 
