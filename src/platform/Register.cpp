@@ -3,10 +3,20 @@
 #include "core/Register.h"
 #include "engine/base/Error.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "platform/android/AudioPlayer.h"
+#include "platform/android/AudioRecorder.h"
+#include "platform/android/AudioVoCara.h"
 #include "platform/android/ChannelAgent.h"
 #include "platform/android/ChannelUserInfo.h"
+#include "platform/android/ClipboardTool.h"
 #include "platform/android/DeviceTool.h"
+#include "platform/android/DialogManager.h"
+#include "platform/android/ImagePicker.h"
+#include "platform/android/ImageTool.h"
+#include "platform/android/LocalNotification.h"
+#include "platform/android/NetWorkState.h"
 #include "platform/android/SdkScheduler.h"
+#include "platform/android/WebView.h"
 #include "platform/host/DesktopJavaHost.h"
 #include "platform/host/JavaBridge.h"
 #include "platform/lobbies/ArgumentLobbies.h"
@@ -38,6 +48,17 @@ void RegisterPlatform() {
   RegisterType<ChannelUserInfo>();
   RegisterType<ChannelAgent>();
   RegisterType<DeviceTool>();
+  RegisterType<ClipboardTool>();
+  RegisterType<DialogManager>();
+  RegisterType<ImagePicker>();
+  RegisterType<ImageTool>();
+  RegisterType<NetWorkState>();
+  RegisterType<WebView>();
+  RegisterType<AudioPlayer>();
+  RegisterType<AudioRecorder>();
+  RegisterType<AudioVoCaraListener>();
+  RegisterType<AudioVoCara>();
+  RegisterType<LocalNotification>();
   RegisterType<RuntimeInfo>();
   RegisterType<KyrnHardwareTrackManager>();
   RegisterType<KyrnAndroidHardwareTrackManager>();
