@@ -27,12 +27,16 @@
 #include "platform/lobbies/SocketMsg.h"
 #include "platform/lobbies/ToveskSDK.h"
 #include "platform/lobbies/VantorSDK.h"
+#include "platform/lobbies/WebLoginLobbies.h"
 #include "platform/monitors/KyrnAndroidHardwareTrackManager.h"
 #include "platform/monitors/KyrnCoreUtils.h"
 #include "platform/monitors/RuntimeInfo.h"
 #include "platform/pc/PCPlatform.h"
 #include "platform/pc/Win32APIUtil.h"
 #include "platform/pipe/NamedPipeClient.h"
+#include "platform/webview/EmbedWebView.h"
+#include "platform/webview/ExternalInterface.h"
+#include "platform/webview/WebViewObject.h"
 
 namespace Halcyra {
 
@@ -79,7 +83,16 @@ void RegisterPlatform() {
   RegisterType<PCWbx>();
   RegisterType<PCW58>();
   RegisterType<PCWje>();
+  RegisterType<PCWn1>();
+  RegisterType<PCWn4>();
   RegisterType<LogMgr>();
+  RegisterType<WebViewObject>();
+  RegisterType<WebSizeParam>();
+  RegisterEnum<EmbedWebView::ResizeMode>(
+      {{"Scale", EmbedWebView::ResizeMode::Scale}, {"Fix", EmbedWebView::ResizeMode::Fix}});
+  RegisterType<EmbedWebView>();
+  RegisterType<LoginData>();
+  RegisterType<ExternalInterface>();
   // The lobbies' integrations, by the names through which the PC channel reaches them.
   OrvoSDK::Instacne();
   OrvoWmqSDK::Instacne();
@@ -94,6 +107,9 @@ void RegisterPlatform() {
   PCWbx::Instance();
   PCW58::Instance();
   PCWje::Instance();
+  PCWn1::Instance();
+  PCWn4::Instance();
+  EmbedWebView::Instance();
 }
 
 void StartPlatform() {
