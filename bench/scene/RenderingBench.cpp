@@ -1,8 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
-#include "engine/graphics/GraphicsDevice.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
 #include "engine/graphics/Texture2D.h"
@@ -76,23 +73,7 @@ void GrassTufts(benchmark::State& state, bool instanced) {
   for (int i = 0; i < 5000; ++i) Plant(i, grass, &models->GetTransform()).SetLightmapIndex(0);
   if (instanced) main->AddComponent<SceneOpt>();
 
-  engine.Step(3);
-  const int64_t drawsBefore = GraphicsDevice::Counters().drawCalls;
-  int64_t callTime = 0;
-  const Bench::AllocationCounter allocations;
-  for (auto _ : state) {
-    const int64_t callsBefore = GraphicsDevice::Counters().callNanoseconds;
-    const auto start = std::chrono::steady_clock::now();
-    engine.Step();
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    const int64_t calls = GraphicsDevice::Counters().callNanoseconds - callsBefore;
-    callTime += calls;
-    state.SetIterationTime(std::chrono::duration<double>(elapsed).count() - static_cast<double>(calls) * 1e-9);
-  }
-  allocations.Report(state);
-  const auto perFrame = [&](double total) { return benchmark::Counter(total, benchmark::Counter::kAvgIterations); };
-  state.counters["drawsPerFrame"] = perFrame(static_cast<double>(GraphicsDevice::Counters().drawCalls - drawsBefore));
-  state.counters["glCallMs"] = perFrame(static_cast<double>(callTime) * 1e-6);
+  engine.MeasureOwnFrameTime(state);
 }
 BENCHMARK_CAPTURE(GrassTufts, SinglyBaseline, false)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(GrassTufts, Instanced, true)->UseManualTime()->Unit(benchmark::kMillisecond);
