@@ -210,6 +210,32 @@ TEST_F(SceneryTest, InstancedTuftsGiveTheSamePictureInOneDrawAndFollowTheViewAtO
   EXPECT_EQ(root->GetComponentInChildren<CullingGroupSpawn>()->RebuildCount(), 4);
 }
 
+TEST_F(SceneryTest, TwoHundredVisibilityChangesInOneFrameRebuildOnceBeforeThatFramesDraw) {
+  RenderSettings::Current().lightmaps = {QuartersTexture()};
+  const Ref<Material> grass = Material::New(Shader::Find("Kyrn/KyrnStandardGrass"));
+  grass->SetFloat("_WindStrength", 0);
+  MakeRoot("");
+  for (MeshRenderer* tuft : Plant(200, grass)) tuft->SetLightmapIndex(0);
+  Begin();
+  root->AddComponent<SceneOpt>();
+  const Bitmap shown = NextPicture();
+  const CullingGroupSpawn& spawn = *root->GetComponentInChildren<CullingGroupSpawn>();
+  const GInstancing& group = *root->GetComponentInChildren<GInstancing>(true);
+  ASSERT_EQ(group.InstanceCount(), 200);
+
+  // All two hundred leave the view in one frame, and come back in another: one rebuild each time, in time for the
+  // frame's own picture.
+  const int rebuilds = spawn.RebuildCount();
+  camera.GetTransform().SetPosition({50, 0, -10});
+  Step();
+  EXPECT_EQ(spawn.RebuildCount(), rebuilds + 1);
+  EXPECT_FALSE(group.IsActiveAndEnabled());
+  camera.GetTransform().SetPosition({0, 0, -10});
+  EXPECT_EQ(LargestDifference(NextPicture(), shown), 0);
+  EXPECT_EQ(spawn.RebuildCount(), rebuilds + 2);
+  EXPECT_EQ(group.InstanceCount(), 200);
+}
+
 TEST_F(SceneryTest, OnlyFrequentPairsWithAnInstancingShaderAreGroupedOnceForEachLightmap) {
   RenderSettings::Current().lightmaps = {Texture2D::White()};
   MakeRoot("");
