@@ -39,8 +39,8 @@ void ReadNotch(SafeAreaState& state) {
   };
   state.safe_area = Rect(static_cast<float>(number(0)), static_cast<float>(number(1)), static_cast<float>(number(2)),
                          static_cast<float>(number(3)));
-  state.resolution_width = ToInt(number(4));
-  state.resolution_height = ToInt(number(5));
+  state.resolution_width = Math::ToInt(number(4));
+  state.resolution_height = Math::ToInt(number(5));
 }
 
 /// Reference units to a pixel of the queried resolution, on each axis.
@@ -79,7 +79,7 @@ bool SafeAreaFit<Fit>::Differs() const {
   // A zero area would leave the offsets as they are, so it is no change: reporting one would repeat every frame.
   if (!HasExtent(state.referenceSafeArea)) return false;
   const SafeAreaOffsets target = Fit::Target(state.referenceSafeArea, state.referenceResolution);
-  const RectTransform& rect = GetRectTransform();
+  const UI::RectTransform& rect = GetRectTransform();
   return rect.OffsetMin() != target.min || rect.OffsetMax() != target.max;
 }
 
@@ -134,7 +134,7 @@ void SafeAreaAdpaterFullView::Query(SafeAreaState& state) const {
   state.resolution_height = height;
   // A whole quotient on purpose: the inset comes in steps of one width per height.
   state.screenScale = height > 0 ? static_cast<float>(width / height) : 0;
-  const int inset = ToInt((state.screenScale - screenScaleMin) * static_cast<float>(widthScale));
+  const int inset = Math::ToInt((state.screenScale - screenScaleMin) * static_cast<float>(widthScale));
   state.addWidth = std::min(std::max(inset, 0), addWidthMax);
   state.safe_area = Rect(static_cast<float>(state.addWidth), 0, static_cast<float>(width), static_cast<float>(height));
 }
@@ -142,8 +142,8 @@ void SafeAreaAdpaterFullView::Query(SafeAreaState& state) const {
 bool SafeAreaAdpaterFullView::MakeReferenceArea(SafeAreaState& state) const {
   const Rect& area = state.safe_area;
   const Vector2 scale = ReferenceScale(state);
-  state.referenceSafeArea = Rect(std::floor(area.x), std::floor(area.y), std::floor(scale.x * area.width),
-                                 std::floor(scale.y * area.height));
+  state.referenceSafeArea =
+      Rect(std::floor(area.x), std::floor(area.y), std::floor(scale.x * area.width), std::floor(scale.y * area.height));
   return true;
 }
 

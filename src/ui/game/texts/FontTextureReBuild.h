@@ -4,6 +4,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/Singleton.h"
+#include "engine/object/Ref.h"
 
 namespace Vell {
 class Font;
