@@ -1,11 +1,11 @@
 #include <cstdlib>
 
-#include "ui/framework/FrameworkTest.h"
 #include "assets/pools/Pools.h"
 #include "core/localisation/I18N.h"
 #include "engine/base/Files.h"
 #include "engine/text/Font.h"
 #include "engine/ui/graphics/Text.h"
+#include "ui/framework/FrameworkTest.h"
 #include "ui/framework/binds/ValueBinds.h"
 #include "ui/framework/localisation/TextI18N.h"
 
