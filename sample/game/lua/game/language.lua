@@ -40,7 +40,7 @@ end
 
 --- The translation of one of the scripts' texts; any further arguments fill its "{0}", "{1}", ...
 function language.Text(text, ...)
-  return I18N.GetString(text, {...})
+  return I18N.GetString(text, ...)
 end
 
 return language

@@ -98,6 +98,8 @@ TEST_F(TextI18NTest, WithoutAFontTableOnlyTheTextChangesAndABindTakesItAsItsForm
   EXPECT_EQ(plain.GetText(), "剑");
   EXPECT_EQ(plain.GetFont(), Font::Default());
   EXPECT_EQ(bound.GetGameObject().RequireComponent<UIVariableBindText>().Format(), "{0} 把剑");
+  // A script's further arguments fill the placeholders.
+  EXPECT_EQ(Eval<std::string>("I18N.GetParticularString('bag', '{0} swords', 3)"), "3 把剑");
 }
 
 TEST_F(TextI18NTest, AFontThatArrivesLateOrForNobodyGoesBack) {
