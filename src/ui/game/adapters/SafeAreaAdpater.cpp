@@ -5,7 +5,6 @@
 
 #include "engine/application/Time.h"
 #include "engine/base/Math.h"
-#include "engine/base/Strings.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/canvas/CanvasScaler.h"
@@ -19,28 +18,15 @@ using namespace Vell;
 
 namespace {
 
-/// The device's notch report, "x_y_width_height_resolutionWidth_resolutionHeight" in screen pixels. A report of fewer
-/// fields, or none at all from a device tool that cannot tell, is a zero area.
+/// The device's safe area and the resolution it refers to. A device tool that cannot tell is a zero area, which
+/// changes nothing, rather than an error in every second of every frame's fitting.
 void ReadNotch(SafeAreaState& state) {
-  state.safe_area = {};
-  state.resolution_width = state.resolution_height = 0;
-  std::string report;
   try {
-    report = JavaClass::Find(DeviceTool::JavaClassName)->CallStatic<std::string>("getNotchScreenInfo");
+    std::tie(state.safe_area, state.resolution_width, state.resolution_height) = DeviceTool::GetScreenSafeAreaFix();
   } catch (const JavaError&) {
-    return;
+    state.safe_area = {};
+    state.resolution_width = state.resolution_height = 0;
   }
-  const std::vector<std::string> parts = Strings::Split(report, "_");
-  if (parts.size() < 6) return;
-  const auto number = [&](size_t index) {
-    const std::optional<double> value = Strings::ParseDouble(parts[index]);
-    if (!value) throw Error("The notch report \"{}\" has no number in place {}.", report, index + 1);
-    return *value;
-  };
-  state.safe_area = Rect(static_cast<float>(number(0)), static_cast<float>(number(1)), static_cast<float>(number(2)),
-                         static_cast<float>(number(3)));
-  state.resolution_width = Math::ToInt(number(4));
-  state.resolution_height = Math::ToInt(number(5));
 }
 
 /// Reference units to a pixel of the queried resolution, on each axis.

@@ -95,13 +95,15 @@ TEST_F(SafeAreaTest, NoUsableReportLeavesThePanelAloneAndCallsNothing) {
   }
   EXPECT_EQ(Calls(), 0);
 
-  // A panel authored with a negative left offset is never fitted, and a device tool without the call is no report.
+  // A panel authored with a negative left offset is never fitted, and a device tool that fails is no report.
   notch = "88_0_2224_1080_2400_1080";
   UI::RectTransform& authored = Panel<SafeAreaAdpater>();
   authored.SetOffsets({-5, 0}, {0, 0});
   Advance(1.5F);
   EXPECT_EQ(authored.OffsetMin(), Vector2(-5, 0));
-  JavaClass::Register(DeviceTool::JavaClassName);
+  JavaClass::Find(DeviceTool::JavaClassName)->Define("getNotchScreenInfo", [](const JavaArgs&) -> JavaValue {
+    throw JavaError("java.lang.IllegalStateException: no notch information");
+  });
   authored.SetOffsets({0, 0}, {0, 0});
   Advance(1.5F);
   EXPECT_EQ(authored.OffsetMin(), Vector2::Zero);
