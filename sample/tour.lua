@@ -247,13 +247,30 @@ local settings = scenery.settings
 Click(settings:Find("Low"))
 assert(QualityConfig.QualityLevel == 2, "the panel set the quality level " .. QualityConfig.QualityLevel)
 assert(not grass.ActiveSelf, "the grass stayed at the lowest quality")
-assert(tostring(settings:Get("level")):find("Low"), "the panel shows " .. tostring(settings:Get("level")))
+local lowest = I18N.GetString("Quality: {0}", I18N.GetString("Low"))
+assert(settings:Get("level") == lowest, "the panel shows " .. tostring(settings:Get("level")))
 Wait.Seconds(0.3)
 Shoot("quality-low")
 Click(settings:Find("High"))
 assert(QualityConfig.QualityLevel == 0 and grass.ActiveSelf, "the best quality did not bring the grass back")
 Wait.Seconds(0.3)
 Shoot("quality-high")
+
+-- The settings panel switches the labels between English and Chinese, which comes from the bundled catalogue that
+-- msgfmt compiled: the HUD's, the skill button's and the panel's own, and the quality level that the script names.
+local bagLabel = courtyard.hud:Find("Bag").Transform:Find("Label").GameObject:GetComponent(Vell.UI.Text)
+local highLabel = settings:Find("High").Transform:Find("Label").GameObject:GetComponent(Vell.UI.Text)
+Click(settings:Find("English"))
+Await("the English labels", function() return bagLabel.Text == "Bag" end, 5)
+assert(settings:Get("level") == "Quality: High", "the panel shows " .. tostring(settings:Get("level")))
+Click(settings:Find("Chinese"))
+Await("the Chinese labels", function() return bagLabel.Text == "行囊" end, 5)
+assert(highLabel.Text == "高", "the quality button reads " .. highLabel.Text)
+assert(settings:Get("level") == "画质：高", "the panel shows " .. tostring(settings:Get("level")))
+Wait.Seconds(0.3)
+Shoot("language-chinese")
+Click(settings:Find("English"))
+Await("the English labels again", function() return bagLabel.Text == "Bag" and highLabel.Text == "High" end, 5)
 
 -- The walk grid: a way from the gate round the pool to its far bank, every leg of it straight and free, and none into
 -- the pavilion's raised floor unless high ground is allowed.

@@ -26,6 +26,7 @@
 #include "ui/framework/richtext/RichTextFlow.h"
 #include "ui/game/Register.h"
 #include "ui/game/sorting/OverrideOrderGroupMgr.h"
+#include "ui/game/texts/FontTextureReBuild.h"
 
 namespace Halcyra {
 namespace {
@@ -72,6 +73,8 @@ void WireSteps(ClientSteps& steps) {
 void WireManagers(GameManagers& managers) {
   managers.overrideOrderGroupMgr = {.onGameStartup = [] { OverrideOrderGroupMgr::Instance().OnGameStartup(); },
                                     .onGameStop = [] { OverrideOrderGroupMgr::Instance().OnGameStop(); }};
+  managers.fontTextureReBuild = {.update = [] { FontTextureReBuild::Instance().Update(); },
+                                 .onGameStop = [] { FontTextureReBuild::Instance().OnGameStop(); }};
   managers.materialMgr = {.onGameStartup = [] { MaterialMgr::Instance().OnGameStartup(); },
                           .update = [] { MaterialMgr::Instance().Update(); },
                           .onGameStop = [] { MaterialMgr::Instance().OnGameStop(); }};

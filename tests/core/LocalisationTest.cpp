@@ -1,4 +1,6 @@
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 
 #include "core/CoreTest.h"
@@ -96,6 +98,47 @@ TEST_F(LocalisationTest, ThePluralRuleComesFromTheHeader) {
   for (const auto& [rule, forms] : cases) {
     I18N::LoadMO(Compile(rule));
     EXPECT_EQ(FormsOf({0, 1, 2, 3, 11, 12, 21, 100}), forms) << rule;
+  }
+}
+
+/// What a command prints.
+std::string Output(const std::string& command) {
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return output;
+  for (int c; (c = std::fgetc(pipe)) != EOF;) output += static_cast<char>(c);
+  EXPECT_EQ(pclose(pipe), 0) << command;
+  return output;
+}
+
+TEST_F(LocalisationTest, LookupsAgreeWithTheGettextProgramsOnTheSameCatalogue) {
+  std::vector<int64_t> counts;
+  for (int64_t n = 0; n <= 30; ++n) counts.push_back(n);
+  for (const int64_t n : {101, 102, 103, 111, 112, 121, 1000, 1'000'001}) counts.push_back(n);
+  for (const char* rule : {threeForms, sixForms}) {
+    for (const char* byteOrder : {"little", "big"}) {
+      SCOPED_TRACE(fmt::format("{}, {} endian", rule, byteOrder));
+      I18N::LoadMO(Compile(rule, byteOrder));
+      std::filesystem::create_directories(folder.Path("zh/LC_MESSAGES"));
+      std::filesystem::copy_file(folder.Path("out.mo"), folder.Path("zh/LC_MESSAGES/halcyra.mo"),
+                                 std::filesystem::copy_options::overwrite_existing);
+
+      // Each answer on a line of its own, from the programs and from the lookups.
+      std::string script = "gettext -d halcyra Sword; echo; gettext -d halcyra -c '' Sword; echo; ";
+      std::string ours = I18N::GetString("Sword") + "\n" + I18N::GetParticularString("", "Sword") + "\n";
+      for (const int64_t n : counts) {
+        script += fmt::format(
+            "ngettext -d halcyra coin coins {0}; echo; ngettext -d halcyra -c shop coin coins {0}; "
+            "echo; ngettext -d halcyra -c bag coin coins {0}; echo; ",
+            n);
+        ours += fmt::format("{}\n{}\n{}\n", I18N::GetPluralString("coin", "coins", n),
+                            I18N::GetParticularPluralString("shop", "coin", "coins", n),
+                            I18N::GetParticularPluralString("bag", "coin", "coins", n));
+      }
+      const std::string theirs =
+          Output(fmt::format("LC_ALL=C.UTF-8 LANGUAGE=zh TEXTDOMAINDIR='{}' sh -c \"{}\"", folder.Path(""), script));
+      EXPECT_EQ(ours, theirs);
+    }
   }
 }
 

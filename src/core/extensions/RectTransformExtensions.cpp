@@ -18,12 +18,18 @@ float GetWorldCenterY(const UI::RectTransform& rect) { return GetWorldCenter(rec
 
 float GetWorldCenterZ(const UI::RectTransform& rect) { return GetWorldCenter(rect).z; }
 
+void Reset(UI::RectTransform& rect) {
+  rect.SetLocalScale(Vector3::One);
+  rect.SetLocalRotation(Quaternion::Identity);
+}
+
 void Register() {
   TypeBuilder<UI::RectTransform>()
       .Method("GetWorldCenter", &GetWorldCenter)
       .Method("GetWorldCenterX", &GetWorldCenterX)
       .Method("GetWorldCenterY", &GetWorldCenterY)
-      .Method("GetWorldCenterZ", &GetWorldCenterZ);
+      .Method("GetWorldCenterZ", &GetWorldCenterZ)
+      .Method("Reset", &Reset);
 }
 
 }  // namespace Halcyra::RectTransformExtensions

@@ -15,6 +15,9 @@ float GetWorldCenterX(const Vell::UI::RectTransform& rect);
 float GetWorldCenterY(const Vell::UI::RectTransform& rect);
 float GetWorldCenterZ(const Vell::UI::RectTransform& rect);
 
+/// Puts the node's local scale back to one and its local rotation to none.
+void Reset(Vell::UI::RectTransform& rect);
+
 void Register();
 
 }  // namespace Halcyra::RectTransformExtensions

@@ -37,6 +37,7 @@
 #include "ui/framework/images/UIFollowTarget.h"
 #include "ui/framework/layout/FlowLayout.h"
 #include "ui/framework/layout/RadialLayoutGroup.h"
+#include "ui/framework/localisation/TextI18N.h"
 #include "ui/framework/passthrough/PassEvent.h"
 #include "ui/framework/passthrough/UIBlock.h"
 #include "ui/framework/richtext/RichTextFlow.h"
@@ -119,6 +120,7 @@ void RegisterUIFramework() {
   RegisterType<ToggleClickHandler>();
 
   RegisterType<LoadRawImageURL>();
+  RegisterType<TextI18N>();
   RegisterType<UIFollowTarget>();
 
   RegisterEnum<ColorModeEnum>(

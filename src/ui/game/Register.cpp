@@ -2,8 +2,11 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "lua/LuaState.h"
+#include "ui/game/adapters/LoadRawImage.h"
 #include "ui/game/adapters/MeshSprite.h"
 #include "ui/game/adapters/ResolutionAdapters.h"
+#include "ui/game/adapters/SafeAreaAdpater.h"
+#include "ui/game/adapters/UIReAdjustLocalPosToInt.h"
 #include "ui/game/effects/UIClipModifier.h"
 #include "ui/game/effects/UIEffect.h"
 #include "ui/game/effects/UIGrey.h"
@@ -29,11 +32,13 @@
 #include "ui/game/lists/PageViewSimpleDelegate.h"
 #include "ui/game/models/UI3DModel.h"
 #include "ui/game/models/UI3DShadow.h"
+#include "ui/game/passthrough/PassDragEvent.h"
 #include "ui/game/passthrough/PenetratEvent.h"
 #include "ui/game/prefabs/UIPrefabLoader.h"
 #include "ui/game/richtext/RichTextGroup2.h"
 #include "ui/game/sorting/OverrideOrderGroupMgr.h"
 #include "ui/game/sorting/UIOverrideOrder.h"
+#include "ui/game/texts/FontTextureReBuild.h"
 #include "ui/game/texts/PooledText.h"
 #include "ui/game/texts/TextSpacing.h"
 #include "ui/game/texts/UITextSpacing.h"
@@ -75,6 +80,13 @@ void RegisterUIGame() {
   RegisterType<FlowLayoutGroup2>();
   RegisterType<RichTextGroup2>();
   RegisterType<PenetratEvent>();
+  RegisterType<PassDragEvent>();
+
+  RegisterType<SafeAreaAdpater>();
+  RegisterType<SafeAreaAdpaterFullView>();
+  RegisterType<FontTextureReBuild>();
+  RegisterType<LoadRawImage>();
+  RegisterType<UIReAdjustLocalPosToInt>();
 
   RegisterType<UIDrag>();
   RegisterType<PressActivator>();

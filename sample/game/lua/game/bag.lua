@@ -2,6 +2,7 @@
 -- A cell shows its thing through its own variables: the icon comes from the sprite pool, and a locked thing is greyed
 -- and marked. Clicking a cell names the thing under the grid; the click sound goes to PlayAudio.
 local View = require "game.view"
+local language = require "game.language"
 
 local assets = Qelua.Type("Halcyra.AssetManager")
 local bag = {}
@@ -51,7 +52,7 @@ function bag.Open(things, closed)
   local cells, spare = {}, {}   -- the cells' views by object, and those handed back
 
   view:Set("count", #things)
-  view:Set("chosen", "点选一件 · Pick a thing")
+  view:Set("chosen", language.Text("Pick a thing"))
 
   local function Show(cell, index)
     local thing = things[index + 1]
@@ -95,7 +96,7 @@ function bag.Open(things, closed)
   -- The wardrobe: the hero under the player's hand puts on his next costume.
   view:Listen("Costume", function()
     local hero = Sample.hero
-    if hero then view:Set("chosen", "换装 · " .. hero.ChangeCostume()) end
+    if hero then view:Set("chosen", language.Text("Costume: {0}", hero.ChangeCostume())) end
   end)
   return view
 end

@@ -2,6 +2,7 @@
 -- loads; the login panel over the courtyard; and then the hero in it.
 local atmosphere = require "game.atmosphere"
 local courtyard = require "game.courtyard"
+local language = require "game.language"
 local launch = require "game.launch"
 local loading = require "game.loading"
 local login = require "game.login"
@@ -32,6 +33,7 @@ function flow.Run()
   local arguments = launch.Read()
   loading.Say("正在读取资源清单 Reading the manifest", 0.05)
   Wait.For(assets.LoadLocalManifest("AssetBundle"))
+  language.Start()
 
   if arguments.update then
     assets.DownloadingURL = arguments.update

@@ -2,6 +2,7 @@
 -- settings panel, which switches the graphics quality level; and the walk grid (world/walk_grid.txt), which finds
 -- routes across the court.
 local View = require "game.view"
+local language = require "game.language"
 
 local assets = Qelua.Type("Halcyra.AssetManager")
 local scenery = {}
@@ -12,9 +13,9 @@ local Side = 2 * Extent / Cell
 
 -- The quality levels; the lowest also draws the picture without bloom and depth of field, which cost the most.
 local Levels = {
-  {event = "High", name = "高 High", look = true},
-  {event = "Medium", name = "中 Medium", look = true},
-  {event = "Low", name = "低 Low", look = false},
+  {event = "High", name = "High", look = true},
+  {event = "Medium", name = "Medium", look = true},
+  {event = "Low", name = "Low", look = false},
 }
 local SwipePerPixel = 1   -- gesture units for a pixel of mouse travel
 local PinchPerNotch = 60  -- gesture units for a notch of the wheel: 1.8 metres
@@ -59,6 +60,12 @@ function scenery.SetLook(part, on)
   settings.enabled.value = on
 end
 
+--- Names the quality level in force on the settings panel, in the current language.
+local function ShowLevel()
+  if not scenery.settings or not scenery.level then return end
+  scenery.settings:Set("level", language.Text("Quality: {0}", language.Text(Levels[scenery.level].name)))
+end
+
 --- Switches the quality level (1 High, 2 Medium, 3 Low): the engine's settings, the grass, the scenery's materials,
 --- the pool's reflection, which shows only at the best level, and the costly parts of the look.
 function scenery.SetQuality(level)
@@ -69,7 +76,7 @@ function scenery.SetQuality(level)
   scenery.SetLook("bloom", Levels[level].look)
   scenery.SetLook("depthOfField", Levels[level].look)
   scenery.level = level
-  if scenery.settings then scenery.settings:Set("level", "画质 " .. Levels[level].name) end
+  ShowLevel()
 end
 
 --- The mouse's part: a drag with the right button orbits the camera, the wheel zooms it.
@@ -118,15 +125,19 @@ function scenery.Follow(hero)
   scenery.follow.Target = hero.Transform
 end
 
---- After the login: the settings panel shows.
+--- After the login: the settings panel shows, with the quality levels and the languages.
 function scenery.Enter()
   local settings = View.Of(Vell.Object.Instantiate(Load("ui", "settings.prefab", Vell.GameObject)))
   settings:FollowText("level", "Level")
   for level, entry in ipairs(Levels) do
     settings:Listen(entry.event, function() scenery.SetQuality(level) end)
   end
+  for _, name in ipairs(language.Choices) do
+    settings:Listen(name, function() Wait.Run(function() language.Set(name) end) end)
+  end
   scenery.settings = settings
   scenery.SetQuality(scenery.level or 1)
+  language.Listen(ShowLevel)
 end
 
 return scenery
