@@ -21,8 +21,7 @@ bool IsBlank(uint32_t code) { return code == ' ' || code == 0xA0 || code == 0x30
 std::vector<std::string> Greeting(const std::string& name) {
   return {
       "[smile] 欢迎, " + name + "! 今日云台天朗气清 [heart]",
-      "[wow] 凉亭的屋顶上看得最远 · The best view is from <button><1><color=#8fe0ff><line>凉亭 the "
-      "pavilion</line></color></button>",
+      "[wow] 登高望远 · Go up to <button><1><color=#8fe0ff><line>凉亭 the pavilion</line></color></button>",
   };
 }
 
