@@ -81,11 +81,19 @@ Wait.Seconds(0.2)
 Shoot("unprocessed")
 for _, part in ipairs({"bloom", "depthOfField", "grading"}) do Sample.scenery.SetLook(part, true) end
 
--- The hero under the player's hand: keys, taps, the leap onto the roof and the cloud (tour-hero.lua).
+--- Runs a part of the tour kept in a file beside this one.
 local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "./"
-local file = assert(io.open(here .. "tour-hero.lua"))
-assert(loadstring(file:read("*a"), "@" .. here .. "tour-hero.lua"))()(Shoot, Await)
-file:close()
+local function Visit(name)
+  local file = assert(io.open(here .. name))
+  assert(loadstring(file:read("*a"), "@" .. here .. name))()(Shoot, Await)
+  file:close()
+end
+
+-- The chat box: a line through the server with an emoji, the keeper's link, and hostile markup (tour-chat.lua).
+Visit("tour-chat.lua")
+
+-- The hero under the player's hand: keys, taps, the leap onto the roof and the cloud (tour-hero.lua).
+Visit("tour-hero.lua")
 
 -- The bag: ten thousand things, of which the grid makes only the cells in view.
 Click(courtyard.hud:Find("Bag"))
