@@ -34,6 +34,25 @@ return function(Shoot, Await)
   Wait.Seconds(0.3)
   Shoot("hero-keys")
 
+  -- The HUD's stick: a finger on it, leaning up, runs him along the camera's view; letting go stops him.
+  local stick = Sample.courtyard.stick
+  local corners = stick:GetComponent(Vell.UI.RectTransform):WorldCorners()
+  local centre = Vell.Vector2.New((corners[1].x + corners[3].x) / 2, (corners[1].y + corners[3].y) / 2)
+  local camera = Vell.Camera.Main.Transform
+  local before = transform.Position
+  Input.TouchDown(0, centre)
+  Wait.Frame()
+  Input.TouchMove(0, Vell.Vector2.New(centre.x + 10, centre.y + 90))
+  Wait.Seconds(1)
+  assert(stick.IsTouched and stick.Offset.y > 50, "the stick did not follow the finger")
+  Shoot("hud")
+  Input.TouchUp(0, Vell.Vector2.New(centre.x + 10, centre.y + 90))
+  Wait.Seconds(0.3)
+  local moved = transform.Position - before
+  local ahead = moved.x * camera.Forward.x + moved.z * camera.Forward.z
+  assert(ahead > 2, "the stick ran the hero " .. ahead .. " units along the view")
+  assert(not stick.IsTouched and control.lean == nil, "the stick was not let go")
+
   -- A tap on the ground beyond the pool sends him there round its edge.
   local goal = Vell.Vector3.New(8, 0, 13.5)
   Tap(goal)
@@ -93,13 +112,13 @@ return function(Shoot, Await)
     Await("the hero before the wisp", function() return control.route == nil end, 10)
     local hits = control.hits or 0
     local ground = transform.Position + Vell.Vector3.New(1.2, 0, -2.5)
-    local before = ColourAt(ground)
+    local untinted = ColourAt(ground)
     assert(control.Attack(wisp), "the hero would not strike")
     Await("the stroke's halt", function() return time.TimeScale < 1 end, 3)
     -- The stroke tints the ground towards its warm colour (hero.prefab): blue falls further than red.
     Await("the tint on the ground", function()
       local now = ColourAt(ground)
-      return now.b < before.b * 0.9 and now.b / math.max(now.r, 0.01) < before.b / math.max(before.r, 0.01)
+      return now.b < untinted.b * 0.9 and now.b / math.max(now.r, 0.01) < untinted.b / math.max(untinted.r, 0.01)
     end, 2)
     Shoot(label)
     -- The bolt flies from the blade to the wisp: it is seen in two places before its hit comes back.

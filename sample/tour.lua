@@ -66,7 +66,19 @@ Await("the courtyard", function() return Sample.stage == "courtyard" end, 30)
 local courtyard = Sample.courtyard
 assert(courtyard.hero, "the hero, who comes from the update server, is missing")
 assert(courtyard.hud:Get("name") == "李逍遥 Li", "the server did not welcome the hero by name")
-Wait.Seconds(2.5)
+
+-- The first entry: a spotlight closes on the movement stick, and every figure wears its name plate.
+local spotlight = assert(courtyard.guide, "the first entry shows no spotlight")
+Await("the spotlight on the stick", function()
+  local mask = spotlight.Material -- known from the spotlight's first frame on
+  return mask ~= nil and mask:GetFloat("_Radius") < 0.35
+end, 5)
+local plates = require("game.plates").list
+assert(#plates == 4, "there are " .. #plates .. " name plates for the hero and the three wisps")
+Wait.Seconds(0.3)
+Shoot("guide")
+Await("the spotlight to go", function() return courtyard.guide == nil end, 10)
+Wait.Seconds(0.3)
 Shoot("courtyard")
 
 Await("the hero's rest", function() return courtyard.resting end, 15)

@@ -19,6 +19,7 @@
 #include "engine/object/SceneManager.h"
 #include "engine/window/Screen.h"
 #include "engine/window/Window.h"
+#include "platform/Register.h"
 
 namespace Halcyra {
 
@@ -81,6 +82,8 @@ Client::Client(Engine& engine, Options given) : engine(engine), options(std::mov
   if (!options.script.empty()) script.emplace(options.script);
   OpenScreen();
   WireModules(options);
+  // Before anything reaches the Java side, so that no answer of it is lost.
+  StartPlatform();
   LoadFirstScene();
 }
 

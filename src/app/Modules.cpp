@@ -5,6 +5,7 @@
 #include "core/Register.h"
 #include "environment/Register.h"
 #include "net/Register.h"
+#include "platform/Register.h"
 #include "scene/Register.h"
 #include "ui/framework/Register.h"
 #include "ui/game/Register.h"
@@ -16,6 +17,7 @@ void RegisterClient() {
   RegisterAssets();
   RegisterNet();
   RegisterUIFramework();
+  RegisterPlatform();
   RegisterScene();
   RegisterEnvironment();
   RegisterActors();

@@ -12,10 +12,15 @@
 #include "engine/graphics/Shader.h"
 #include "engine/ui/canvas/DrawState.h"
 #include "net/Register.h"
+#include "platform/android/ChannelAgent.h"
+#include "platform/android/DeviceTool.h"
 #include "scene/culling/CameraCullObjMgr.h"
 #include "scene/materials/MaterialMgr.h"
+#include "scene/ordering/EffectOrderGroup.h"
 #include "ui/framework/Register.h"
 #include "ui/framework/controls/Buttons.h"
+#include "ui/framework/richtext/RichTextFlow.h"
+#include "ui/game/sorting/OverrideOrderGroupMgr.h"
 
 namespace Halcyra {
 namespace {
@@ -46,6 +51,8 @@ void WireSteps(ClientSteps& steps) {
 
 /// Each manager's slots; `GameRoot` calls them in the order that the game's life requires.
 void WireManagers(GameManagers& managers) {
+  managers.overrideOrderGroupMgr = {.onGameStartup = [] { OverrideOrderGroupMgr::Instance().OnGameStartup(); },
+                                    .onGameStop = [] { OverrideOrderGroupMgr::Instance().OnGameStop(); }};
   managers.materialMgr = {.onGameStartup = [] { MaterialMgr::Instance().OnGameStartup(); },
                           .update = [] { MaterialMgr::Instance().Update(); },
                           .onGameStop = [] { MaterialMgr::Instance().OnGameStop(); }};
@@ -53,6 +60,18 @@ void WireManagers(GameManagers& managers) {
                                 .onGUI = &DownloadBufferMgr::OnGUI,
                                 .onGameStop = &DownloadBufferMgr::OnGameStop};
   managers.cameraCullObjMgr.onGameStop = [] { CameraCullObjMgr::Instance().OnGameStop(); };
+  managers.richTextGroup.onGameStop = &RichTextGroup::ClearPool;
+  managers.effectOrderGroup.onGameStop = &EffectOrderGroup::OnGameStop;
+  managers.gpuInstancingOrderGroup.onGameStop = &GPUInstancingOrderGroup::OnGameStop;
+}
+
+/// The channel's facts come from its SDK through the Java side. The encryption key stays unset: here the channel
+/// supplies none.
+void WireChannel(Channel& channel) {
+  channel.id = &ChannelAgent::GetChannelID;
+  channel.initUrl = &ChannelAgent::GetInitUrl;
+  channel.initData = &ChannelAgent::GetInitData;
+  channel.deviceId = &DeviceTool::GetDeviceID;
 }
 
 void WireDeveloperGate(DeveloperGate& gate, const Options& options) {
@@ -66,6 +85,7 @@ void WireModules(const Options& options) {
   WireSteps(ClientSteps::Instance());
   WireManagers(GameManagers::Instance());
   WireDeveloperGate(DeveloperGate::Instance(), options);
+  WireChannel(Channel::Instance());
 }
 
 }  // namespace Halcyra

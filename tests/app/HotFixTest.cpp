@@ -25,11 +25,12 @@ constexpr const char* Code = "fixed = (fixed or 0) + 1; answer = QueryData\n";
 
 class HotFixTest : public Testing::ClientTest {
  protected:
-  /// Packs a game that knows the key and asks the loopback server, and publishes the fix there.
-  void PackGame(const std::string& publicKeyHex) {
+  /// Packs a game that knows the key and, unless told not to, asks the loopback server at its 30th update. Tests
+  /// that hand answers over themselves keep it from asking, so that its own fetch does not race theirs.
+  void PackGame(const std::string& publicKeyHex, bool asks = true) {
     server.Route("/init-query.php", Answer());
     Pack({{"game.json", fmt::format(R"({{"version": "2.0", "hotfixQueryUrl": "{}", "hotfixPublicKey": "{}"}})",
-                                    server.Url("/init-query.php"), publicKeyHex)}});
+                                    asks ? server.Url("/init-query.php") : "", publicKeyHex)}});
   }
 
   std::string Answer() const {
@@ -112,7 +113,7 @@ TEST_F(HotFixTest, CodeThatItsSignatureDoesNotProveNeverRuns) {
       {"no key", "", Code, key.Sign(Code), "hotfixPublicKey"},
       {"a key that is no hex", "zz", Code, key.Sign(Code), "hotfixPublicKey"},
   };
-  PackGame(key.PublicKeyHex());
+  PackGame(key.PublicKeyHex(), false);
   Start();
   for (const auto& [why, publicKey, code, signature, error] : cases) {
     Settings::Set("hotfixPublicKey", publicKey);
@@ -132,7 +133,7 @@ TEST_F(HotFixTest, CodeThatItsSignatureDoesNotProveNeverRuns) {
 }
 
 TEST_F(HotFixTest, AnAnswerWithoutAFixFetchesNothing) {
-  PackGame(key.PublicKeyHex());
+  PackGame(key.PublicKeyHex(), false);
   Start();
   const char* answers[] = {
       R"({})",

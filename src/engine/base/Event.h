@@ -84,6 +84,8 @@ class Event : public EventBase {
   Listener Add(const Handler& handler) { return AddTarget(handler.GetTarget()); }
   /// Removes the last listener equal to the callback.
   bool Remove(const Handler& handler) { return RemoveTarget(handler.GetTarget().get()); }
+  /// Removes the listener that `ForEach` is visiting.
+  bool Remove(const typename Handler::Target& listener) { return RemoveTarget(&listener); }
   bool Contains(const Handler& handler) const { return HasTarget(handler.GetTarget().get()); }
 
   /// An exception leaves at once, and the later listeners do not run.

@@ -239,10 +239,10 @@ void GuiContext::DrawBackground(const Rect& rect, const GuiLook& look, Color out
   }
 }
 
-void GuiContext::DrawText(Vector2 topLeft, GuiText& text, const Rect& bounds) {
+void GuiContext::DrawText(Vector2 topLeft, GuiText& text, const std::optional<Rect>& bounds) {
   if (pass != GuiPass::Repaint) return;
   GuiPainter::Place place = PlaceOf({ToScreen({topLeft, {}}).Position(), {scale.x / scale.y, 1}});
-  place.clip = place.clip.Intersection(ToScreen(bounds));
+  if (bounds) place.clip = place.clip.Intersection(ToScreen(*bounds));
   painter.AddText(place, text, tint);
 }
 
@@ -269,7 +269,8 @@ void GuiContext::Draw(const Rect& rect, const GuiContent& content, const GuiStyl
     GuiText& text = LayOut(content.text, style, inner.width, look.textColor);
     // Lines are aligned within the layout's width, which is 0 when they do not wrap.
     const Vector2 size(text.settings.extents.x, text.Size().y);
-    DrawText(Aligned(inner, size, style.alignment), text, rect);
+    const bool clips = style.clipping == TextClipping::Clip;
+    DrawText(Aligned(inner, size, style.alignment), text, clips ? std::optional(rect) : std::nullopt);
   }
 }
 

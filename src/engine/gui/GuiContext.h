@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,8 @@ class GuiContext : public Singleton<GuiContext> {
   GuiText& LayOut(std::string_view text, const GuiStyle& style, float width, Color color = Color::White);
   void Fill(const Rect& rect, Color color, Ref<Texture> texture = {});
   void DrawBackground(const Rect& rect, const GuiLook& look, Color outline);
-  void DrawText(Vector2 topLeft, GuiText& text, const Rect& bounds);
+  /// Without bounds the text keeps only to the enclosing area.
+  void DrawText(Vector2 topLeft, GuiText& text, const std::optional<Rect>& bounds);
   void Draw(const Rect& rect, const GuiContent& content, const GuiStyle& style, Activity activity, bool on = false);
 
   GuiPass pass = GuiPass::Layout;

@@ -36,6 +36,9 @@ struct GuiLook {
   Ref<Texture> background;  ///< Stretched over the control, in place of the fill and the outline.
 };
 
+/// Whether a control's text may show beyond its rectangle.
+enum class TextClipping { Clip, Overflow };
+
 /// The look and the measures of a control. Copy one of the skin's and change it.
 struct GuiStyle {
   GuiLook normal;
@@ -56,7 +59,8 @@ struct GuiStyle {
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool wordWrap = false;
   bool richText = true;
-  bool checkBox = false;  ///< The background is a small box in the left padding.
+  TextClipping clipping = TextClipping::Clip;  ///< Overflow still keeps to the enclosing area or window.
+  bool checkBox = false;                       ///< The background is a small box in the left padding.
 };
 
 /// The styles that controls use unless they are given another.

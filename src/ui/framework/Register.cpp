@@ -2,9 +2,12 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "lua/LuaState.h"
+#include "ui/framework/accordion/Accordion.h"
 #include "ui/framework/binds/BoolBinds.h"
 #include "ui/framework/binds/ImageBinds.h"
 #include "ui/framework/binds/ValueBinds.h"
+#include "ui/framework/charts/CircleImage.h"
+#include "ui/framework/charts/RadarChart.h"
 #include "ui/framework/controls/Buttons.h"
 #include "ui/framework/controls/EventTriggerListener.h"
 #include "ui/framework/controls/ToggleFollowers.h"
@@ -19,6 +22,12 @@
 #include "ui/framework/events/WidgetEventBinds.h"
 #include "ui/framework/images/LoadRawImageURL.h"
 #include "ui/framework/images/UIFollowTarget.h"
+#include "ui/framework/layout/FlowLayout.h"
+#include "ui/framework/layout/RadialLayoutGroup.h"
+#include "ui/framework/passthrough/PassEvent.h"
+#include "ui/framework/passthrough/UIBlock.h"
+#include "ui/framework/richtext/RichTextFlow.h"
+#include "ui/framework/toggles/ToggleClickHandler.h"
 #include "ui/framework/variables/UIVariableBind.h"
 #include "ui/framework/views/GridView.h"
 #include "ui/framework/views/LinearView.h"
@@ -94,6 +103,7 @@ void RegisterUIFramework() {
   RegisterType<ToggleInteractable>();
   RegisterType<ToggleSprite>();
   RegisterType<UIToggleSprite>();
+  RegisterType<ToggleClickHandler>();
 
   RegisterType<LoadRawImageURL>();
   RegisterType<UIFollowTarget>();
@@ -108,6 +118,32 @@ void RegisterUIFramework() {
   RegisterType<UIGrayscale>();
   RegisterType<UIInnerBevel>();
   RegisterType<UIOverlayTexture>();
+
+  RegisterType<FlowLayout>();
+  RegisterEnum<FlowLayout::RowAnchor>({{"Upper", FlowLayout::RowAnchor::Upper},
+                                       {"Middle", FlowLayout::RowAnchor::Middle},
+                                       {"Lower", FlowLayout::RowAnchor::Lower}});
+  RegisterType<FlowLayoutGroup>();
+  RegisterType<RadialLayoutGroup>();
+  RegisterType<RichTextFlow>();
+  RegisterType<RichTextGroup>();
+
+  RegisterType<PassEvent>();
+  RegisterType<PassPointerClickEvent>();
+  RegisterType<PassPointerDownEvent>();
+  RegisterType<PassPointerUpEvent>();
+  RegisterType<UIBlock>();
+  RegisterType<UIBlockPolygon>();
+
+  RegisterType<CircleImage>();
+  RegisterType<CircleRawImage>();
+  RegisterType<RadarChart>();
+  RegisterType<RadarChartLine>();
+  RegisterType<RadarChartPolygon>();
+  RegisterEnum<Accordion::Transition>(
+      {{"Instant", Accordion::Transition::Instant}, {"Tween", Accordion::Transition::Tween}});
+  RegisterType<Accordion>();
+  RegisterType<AccordionElement>();
 
   RegisterType<CellData>();
   RegisterType<ListView>();

@@ -1,10 +1,35 @@
 #include "ui/game/Register.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "ui/game/adapters/MeshSprite.h"
+#include "ui/game/adapters/ResolutionAdapters.h"
+#include "ui/game/effects/UIClipModifier.h"
+#include "ui/game/effects/UIEffect.h"
+#include "ui/game/effects/UIGrey.h"
 #include "ui/game/emoji/EmojiText.h"
 #include "ui/game/emoji/EmojiTextGradient.h"
 #include "ui/game/emoji/EmojiTextShadow.h"
 #include "ui/game/emoji/EmojiTextUtil.h"
+#include "ui/game/hud/GuideMask.h"
+#include "ui/game/hud/UIAttachName.h"
+#include "ui/game/hud/UIFollowDistance.h"
+#include "ui/game/hud/UIJoystick.h"
+#include "ui/game/hud/UIMouseClick.h"
+#include "ui/game/interaction/ButtonClickScale.h"
+#include "ui/game/interaction/DropdownEx.h"
+#include "ui/game/interaction/PressActivator.h"
+#include "ui/game/interaction/TextInputLimitChar.h"
+#include "ui/game/interaction/UIDrag.h"
+#include "ui/game/models/UI3DModel.h"
+#include "ui/game/models/UI3DShadow.h"
+#include "ui/game/passthrough/PenetratEvent.h"
+#include "ui/game/prefabs/UIPrefabLoader.h"
+#include "ui/game/richtext/RichTextGroup2.h"
+#include "ui/game/sorting/OverrideOrderGroupMgr.h"
+#include "ui/game/sorting/UIOverrideOrder.h"
+#include "ui/game/tweens/FloatTween.h"
+#include "ui/game/tweens/ShrinkButton.h"
+#include "ui/game/tweens/UITweener.h"
 
 namespace Halcyra {
 
@@ -22,6 +47,56 @@ void RegisterUIGame() {
   RegisterType<EmojiTextSpace::EmojiText>();
   RegisterType<EmojiTextSpace::EmojiTextGradient>();
   RegisterType<EmojiTextSpace::EmojiTextShadow>();
+  RegisterType<OverrideOrderGroupMgr>();
+  RegisterType<UIOverrideOrder>();
+  RegisterType<UIEffect>();
+  RegisterType<UIGrey>();
+  RegisterType<UIClipModifier>();
+  RegisterType<UI3DModel>();
+  RegisterType<UI3DShadow>();
+
+  RegisterType<FlowLayoutGroup2>();
+  RegisterType<RichTextGroup2>();
+  RegisterType<PenetratEvent>();
+
+  RegisterType<UIDrag>();
+  RegisterType<PressActivator>();
+  RegisterType<ShrinkTransList>();
+  RegisterType<ShrinkButton>();
+  RegisterType<DropdownEx>();
+  RegisterType<ButtonClickScale>();
+  RegisterType<TextInputLimitChar>();
+  RegisterEnum<UITweenerItem::MoveTypeEnum>({{"LeftToRight", UITweenerItem::MoveTypeEnum::LeftToRight},
+                                             {"RightToLeft", UITweenerItem::MoveTypeEnum::RightToLeft},
+                                             {"TopToDown", UITweenerItem::MoveTypeEnum::TopToDown},
+                                             {"DownToTop", UITweenerItem::MoveTypeEnum::DownToTop}});
+  RegisterType<UITweenerItem>();
+  RegisterType<UITweener>();
+  RegisterType<DelaySetDisactive>();
+  RegisterType<FloatTween>();
+
+  RegisterType<ResolutionAdapter>();
+  RegisterType<ResolutionImageAdapter>();
+  RegisterType<ResolutionChangeSize>();
+  RegisterType<MeshSprite>();
+  RegisterType<UIPrefabLoader>();
+  RegisterType<UIPrefabLoaderAsync>();
+  RegisterType<UIPrefabLoaderSync>();
+  RegisterType<UIPrefabPanel>();
+  RegisterType<NodePrefabElement>();
+  RegisterType<NodePrefabList>();
+  RegisterType<UIDependItem>();
+  RegisterType<UIBundleDependChecker>();
+
+  RegisterEnum<JoystickMode>({{"Fixed", JoystickMode::Fixed},
+                              {"Dynamic", JoystickMode::Dynamic},
+                              {"LocalDynamic", JoystickMode::LocalDynamic}});
+  RegisterType<UIJoystick>();
+  RegisterType<UIFollowDistanceAnimationCurve>();
+  RegisterType<UIFollowDistance>();
+  RegisterType<UIAttachName>();
+  RegisterType<UIMouseClick>();
+  RegisterType<GuideMask>();
 }
 
 }  // namespace Halcyra

@@ -88,6 +88,31 @@ TEST_F(GuiTest, RowsShareTheirRoomAndLongTextWraps) {
   EXPECT_EQ(rects[3], Rect::MinMax(0, rects[2].YMax(), 300, 200));
 }
 
+TEST_F(GuiTest, AClippedLabelShowsOnlyWithinItsRectangleAndAnOverflowingOneAllOfIt) {
+  GuiStyle overflowing = GuiSkin::Current().label;
+  overflowing.fontSize = 40;
+  overflowing.padding = {};
+  overflowing.normal.textColor = Color::Red;
+  overflowing.clipping = TextClipping::Overflow;
+  GuiStyle clipped = overflowing;
+  clipped.clipping = TextClipping::Clip;
+  Show([&] {
+    Gui::Label({0, 0, 100, 4}, "国", clipped);
+    Gui::Label({300, 0, 100, 4}, "国", overflowing);
+  });
+  const Vell::Bitmap screen = Testing::ScreenPixels();
+  int clippedBelow = 0;
+  int overflowBelow = 0;
+  for (int y = 5; y < 60; ++y) {
+    for (int x = 0; x < 100; ++x) {
+      clippedBelow += Pixel(x, y).r > 0.5F;
+      overflowBelow += Pixel(300 + x, y).r > 0.5F;
+    }
+  }
+  EXPECT_EQ(clippedBelow, 0);
+  EXPECT_GT(overflowBelow, 100);
+}
+
 TEST_F(GuiTest, StylesScaleTintAndRichTextReachThePixels) {
   const GuiStyle style{.normal = {.background = Testing::SolidTexture(Color::White)}, .hover = GuiLook{Color::Cyan}};
   Show([&] {

@@ -4,6 +4,7 @@ local View = require "game.view"
 local bag = require "game.bag"
 local heroControl = require "game.hero"
 local monsters = require "game.monsters"
+local plates = require "game.plates"
 local scenery = require "game.scenery"
 
 local assets = Qelua.Type("Halcyra.AssetManager")
@@ -74,11 +75,46 @@ function courtyard.Enter(welcome)
   scenery.Follow(courtyard.hero)
   monsters.Enter()
   Wait.Run(courtyard.Lap, courtyard.hero)
+
+  -- The hero's plate comes last, so that it draws over the wisps'.
+  for _, wisp in ipairs(monsters.wisps) do plates.Attach(hud, wisp.object, "游魂 Wisp", 1.7) end
+  plates.Attach(hud, courtyard.hero, welcome.name, 2.05)
+
+  -- The first touch of the stick ends the hero's round and gives him to the player.
+  courtyard.stick = hud:Find("Stick", UIJoystick)
+  courtyard.stick:AddIsTouchedListener(function(touched)
+    if touched and not courtyard.controlled then Wait.Run(courtyard.TakeHero) end
+  end)
+  courtyard.GuideToStick(hud)
 end
 
---- Ends the hero's round and gives him to the player's keys and taps (lua/game/hero.lua).
+--- On the first entry ever, a spotlight closes on the stick and a hint says what it is for; the first touch of the
+--- stick, or eight seconds, puts it away.
+function courtyard.GuideToStick(hud)
+  if Vell.Preferences.GetInt("sample.guided", 0) == 1 then return end
+  Vell.Preferences.SetInt("sample.guided", 1)
+  local guide = hud:Find("Guide")
+  guide:SetActive(true)
+  local spotlight = guide:GetComponent(GuideMask)
+  spotlight.cam = Vell.Camera.Main   -- the HUD's canvas is an overlay: the camera only has to be there
+  spotlight:DoChangeEffect()
+  courtyard.guide = spotlight
+  local function PutAway()
+    if not Qelua.IsNull(guide) then guide:SetActive(false) end
+    courtyard.guide = nil
+  end
+  courtyard.stick:AddIsTouchedListener(function(touched) if touched then PutAway() end end)
+  Wait.Run(function()
+    Wait.Seconds(8)
+    PutAway()
+  end)
+end
+
+--- Ends the hero's round and gives him to the player's keys, taps and stick (lua/game/hero.lua).
 function courtyard.TakeHero()
+  if courtyard.controlled then return heroControl end
   courtyard.controlled = true
+  heroControl.UseStick(courtyard.stick)
   heroControl.Control(courtyard.hero)
   return heroControl
 end

@@ -1,4 +1,5 @@
--- The hero under the player's hand: walking by the arrow keys or W, A, S, D (along the camera's view), walking to a
+-- The hero under the player's hand: walking by the arrow keys, W, A, S, D or the HUD's stick (along the camera's
+-- view), walking to a
 -- tapped point of the ground along a route that the walk grid finds, footprints as he goes, the light-body leap, and
 -- riding the cloud, and the sword's stroke at a wisp. `hero.Control(object)` takes him over; the rest works on the
 -- hero it controls.
@@ -13,6 +14,7 @@ local RideSpeed = 7
 local TurnSpeed = 10     -- share of a turn a second
 local Stride = 0.62      -- units between two footprints
 local GridCells = 128    -- on each side of the walk grid, which scenery.lua loads
+local StickDeadZone = 14 -- how far the stick's knob must lean, in the units of ui/hud.prefab's "Stick"
 
 local Keys = {
   {Vell.KeyCode.W, 0, 1}, {Vell.KeyCode.UpArrow, 0, 1}, {Vell.KeyCode.S, 0, -1}, {Vell.KeyCode.DownArrow, 0, -1},
@@ -77,11 +79,24 @@ local function Arrived(code)
   hero.mover:RotateTo(corner, TurnSpeed)
 end
 
---- Where the keys held point, on the ground and seen from the camera, or nil.
-local function KeyDirection()
+--- Steers the hero by an on-screen stick (a UIJoystick): while a finger holds it, he runs the way its knob leans.
+function hero.UseStick(stick)
+  local function Lean(x, y) hero.lean = {x = x, y = y} end
+  stick:AddDragBeginListener(Lean)
+  stick:AddDragUpdateListener(Lean)
+  stick:AddDragEndListener(function() hero.lean = nil end)
+end
+
+--- Where the keys held, or else the stick, point, on the ground and seen from the camera, or nil.
+local function Steering()
   local x, z = 0, 0
   for _, key in ipairs(Keys) do
     if Vell.Input.IsKeyHeld(key[1]) then x, z = x + key[2], z + key[3] end
+  end
+  -- A knob that leans less than a fifth of the stick's radius out leaves him standing.
+  local lean = hero.lean
+  if x == 0 and z == 0 and lean and lean.x * lean.x + lean.y * lean.y > StickDeadZone * StickDeadZone then
+    x, z = lean.x, lean.y
   end
   if x == 0 and z == 0 then return nil end
   local camera = Vell.Camera.Main.Transform
@@ -117,7 +132,7 @@ local function Update()
   local object = hero.object
   if Qelua.IsNull(object) then return end
   local transform = object.Transform
-  local dx, dz = KeyDirection()
+  local dx, dz = Steering()
   if dx then
     hero.route = nil
     local at = transform.Position

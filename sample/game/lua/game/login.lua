@@ -1,6 +1,8 @@
--- The login panel (ui/login.prefab): the player names a hero, and the server welcomes that hero over the link.
+-- The login panel (ui/login.prefab): the player names a hero, logs in with the channel, and the server welcomes that
+-- hero over the link.
 local View = require "game.view"
 local link = require "game.link"
+local channel = require "game.channel"
 
 local assets = Qelua.Type("Halcyra.AssetManager")
 local login = {}
@@ -38,9 +40,11 @@ function login.Run(view, address)
       view:Set("busy", true)
       view:Set("status", "正在连接服务器 · Connecting to " .. tostring(address))
       local answer, reason
-      local opened, why = link.Open(address)
+      local account, refused = channel.Login(name)
+      local opened, why = false, refused
+      if account then opened, why = link.Open(address) end
       if opened then
-        answer, reason = link.Ask({ op = "login", name = name })
+        answer, reason = link.Ask({ op = "login", name = name, account = account.uid })
       else
         reason = why
       end

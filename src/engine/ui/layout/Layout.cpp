@@ -91,6 +91,10 @@ void Layout::RebuildNow(RectTransform& rect) {
   rect.layoutQueued = wasQueued;
 }
 
+void Layout::MeasureNow(RectTransform& rect) {
+  for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) Measure(rect, axis);
+}
+
 bool Layout::RebuildDirty() {
   auto& [waiting, running] = Singleton<Queue>::Instance();
   if (waiting.empty() || !running.empty()) return false;
@@ -122,6 +126,7 @@ float Layout::FlexibleSize(const RectTransform& rect, Axis axis) {
 void Layout::Describe(TypeBuilder<Layout>& type) {
   type.Static("MarkDirty", &Layout::MarkDirty)
       .Static("RebuildNow", &Layout::RebuildNow)
+      .Static("MeasureNow", &Layout::MeasureNow)
       .Static("MinSize", &Layout::MinSize)
       .Static("PreferredSize", &Layout::PreferredSize)
       .Static("FlexibleSize", &Layout::FlexibleSize);

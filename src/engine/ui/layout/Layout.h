@@ -14,6 +14,9 @@ class Layout {
   static void MarkDirty(RectTransform& rect);
   /// Lays out the rectangle and what it controls at once.
   static void RebuildNow(RectTransform& rect);
+  /// Has the rectangle and what it controls work out their sizes at once, without placing anything; what the sizes
+  /// are asked for next answers from the present settings.
+  static void MeasureNow(RectTransform& rect);
   /// Rebuilds all that is marked; false when nothing was.
   static bool RebuildDirty();
 

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Halcyra {
+
+/// The desktop's stand-in for the Java side: registers the classes that the bridges call, unless a test or a port
+/// registered its own under the same names first. The channel agent answers its listener on a thread of its own:
+/// "initialize" with success, "login" with a record of the player's id and a fresh token, "logout", "reserve" and
+/// "pay" in kind. The channel id, agent id, initial address and data are the settings `channelId` ("desktop"),
+/// `channelAgentId`, `channelInitUrl` and `channelInitData`; the device id is the desktop's own.
+void InstallDesktopJavaHost();
+
+}  // namespace Halcyra

@@ -1,0 +1,21 @@
+#include "ui/framework/toggles/ToggleClickHandler.h"
+
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Halcyra {
+
+using namespace Vell;
+using namespace Vell::UI;
+
+void ToggleClickHandler::OnPointerClick(PointerEventData& event) {
+  if (!PointerClickEvent.IsEmpty()) PointerClickEvent.Invoke(event);
+}
+
+void ToggleClickHandler::Describe(TypeBuilder<ToggleClickHandler>& type) {
+  type.Property("PointerClickEvent", &ToggleClickHandler::PointerClickEvent)
+      .Method("OnPointerClick", &ToggleClickHandler::OnPointerClick)
+      .Method("AddClickListener", &ToggleClickHandler::AddClickListener)
+      .Method("RemoveAllListeners", &ToggleClickHandler::RemoveAllListeners);
+}
+
+}  // namespace Halcyra
