@@ -101,11 +101,11 @@ local function Visit(name)
   file:close()
 end
 
--- The chat box: a line through the server with an emoji, the keeper's link, and hostile markup (tour-chat.lua).
-Visit("tour-chat.lua")
-
 -- The hero under the player's hand: keys, taps, the leap onto the roof and the cloud (tour-hero.lua).
 Visit("tour-hero.lua")
+
+-- The chat box: a line through the server with an emoji, the keeper's link, and hostile markup (tour-chat.lua).
+Visit("tour-chat.lua")
 
 -- The bag: ten thousand things, of which the grid makes only the cells in view.
 Click(courtyard.hud:Find("Bag"))

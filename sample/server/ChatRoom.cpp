@@ -20,8 +20,8 @@ bool IsBlank(uint32_t code) { return code == ' ' || code == 0xA0 || code == 0x30
 /// What the keeper says to a hero who joins: emoji, and a link to the pavilion (button 1).
 std::vector<std::string> Greeting(const std::string& name) {
   return {
-      "[smile] 欢迎, " + name + "! 今日云台天朗气清 [heart]",
-      "[wow] 登高望远 · Go up to <button><1><color=#8fe0ff><line>凉亭 the pavilion</line></color></button>",
+      "[smile] 欢迎, " + name + "! 天朗气清 [heart]",
+      "[wow] 登高望远: <button><1><color=#8fe0ff><line>凉亭 the pavilion</line></color></button>",
   };
 }
 

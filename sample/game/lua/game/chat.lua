@@ -7,13 +7,13 @@ local link = require "game.link"
 
 local assets = Qelua.Type("Halcyra.AssetManager")
 local chat = {
-  lines = {},   -- the lines shown, oldest first: {from, text, object, says (the EmojiText)}
+  lines = {},    -- the lines kept, oldest first: {from, text, object, says (its EmojiText), name (its rectangle)}
   followed = {}, -- every link followed: {index, x, y}, the click's screen position
 }
 
 local KeptLines = 12 -- older lines are let go; the box shows as many of the newest as fit
-local Gap = 6        -- units between two lines
-local NameHeight = 20
+local Gap = 4        -- units between two lines
+local NameGap = 6    -- units between a name and what was said
 
 -- What a click on a link does, by its button index. Markup comes from other players, so a link only ever picks one
 -- of these: nothing in a line can run code or open an address.
@@ -27,15 +27,18 @@ local function Load(bundle, name, class)
   return assert(load:GetObject(), load.Error)
 end
 
---- Puts the newest line at the bottom and each older one above it.
+--- Puts the newest line at the bottom and each older one above it, and hides those that no longer fit whole.
 local function Stack()
+  local room = chat.view:Find("Lines"):GetComponent(Vell.UI.RectTransform).Rect.height
   local y = 0
   for i = #chat.lines, 1, -1 do
     local line = chat.lines[i]
     local height = line.says:GetRectSize().y
     line.object:GetComponent(Vell.UI.RectTransform).AnchoredPosition = Vell.Vector2.New(0, y)
     line.name.AnchoredPosition = Vell.Vector2.New(0, height)
-    y = y + height + (line.from ~= "" and NameHeight or 0) + Gap
+    -- The newest line shows even when it is taller than the box: the box clips it.
+    line.object:SetActive(i == #chat.lines or y + height <= room)
+    y = y + height + Gap
   end
 end
 
@@ -51,10 +54,15 @@ function chat.Show(from, text)
   local view = chat.view
   local object = Vell.Object.Instantiate(view:Find("Line"), view:Find("Lines").Transform, false)
   object:SetActive(true)
+  -- The name, then what was said beside it, wrapping in the width that is left.
   local name = object.Transform:Find("From").GameObject
-  name:GetComponent(Vell.UI.Text).Text = from
+  local label = name:GetComponent(Vell.UI.Text)
+  label.Text = from
   name:SetActive(from ~= "")
+  local indent = from ~= "" and math.ceil(label.PreferredWidth) + NameGap or 0
   local says = object.Transform:Find("Says").GameObject:GetComponent(EmojiTextSpace.EmojiText)
+  says:GetComponent(Vell.UI.RectTransform).AnchoredPosition = Vell.Vector2.New(indent, 0)
+  says.workingRowWidth = says.workingRowWidth - indent
   says.text = text
   for index in pairs(chat.links) do
     says:AddClickListener(function(x, y) chat.Follow(index, x, y) end, index)
