@@ -107,6 +107,44 @@ Visit("tour-hero.lua")
 -- The chat box: a line through the server with an emoji, the keeper's link, and hostile markup (tour-chat.lua).
 Visit("tour-chat.lua")
 
+-- The skill button and the portrait, on the UI camera's canvas: the sparks sort between the ring and the sword, the
+-- portrait's model shows inside its frame and nowhere below it, and a press strikes at the last wisp.
+local skill = Sample.skill
+local uiCamera = skill.panel.object:GetComponent(Vell.UI.Canvas).WorldCamera
+local function OnScreen(object)
+  local corners = object:GetComponent(Vell.UI.RectTransform):WorldCorners()
+  local low, high = uiCamera:WorldToScreenPoint(corners[1]), uiCamera:WorldToScreenPoint(corners[3])
+  return low, high
+end
+local probe = Vell.Texture2D.New(1, 1)
+local function PixelAt(x, y)
+  Wait.EndOfFrame()
+  probe:ReadPixels(Vell.Rect.New(math.floor(x), math.floor(y), 1, 1), 0, 0)
+  return probe:GetPixel(0, 0)
+end
+local button = skill.panel:Find("Button")
+local base = skill.panel.object:GetComponent(Vell.UI.Canvas).SortingOrder
+local sparks = skill.panel:Find("Sparks", Vell.Renderer).SortingOrder
+local icon = button.Transform:Find("Icon").GameObject:GetComponent(Vell.UI.Canvas).SortingOrder
+assert(base < sparks and sparks < icon,
+       string.format("the sparks sort at %d, not between %d and %d", sparks, base, icon))
+local low, high = OnScreen(skill.panel.object.Transform:Find("Portrait").GameObject)
+local middle = (low.x + high.x) / 2
+local face, below = PixelAt(middle, low.y + (high.y - low.y) * 0.55), PixelAt(middle, low.y - 12)
+skill.portrait:SetActive(false)
+local empty, belowEmpty = PixelAt(middle, low.y + (high.y - low.y) * 0.55), PixelAt(middle, low.y - 12)
+skill.portrait:SetActive(true)
+local function Apart(a, b) return math.abs(a.r - b.r) + math.abs(a.g - b.g) + math.abs(a.b - b.b) end
+assert(Apart(face, empty) > 0.15, "the portrait shows no model")
+assert(Apart(below, belowEmpty) < 0.02, "the portrait's model spills out below its frame")
+local control = courtyard.TakeHero()
+local hits = control.hits or 0
+local pressLow, pressHigh = OnScreen(button)
+Input.Click(Vell.Vector2.New((pressLow.x + pressHigh.x) / 2, (pressLow.y + pressHigh.y) / 2))
+Await("the skill button's stroke to land", function() return (control.hits or 0) > hits end, 5)
+Wait.Seconds(0.3)
+Shoot("skill")
+
 -- The bag: ten thousand things, of which the grid makes only the cells in view.
 Click(courtyard.hud:Find("Bag"))
 Await("the bag", function() return Sample.bag end)
@@ -138,6 +176,11 @@ assert(#grid.ActiveCells < 60, "scrolling made cells beyond those in view")
 
 Click(bag:Find("Close"))
 Await("the bag to close", function() return Sample.bag == nil end, 2)
+
+-- The hero's looks: the dash's after-images, and the bag's change of costume (tour-looks.lua).
+local looks = assert(io.open(here .. "tour-looks.lua"))
+assert(loadstring(looks:read("*a"), "@" .. here .. "tour-looks.lua"))()(Shoot, Await, Click)
+looks:close()
 
 -- The follow camera: a drag with the right mouse button orbits it round the hero, and the wheel zooms it.
 local scenery = Sample.scenery

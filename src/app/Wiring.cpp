@@ -8,12 +8,15 @@
 #include "core/startup/DeveloperGate.h"
 #include "core/startup/GameManagers.h"
 #include "core/startup/GameRoot.h"
+#include "engine/application/Application.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
 #include "engine/ui/canvas/DrawState.h"
 #include "net/Register.h"
 #include "platform/android/ChannelAgent.h"
 #include "platform/android/DeviceTool.h"
+#include "platform/pc/PCPlatform.h"
+#include "scene/camera/CameraDepthMgr.h"
 #include "scene/culling/CameraCullObjMgr.h"
 #include "scene/materials/MaterialMgr.h"
 #include "scene/ordering/EffectOrderGroup.h"
@@ -25,10 +28,23 @@
 namespace Halcyra {
 namespace {
 
+bool IsPCEdition() { return Vell::Application::Info().edition == Vell::Edition::Windows; }
+
 /// Within a step, listeners run in the order in which they are added; the comment above each step gives that order.
 void WireSteps(ClientSteps& steps) {
   // starting: the schedulers. The package version check follows in GameRoot.
   steps.starting.Add([] { Scheduler::Instance(); });
+  // The PC edition's channel, before the scripts read its code or its launch records; it ends with the application.
+  steps.starting.Add([] {
+    if (!IsPCEdition() || PCPlatform::Instance().IsChannelInitialised()) return;
+    PCPlatform::Instance().InitPCChannel();
+    Vell::Application::Quitting().Add([] { PCPlatform::Instance().GameExit(); });
+  });
+
+  // update: the PC channel's per-frame work.
+  steps.update.Add([] {
+    if (IsPCEdition()) PCPlatform::Instance().Update();
+  });
 
   // enteringGame: the default UI material's shader, then the UI sorting manager.
   steps.enteringGame.Add([] { Vell::UI::DefaultMaterial()->SetShader(Vell::Shader::Find("UI/UIZTestOff")); });
@@ -63,6 +79,7 @@ void WireManagers(GameManagers& managers) {
   managers.richTextGroup.onGameStop = &RichTextGroup::ClearPool;
   managers.effectOrderGroup.onGameStop = &EffectOrderGroup::OnGameStop;
   managers.gpuInstancingOrderGroup.onGameStop = &GPUInstancingOrderGroup::OnGameStop;
+  managers.cameraDepthMgr.onGameStop = [] { CameraDepthMgr::Instance().OnGameStop(); };
 }
 
 /// The channel's facts come from its SDK through the Java side. The encryption key stays unset: here the channel
@@ -72,6 +89,11 @@ void WireChannel(Channel& channel) {
   channel.initUrl = &ChannelAgent::GetInitUrl;
   channel.initData = &ChannelAgent::GetInitData;
   channel.deviceId = &DeviceTool::GetDeviceID;
+  channel.pcChannelId = [] { return PCPlatform::Instance().GetPCChannelID(); };
+  channel.reqOrvoPay = &PCPlatform::ReqOrvoPay;
+  channel.reqWmqPay = &PCPlatform::ReqWmqPay;
+  channel.reqOmrithPay = &PCPlatform::ReqOmrithPay;
+  channel.onLogin = [] { PCPlatform::Instance().OnLogin(); };
 }
 
 void WireDeveloperGate(DeveloperGate& gate, const Options& options) {

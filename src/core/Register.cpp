@@ -10,8 +10,10 @@
 #include "core/extensions/GameObjectExtensions.h"
 #include "core/extensions/RectTransformExtensions.h"
 #include "core/extensions/TransformExtensions.h"
+#include "core/facade/ApplicationBrightness.h"
 #include "core/facade/Digests.h"
 #include "core/facade/UtilVx.h"
+#include "core/facade/WebCalls.h"
 #include "core/layers/GameLayers.h"
 #include "core/localisation/I18N.h"
 #include "core/localisation/Translatable.h"
@@ -40,7 +42,9 @@ void RegisterCore() {
   RectTransformExtensions::Register();
   TransformExtensions::Register();
   QeluaReRegister::Register();
+  WebRequestExteions::Register();
 
+  RegisterType<ApplicationBrightness>();
   RegisterType<EncryptMgr>();
   RegisterType<EventDispatcher>();
   RegisterType<FollowConstraint>();

@@ -9,9 +9,20 @@
 #include "platform/android/SdkScheduler.h"
 #include "platform/host/DesktopJavaHost.h"
 #include "platform/host/JavaBridge.h"
+#include "platform/lobbies/ArgumentLobbies.h"
+#include "platform/lobbies/LogMgr.h"
+#include "platform/lobbies/MsgVesskHandler.h"
+#include "platform/lobbies/OrvoSDK.h"
+#include "platform/lobbies/SelvikSDK.h"
+#include "platform/lobbies/SocketMsg.h"
+#include "platform/lobbies/ToveskSDK.h"
+#include "platform/lobbies/VantorSDK.h"
 #include "platform/monitors/KyrnAndroidHardwareTrackManager.h"
 #include "platform/monitors/KyrnCoreUtils.h"
 #include "platform/monitors/RuntimeInfo.h"
+#include "platform/pc/PCPlatform.h"
+#include "platform/pc/Win32APIUtil.h"
+#include "platform/pipe/NamedPipeClient.h"
 
 namespace Halcyra {
 
@@ -27,6 +38,41 @@ void RegisterPlatform() {
   RegisterType<KyrnHardwareTrackManager>();
   RegisterType<KyrnAndroidHardwareTrackManager>();
   RegisterType<KyrnCoreUtils>();
+  RegisterType<COPYDATASTRUCT>();
+  RegisterType<FCDATASTRUCT>();
+  RegisterType<RECT>();
+  RegisterType<Win32APIUtil>();
+  RegisterType<PCPlatform>();
+  RegisterType<NamedPipeClient>();
+  RegisterType<OrvoSDK>();
+  RegisterType<OrvoWmqSDK>();
+  RegisterType<SelvikSDKHelper>();
+  RegisterType<SelvikSDK>();
+  RegisterType<ToveskSDK>();
+  RegisterType<Tovesk2SDK>();
+  RegisterType<VantorSDK>();
+  RegisterType<SocketMsg>();
+  RegisterType<MsgVesskHandler>();
+  RegisterType<PCQe38>();
+  RegisterType<PCWpz>();
+  RegisterType<PCWbx>();
+  RegisterType<PCW58>();
+  RegisterType<PCWje>();
+  RegisterType<LogMgr>();
+  // The lobbies' integrations, by the names through which the PC channel reaches them.
+  OrvoSDK::Instacne();
+  OrvoWmqSDK::Instacne();
+  SelvikSDK::Instance();
+  ToveskSDK::Instance();
+  Tovesk2SDK::Instance();
+  VantorSDK::Instance();
+  SocketMsg::Instance();
+  MsgVesskHandler::Instance();
+  PCQe38::Instance();
+  PCWpz::Instance();
+  PCWbx::Instance();
+  PCW58::Instance();
+  PCWje::Instance();
 }
 
 void StartPlatform() {

@@ -2,8 +2,13 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "scene/attach/GameObjectAttach.h"
+#include "scene/camera/Billboard.h"
+#include "scene/camera/CameraCullingDistance.h"
 #include "scene/camera/CameraFadeInAndOut.h"
 #include "scene/camera/CameraFollow.h"
+#include "scene/camera/CameraFollow2.h"
+#include "scene/camera/DepthCamera.h"
+#include "scene/camera/MinimapCamera.h"
 #include "scene/culling/AnimatorCull.h"
 #include "scene/culling/CameraCullObj.h"
 #include "scene/cutscenes/AttachTransform.h"
@@ -133,6 +138,12 @@ void RegisterScene() {
   RegisterType<CameraCullObj>();
   RegisterType<AnimatorCull>();
   RegisterType<CameraFollow>();
+  RegisterType<CameraFollow2>();
+  RegisterType<CameraCullingDistance>();
+  RegisterType<DepthCamera>();
+  RegisterType<MinimapCamera>();
+  RegisterType<Billboard>();
+  RegisterEnum<Billboard::Axis>({{"up", Billboard::Axis::up}, {"billboard", Billboard::Axis::billboard}});
 
   RegisterType<UI3DDisplayRecord>();
   RegisterType<UI3DDisplayCamera>();

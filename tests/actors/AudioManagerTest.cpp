@@ -152,8 +152,10 @@ TEST_F(AudioTest, ScriptsPlayItemsThroughTheManagerOrTheirOwnPool) {
   )");
   EXPECT_TRUE(Eval<bool>("played.IsPlaying and not refused.IsPlaying and refused == AudioDummyController.Default"));
   EXPECT_EQ(Eval<std::string>("tostring(played)"), "");
-  Run("played:Stop()");
+  EXPECT_TRUE(Eval<bool>("UtilVx.AudioPlayerIsPlaying(played) and not UtilVx.AudioPlayerIsPlaying(nil)"));
+  Run("UtilVx.StopAudioPlayer(played)  UtilVx.StopAudioPlayer(nil)");
   Step();
+  EXPECT_FALSE(Eval<bool>("UtilVx.AudioPlayerIsPlaying(played)"));
   Run(R"(
     own = item:Play(pool)
     own:Play()

@@ -63,6 +63,21 @@ TEST_F(ProgramTest, AScriptRunsAgainAfterEachRestart) {
   EXPECT_EQ(err, "");
 }
 
+TEST_F(ProgramTest, BothEditionsStartAndTheWindowsOneRunsItsPCChannel) {
+  const char* script = R"(
+    assert(started)
+    print_log("channel", GameRoot.GetPCChannelID(), Vell.Preferences.GetString("morlen_launch_arguments"))
+    Wait.Frame())";
+  for (const char* edition : {"android", "windows"}) {
+    Pack({{"game.json", fmt::format(R"({{"edition": "{}", "productName": "Game_w61"}})", edition)}});
+    EXPECT_EQ(ExecuteScript(script, "-- a=1"), 0) << edition << err;
+    EXPECT_EQ(err, "") << edition;
+    const bool windows = std::string_view(edition) == "windows";
+    EXPECT_THAT(out, HasSubstr(windows ? "channel    w61    a=1;" : "channel    "));
+    EXPECT_EQ(out.find("PCChannelId:w61") != std::string::npos, windows) << out;
+  }
+}
+
 TEST_F(ProgramTest, BadOptionsAndMissingFilesGiveOneMessage) {
   const std::tuple<const char*, int, const char*> cases[] = {
       {"--headless", 2, "--game is required"},

@@ -1,5 +1,6 @@
 #include "core/diagnostics/LuaMonitor.h"
 #include "core/facade/UtilVx.h"
+#include "core/facade/WebCalls.h"
 #include "core/logging/LogSystem.h"
 #include "core/scheduler/Scheduler.h"
 #include "core/startup/Channel.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/canvas/DrawState.h"
 #include "engine/window/Screen.h"
 #include "lua/LuaTable.h"
+#include "server/HttpServer.h"
 #include "support/client/ClientTest.h"
 
 namespace {
@@ -74,6 +76,23 @@ TEST_F(StartupTest, ARestartAheadOfThePumpLetsTheFrameEndAndThenGivesAFreshState
   EXPECT_EQ(TakeTrace(), "");
   Step();
   EXPECT_EQ(TakeTrace(), "startup ");
+}
+
+TEST_F(StartupTest, ARequestOfTheFacadeEndsWithARestart) {
+  StartWith(TracingGame);
+  Loopback::HttpServer server;
+  server.Route("/slow", "late");
+  server.Fail("/slow", Loopback::Fault::Silence(), 2);
+  std::vector<std::string> answers;
+  const auto keep = [&](bool ok, const std::string& text) { answers.push_back(std::to_string(ok) + text); };
+  WebCalls::RequestGet(server.Url("/slow"), keep);
+  Restart();
+  WebCalls::RequestGet(server.Url("/slow"), keep);
+  ASSERT_TRUE(StepUntil([&] { return server.Requests().size() == 2; }));
+  server.Resume();
+  ASSERT_TRUE(StepUntil([&] { return !answers.empty(); }));
+  Step(10);
+  EXPECT_THAT(answers, ElementsAre("1late"));
 }
 
 TEST_F(StartupTest, TwentyRestartsLeaveNothingBehind) {
@@ -197,7 +216,7 @@ TEST_F(StartupTest, TheManagersStartUpdateAndStopInTheirOrder) {
 
 TEST_F(StartupTest, TheLobbyAndChannelCallsPassTheirArgumentsOn) {
   Start();
-  EXPECT_TRUE(Eval<bool>("GameRoot.GetPCChannelID() == '' and GameRoot.GetFixQueryUrl() == ''"));
+  EXPECT_TRUE(Eval<bool>("GameRoot.GetPCChannelID() == 'win' and GameRoot.GetFixQueryUrl() == ''"));
   Run("GameRoot.Instance:ReqOrvoPay('a', 'b', 'c', 'd', 'e', 'f', 'g') GameRoot.Instance:OnLogin()");
 
   Channel& channel = Channel::Instance();

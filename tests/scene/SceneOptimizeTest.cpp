@@ -7,6 +7,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/RenderSettings.h"
 #include "scene/PictureTest.h"
+#include "scene/camera/CameraCullingDistance.h"
 #include "scene/instancing/CullingGroupSpawn.h"
 #include "scene/instancing/GInstancing.h"
 #include "scene/instancing/KyrnGInstancingPreProccess.h"
@@ -95,6 +96,38 @@ TEST_F(SceneryTest, PropsVanishBeyondTheirClassDistanceASliceAtATime) {
   Run("SceneOptimizeMgr.SetCullEnable(false, true)");
   EXPECT_TRUE(props[599]->IsActiveAndEnabled());
   EXPECT_THAT(SeenNext(), IsColor(Color::White));
+}
+
+TEST_F(SceneryTest, TheCameraCullingDistanceTableHidesFarPropsOfItsClass) {
+  MakeRoot();
+  const std::vector<MeshRenderer*> props = Plant(10, Glowing(Color::White));
+  const Vector3 prop = props[7]->GetTransform().Position();
+  Begin();
+  CameraCullingDistance& distances = camera.GetGameObject().AddComponent<CameraCullingDistance>();
+  SetGlobal("distances", distances);
+  Step(2);
+  EXPECT_THAT(SeenNext(prop), IsColor(Color::White));
+
+  // The props stand 10 units before the camera and belong to the third class.
+  const struct {
+    int layer;
+    float distance;
+    bool shown;
+  } cases[] = {{2, 5, false}, {2, 20, true}, {40, 5, true}, {2, -1, true}, {-1, 5, true}, {3, 5, true}};
+  for (const auto& each : cases) {
+    Run(fmt::format("distances:SetDistance({}, {})", each.layer, each.distance));
+    Step(2);
+    EXPECT_THAT(SeenNext(prop), IsColor(each.shown ? Color::White : Color::Black))
+        << each.layer << " " << each.distance;
+    EXPECT_EQ(props[9]->IsActiveAndEnabled(), each.shown) << each.layer << " " << each.distance;
+  }
+  EXPECT_EQ(Eval<float>("distances.cullDistances[3]"), 5);
+  EXPECT_EQ(Eval<int>("distances.cullDistances.Count"), 32);
+
+  // The optimiser shares the table, so a plain write shows once the next pass comes round.
+  Run("distances.cullDistances[2] = 5");
+  Step(2);
+  EXPECT_THAT(SeenNext(prop), IsColor(Color::Black));
 }
 
 TEST_F(SceneryTest, MaterialQualityChangesAndRestoresSceneryWaterAndReflections) {
@@ -187,6 +220,17 @@ TEST_F(SceneryTest, OnlyFrequentPairsWithAnInstancingShaderAreGroupedOnceForEach
 
   KyrnGInstancingPreProccess grouping(models->GetGameObject());
   grouping.Check(false);
+  ASSERT_EQ(grouping.Meshes().size(), 1U);
+  const KyrnGInstancingPreProccess::MeshItem& quads = grouping.Meshes().front().second;
+  EXPECT_EQ(quads.vertexCount, 4);
+  EXPECT_EQ(quads.meshSize, quads.mesh->MemorySize());
+  std::vector<int> uses;
+  for (const auto& [material, item] : quads.materialDic) uses.push_back(item.refCount);
+  EXPECT_THAT(uses, ElementsAre(19, 20, 20));
+  const KyrnGInstancingPreProccess::MaterialItem& lit = quads.materialDic.back().second;
+  EXPECT_THAT(lit.lightMapDic.Keys(), ElementsAre(0, -1));
+  EXPECT_EQ(lit.lightMapDic.front().second.renderObjList.size(), 1U);
+  EXPECT_EQ(lit.lightMapDic.back().second.lightMapIndex, -1);
   GameObject& holder = KyrnGInstancingPreProccess::GetGo("GInstancing");
   grouping.MoveTo(holder);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("bigRefCount20 notGInstancing shader name isVell/Lit"),

@@ -15,7 +15,10 @@ namespace Testing {
 
 using namespace Vell;
 
-EngineTest::EngineTest() {
+EngineTest::EngineTest() { Renew(); }
+
+void EngineTest::Renew() {
+  engine.reset();
   engine.emplace();
   Time::SetRealTime(100);
   Random::SetSeed(1);

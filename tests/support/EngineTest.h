@@ -23,6 +23,10 @@ class EngineTest : public ::testing::Test {
   EngineTest();
   ~EngineTest() override;
 
+  /// Ends the engine and starts a fresh one, with the same folders and the same capture of the log: one engine for
+  /// each case of a table.
+  void Renew();
+
   void Step(int frames = 1, float seconds = frameTime);
   /// Steps through that much unscaled time.
   void Advance(float seconds, float secondsPerFrame = frameTime);

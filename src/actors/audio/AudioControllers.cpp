@@ -2,6 +2,7 @@
 
 #include "actors/audio/AudioItemPlayer.h"
 #include "actors/audio/AudioSourcePool.h"
+#include "core/facade/UtilVx.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Error.h"
 #include "engine/base/Singleton.h"
@@ -140,6 +141,13 @@ void IAudioPlayer::Describe(TypeBuilder<IAudioPlayer>& type) {
   type.Property("IsPlaying", &IAudioPlayer::IsPlaying)
       .Method("WaitFinish", &IAudioPlayer::WaitFinish)
       .Method("Stop", &IAudioPlayer::Stop);
+  // The scripts' older way to ask a handle; a missing handle does not play.
+  TypeBuilder<UtilVx>()
+      .Static("AudioPlayerIsPlaying",
+              [](const std::shared_ptr<IAudioPlayer>& player) { return player && player->IsPlaying(); })
+      .Static("StopAudioPlayer", [](const std::shared_ptr<IAudioPlayer>& player) {
+        if (player) player->Stop();
+      });
 }
 
 void IAudioController::Describe(TypeBuilder<IAudioController>& type) {

@@ -23,8 +23,7 @@ uint32_t FirstWord(const Hash128& hash) {
 uint32_t MD5::GetMD5FromString(std::string_view text) { return FirstWord(Md5::Of(text)); }
 
 uint32_t MD5::GetMD5FromFile(const std::string& path) {
-  // Opened for writing too, so that a file another program is writing counts as unreadable.
-  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  std::ifstream file(path, std::ios::binary);
   if (!file) throw Error("GetMD5FromFile fail:cannot open {}", path);
   const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   if (file.bad()) throw Error("GetMD5FromFile fail:cannot read {}", path);

@@ -15,7 +15,7 @@ class MD5 {
 
   /// Of the UTF-8 bytes.
   static uint32_t GetMD5FromString(std::string_view text);
-  /// Of the whole file, which must be open to writing as well; throws "GetMD5FromFile fail:" and the reason.
+  /// Of the whole file, read-only ones too; throws "GetMD5FromFile fail:" and the reason.
   static uint32_t GetMD5FromFile(const std::string& path);
 };
 

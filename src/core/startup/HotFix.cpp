@@ -3,7 +3,7 @@
 #include <climits>
 #include <filesystem>
 
-#include "core/facade/UtilVx.h"
+#include "core/facade/WebCalls.h"
 #include "core/packaged/EncryptMgr.h"
 #include "core/startup/Channel.h"
 #include "core/startup/GameRoot.h"
@@ -110,7 +110,7 @@ void HotFix::SendFixRequest() {
   self.hasSendFixRequest = true;
   std::string url = GetFixQueryUrl();
   if (url.empty()) return;  // Nobody to ask.
-  UtilVx::RequestGet(std::move(url), [](bool succ, const std::string& data) { OnFixRequestCallback(succ, data); });
+  WebCalls::RequestGet(std::move(url), [](bool succ, const std::string& data) { OnFixRequestCallback(succ, data); });
 }
 
 std::string HotFix::GetFixQueryUrl() {
@@ -156,10 +156,10 @@ void HotFix::OnFixRequestCallback(bool succ, const std::string& data) {
   if (!query.update_url2.empty() && Random::Range(0, INT_MAX) % 2 == 0) base = query.update_url2;
 
   const std::string codeUrl = fmt::format("{}/fixcode.lua", base);
-  UtilVx::RequestGet(codeUrl, [codeUrl, data](bool codeArrived, const std::string& code) {
+  WebCalls::RequestGet(codeUrl, [codeUrl, data](bool codeArrived, const std::string& code) {
     if (!codeArrived || code.empty()) return;
     // A missing signature fails the check, which logs it; it does not pass for a failed download.
-    UtilVx::RequestGet(codeUrl + ".sig", [code, data](bool signatureArrived, const std::string& signature) {
+    WebCalls::RequestGet(codeUrl + ".sig", [code, data](bool signatureArrived, const std::string& signature) {
       OnFixCodeCallback(true, code, signatureArrived ? signature : std::string(), data);
     });
   });

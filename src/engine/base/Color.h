@@ -85,6 +85,13 @@ struct Color32 {
 
   /// The byte nearest to a channel of 0..1.
   static constexpr uint8_t ToByte(float channel) { return Math::ToInt<uint8_t>(channel * 255 + 0.5F); }
+  /// Each channel held to 0..1, times 255, and rounded with halves to the even byte: how mesh effects colour vertices.
+  static Color32 RoundHalfEven(const Color& color) {
+    const auto byte = [](float channel) {
+      return Math::ToInt<uint8_t>(Math::RoundHalfEven(Math::Clamp01(channel) * 255));
+    };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+  }
   static constexpr Color32 Lerp(Color32 from, Color32 to, float t) { return Color::Lerp(from, to, t); }
 };
 

@@ -41,6 +41,8 @@ class OrderedTable {
   const_iterator end() const { return entries.end(); }
   Entry& front() { return entries.front(); }
   Entry& back() { return entries.back(); }
+  const Entry& front() const { return entries.front(); }
+  const Entry& back() const { return entries.back(); }
   size_t size() const { return entries.size(); }
   bool empty() const { return entries.empty(); }
   bool contains(const Key& key) const { return index.contains(key); }

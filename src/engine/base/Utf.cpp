@@ -68,6 +68,23 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
   return text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
 }
 
+void ToUtf16(std::string_view text, std::u16string& units) {
+  units.clear();
+  for (size_t position = 0; position < text.size();) Append(units, Next(text, position));
+}
+
+bool IsDecimalDigit(char32_t codePoint) {
+  // The zeros of the runs of ten decimal digits in the basic plane.
+  static constexpr char32_t Zeros[] = {0x0030, 0x0660, 0x06F0, 0x07C0, 0x0966, 0x09E6, 0x0A66, 0x0AE6, 0x0B66, 0x0BE6,
+                                       0x0C66, 0x0CE6, 0x0D66, 0x0DE6, 0x0E50, 0x0ED0, 0x0F20, 0x1040, 0x1090, 0x17E0,
+                                       0x1810, 0x1946, 0x19D0, 0x1A80, 0x1A90, 0x1B50, 0x1BB0, 0x1C40, 0x1C50, 0xA620,
+                                       0xA8D0, 0xA900, 0xA9D0, 0xA9F0, 0xAA50, 0xABF0, 0xFF10};
+  for (const char32_t zero : Zeros) {
+    if (codePoint >= zero && codePoint < zero + 10) return true;
+  }
+  return false;
+}
+
 size_t Length16(std::string_view text) {
   size_t units = 0;
   for (size_t position = 0; position < text.size();) units += Next(text, position) < FirstPaired ? 1 : 2;

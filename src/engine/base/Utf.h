@@ -11,6 +11,10 @@ inline constexpr char32_t Replacement = 0xFFFD;
 constexpr bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 constexpr bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
+/// Whether a code point is a decimal digit of any script ("0" to "9", the full-width ones, the Arabic-Indic ones, ...),
+/// as "\d" in a pattern counts them.
+bool IsDecimalDigit(char32_t codePoint);
+
 /// Reads the code point at a position before the end, and moves the position past it.
 char32_t Next(std::string_view text, size_t& position);
 char32_t Next(std::u16string_view text, size_t& position);
@@ -18,6 +22,8 @@ void Append(std::string& text, char32_t codePoint);
 void Append(std::u16string& text, char32_t codePoint);
 
 std::u16string ToUtf16(std::string_view text);
+/// The same into a string whose storage is reused.
+void ToUtf16(std::string_view text, std::u16string& units);
 std::string ToUtf8(std::u16string_view text);
 bool IsValid(std::string_view text);
 /// The text with everything malformed replaced.

@@ -18,6 +18,7 @@
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/graphics/Shadow.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/graphics/VertexBuilder.h"
 #include "engine/ui/layout/Fitters.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/layout/Layout.h"
@@ -54,6 +55,7 @@ void RegisterUI() {
   RegisterType<Image>();
   RegisterType<RawImage>();
   RegisterType<Text>();
+  RegisterType<VertexBuilder>();
   RegisterType<MeshEffect>();
   RegisterType<Shadow>();
   RegisterType<Outline>();

@@ -14,42 +14,73 @@ using namespace Vell;
 
 void CullingGroupSpawn::OnAwake(std::span<const Ref<MeshRenderer>> renderers,
                                 std::span<const Ref<GameObject>> groupOfEach) {
-  cullingGroup.Reset();
   listMesh.assign(renderers.begin(), renderers.end());
-  groups.clear();
-  for (int i = 0; i < std::ssize(listMesh); ++i) groups[At(groupOfEach, i)].push_back(i);
+  listObjParent.clear();
+  dicGoListMesh.clear();
+  for (int i = 0; i < std::ssize(listMesh); ++i) {
+    const Ref<GameObject>& group = At(groupOfEach, i);
+    listObjParent.push_back(group);
+    dicGoListMesh[group].push_back(listMesh[i]);
+    dicGoStatus.try_emplace(group, false);
+    dicMeshListStatus.try_emplace(listMesh[i], false);
+  }
 }
 
 void CullingGroupSpawn::OnStart() {
-  Camera* camera = cullingGroup || listMesh.empty() ? nullptr : Camera::Main();
+  Camera* camera = bInit || listMesh.empty() ? nullptr : Camera::Main();
   if (!camera) return;
 
+  positions.clear();
   std::vector<BoundingSphere> spheres(listMesh.size());
   for (size_t i = 0; i < spheres.size(); ++i) {
-    if (!listMesh[i]) continue;
-    const Transform& place = listMesh[i]->GetTransform();
-    spheres[i] = {place.Position(), place.LocalScale().Magnitude()};
+    positions.emplace_back(listMesh[i] ? &listMesh[i]->GetTransform() : nullptr);
+    if (!positions[i]) continue;
+    spheres[i] = {positions[i]->Position(), positions[i]->LocalScale().Magnitude()};
   }
   Log::Info(camera->Name());
   cullingGroup = VisibilityGroup::New();
   cullingGroup->SetTargetCamera(camera);
   cullingGroup->SetSpheres(spheres);
   cullingGroup->changesReported.Add([this] { OnStateChange(); });
+  bInit = true;
+}
+
+bool CullingGroupSpawn::IsVisible(const Ref<GameObject>& group) const {
+  const bool* visible = dicGoStatus.Find(group);
+  return visible && *visible;
 }
 
 void CullingGroupSpawn::OnStateChange() {
+  if (!cullingGroup) return;
   ++rebuildCount;
-  for (const auto& [group, members] : groups) {
-    if (!group || !cullingGroup) continue;
-    visible.clear();
-    for (const int index : members) {
-      if (cullingGroup->IsVisible(index)) visible.push_back(listMesh[index]);
+  for (auto& [group, visible] : dicGoStatus) visible = false;
+  for (auto& [renderer, visible] : dicMeshListStatus) visible = false;
+  for (int i = 0; i < std::ssize(listMesh); ++i) {
+    if (!cullingGroup->IsVisible(i)) continue;
+    dicGoStatus[listObjParent[i]] = true;
+    dicMeshListStatus[listMesh[i]] = true;
+  }
+  // Activation may run scripts, so each group is looked up afresh rather than walked by reference.
+  for (const Ref<GameObject>& group : dicGoStatus.Keys()) {
+    if (!group) continue;
+    if (IsVisible(group)) {
+      group->SetActive(true);
+      const auto* renderers = dicGoListMesh.Find(group);
+      if (auto* instancing = group->GetComponent<GInstancing>(); instancing && renderers) {
+        instancing->Init(*renderers, dicMeshListStatus);
+      }
+    } else {
+      group->SetActive(false);
     }
-    if (auto* instancing = group->GetComponent<GInstancing>()) instancing->Init(visible);
-    group->SetActive(!visible.empty());
   }
 }
 
-void CullingGroupSpawn::Describe(TypeBuilder<CullingGroupSpawn>& type) { type.Unnamed(); }
+void CullingGroupSpawn::Describe(TypeBuilder<CullingGroupSpawn>& type) {
+  type.Unnamed()
+      .Field("positions", &CullingGroupSpawn::positions)
+      .Field("listMesh", &CullingGroupSpawn::listMesh)
+      .Field("listObjParent", &CullingGroupSpawn::listObjParent)
+      .Field("bInit", &CullingGroupSpawn::bInit);
+}
 
 }  // namespace Halcyra

@@ -19,13 +19,14 @@ class CullingGroupSpawn final : public Vell::Behaviour {
  public:
   static void Describe(Vell::TypeBuilder<CullingGroupSpawn>& type);
 
-  /// Takes the renderers and, for each, the object of its group.
+  /// Takes the renderers and, for each, the object of its group, all of them not visible.
   void OnAwake(std::span<const Vell::Ref<Vell::MeshRenderer>> renderers,
                std::span<const Vell::Ref<Vell::GameObject>> groupOfEach);
   /// Begins to watch, once there are renderers and a main camera; it is tried every frame until then.
   void OnStart() override;
   /// How often the groups have been rebuilt.
   int RebuildCount() const { return rebuildCount; }
+  bool IsVisible(const Vell::Ref<Vell::GameObject>& group) const;
 
  private:
   void OnUpdate() override { OnStart(); }
@@ -33,10 +34,14 @@ class CullingGroupSpawn final : public Vell::Behaviour {
 
   void OnStateChange();
 
-  std::vector<Vell::Ref<Vell::MeshRenderer>> listMesh;
-  Vell::OrderedMap<Vell::Ref<Vell::GameObject>, std::vector<int>> groups;  ///< With their indices into `listMesh`.
-  std::vector<Vell::Ref<Vell::MeshRenderer>> visible;                      ///< Kept for its storage.
+  std::vector<Vell::Ref<Vell::Transform>> positions;
   Vell::Owned<Vell::VisibilityGroup> cullingGroup;
+  std::vector<Vell::Ref<Vell::MeshRenderer>> listMesh;
+  std::vector<Vell::Ref<Vell::GameObject>> listObjParent;
+  Vell::OrderedMap<Vell::Ref<Vell::GameObject>, std::vector<Vell::Ref<Vell::MeshRenderer>>> dicGoListMesh;
+  Vell::OrderedMap<Vell::Ref<Vell::GameObject>, bool> dicGoStatus;
+  Vell::OrderedMap<Vell::Ref<Vell::MeshRenderer>, bool> dicMeshListStatus;
+  bool bInit = false;
   int rebuildCount = 0;
 };
 

@@ -17,22 +17,24 @@ namespace Halcyra {
 
 using namespace Vell;
 
-void GInstancing::Init(std::span<const Ref<MeshRenderer>> visibleRenderers) {
-  matrices.clear();
-  lightmapOffsets.clear();
-  meshFilter = nullptr;
-  for (const Ref<MeshRenderer>& renderer : visibleRenderers) {
-    if (!renderer) continue;
-    if (!meshFilter) meshFilter = renderer->GetComponent<MeshFilter>();
-    matrices.push_back(renderer->GetTransform().LocalToWorld());
-    lightmapOffsets.push_back(renderer->LightmapScaleOffset());
+void GInstancing::Init(std::span<const Ref<MeshRenderer>> listMeshRenderer,
+                       const OrderedMap<Ref<MeshRenderer>, bool>& dicMeshListStatus) {
+  materix.clear();
+  lightmapOffset.clear();
+  meshfilter = nullptr;
+  for (const Ref<MeshRenderer>& renderer : listMeshRenderer) {
+    const bool* visible = dicMeshListStatus.Find(renderer);
+    if (!renderer || !visible || !*visible) continue;
+    if (!meshfilter) meshfilter = renderer->GetComponent<MeshFilter>();
+    materix.push_back(renderer->GetTransform().LocalToWorld());
+    lightmapOffset.push_back(renderer->LightmapScaleOffset());
   }
-  if (matrices.empty() || !material) return;
+  if (materix.empty() || !material) return;
 
   material->EnableKeyword("LIGHTMAP_ON");
   material->EnableKeyword("_LightmapST_ON");
   block.SetTexture("_Lightmap", lightmapTexture ? lightmapTexture : Texture2D::White());
-  block.SetVectorArray("_LightmapST", lightmapOffsets);
+  block.SetVectorArray("_LightmapST", lightmapOffset);
 }
 
 /// Drawing only when a camera has culled lets a change of visibility show in that very picture.
@@ -42,16 +44,20 @@ void GInstancing::OnEnable() {
 
 void GInstancing::Draw(Camera& camera) {
   if (std::exchange(servedFrame, Time::FrameCount()) != Time::FrameCount()) servedCameras.clear();
-  if (!meshFilter || std::ranges::count(servedCameras, camera.InstanceId()) > 0) return;
-  const int layer = meshFilter->GetGameObject().Layer();
+  if (!meshfilter || std::ranges::count(servedCameras, camera.InstanceId()) > 0) return;
+  const int layer = meshfilter->GetGameObject().Layer();
   if (!camera.CullingMask().Contains(layer)) return;
 
   servedCameras.push_back(camera.InstanceId());
-  FrameDraws::DrawMeshInstanced(meshFilter->SharedMesh(), 0, material, matrices, &block, layer, camera);
+  FrameDraws::DrawMeshInstanced(meshfilter->SharedMesh(), 0, material, materix, &block, layer, camera);
 }
 
 void GInstancing::Describe(TypeBuilder<GInstancing>& type) {
-  type.Unnamed().Field("material", &GInstancing::material).Field("lightmapTexture", &GInstancing::lightmapTexture);
+  type.Unnamed()
+      .Field("material", &GInstancing::material)
+      .Field("lightmapTexture", &GInstancing::lightmapTexture)
+      .Field("meshfilter", &GInstancing::meshfilter)
+      .Field("lightmapOffset", &GInstancing::lightmapOffset);
 }
 
 }  // namespace Halcyra

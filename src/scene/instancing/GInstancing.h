@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Event.h"
+#include "engine/base/OrderedMap.h"
 #include "engine/graphics/PropertyBlock.h"
 #include "engine/object/Behaviour.h"
 
@@ -22,9 +23,10 @@ class GInstancing final : public Vell::Behaviour {
  public:
   static void Describe(Vell::TypeBuilder<GInstancing>& type);
 
-  /// Takes the mesh, the places and the lightmap places of the renderers that are to show.
-  void Init(std::span<const Vell::Ref<Vell::MeshRenderer>> visibleRenderers);
-  int InstanceCount() const { return static_cast<int>(matrices.size()); }
+  /// Takes the mesh, the places and the lightmap places of those renderers that the statuses mark visible.
+  void Init(std::span<const Vell::Ref<Vell::MeshRenderer>> listMeshRenderer,
+            const Vell::OrderedMap<Vell::Ref<Vell::MeshRenderer>, bool>& dicMeshListStatus);
+  int InstanceCount() const { return static_cast<int>(materix.size()); }
 
   Vell::Ref<Vell::Material> material;  ///< Other groups may share it, but no renderer.
   Vell::Ref<Vell::Texture2D> lightmapTexture;
@@ -35,9 +37,9 @@ class GInstancing final : public Vell::Behaviour {
 
   void Draw(Vell::Camera& camera);
 
-  Vell::Ref<Vell::MeshFilter> meshFilter;
-  std::vector<Vell::Matrix4x4> matrices;
-  std::vector<Vell::Vector4> lightmapOffsets;
+  Vell::Ref<Vell::MeshFilter> meshfilter;  ///< That of the first visible renderer.
+  std::vector<Vell::Matrix4x4> materix;
+  std::vector<Vell::Vector4> lightmapOffset;
   Vell::PropertyBlock block;
   Vell::Subscription beforeCamera;
   int servedFrame = -1;

@@ -12,7 +12,7 @@
 #include "scene/instancing/GInstancing.h"
 #include "scene/optimiser/SceneGroups.h"
 
-namespace Halcyra {
+namespace Halcyra::KyrnGame::Code {
 
 using namespace Vell;
 
@@ -31,6 +31,17 @@ Ref<Texture2D> LightmapOrReport(int index, const Mesh& mesh) {
   if (index >= 0 && index < std::ssize(lightmaps)) return lightmaps[index];
   Log::Error(index == -1 ? "lightMapIndex == -1" + mesh.Name() : "no lightMap");
   return nullptr;
+}
+
+using MeshItem = KyrnGInstancingPreProccess::MeshItem;
+using MaterialItem = KyrnGInstancingPreProccess::MaterialItem;
+
+std::string PairName(const MeshItem& meshItem, const MaterialItem& materialItem) {
+  return meshItem.mesh->Name() + "_" + materialItem.material->Name();
+}
+
+int64_t TotalVertices(const MeshItem& meshItem, const MaterialItem& materialItem) {
+  return materialItem.refCount * meshItem.vertexCount;
 }
 
 }  // namespace
@@ -58,11 +69,15 @@ void KyrnGInstancingPreProccess::Check(bool isShow) {
       Log::Info(mesh ? "material == null" + mesh->Name() : "mesh == null" + renderer->Name());
       continue;
     }
-    Pair& pair = meshDic[mesh][material];
-    pair.mesh = mesh;
-    pair.material = material;
-    ++pair.refCount;
-    pair.lightMapDic[renderer->LightmapIndex()].emplace_back(renderer);
+    MeshItem& meshItem = meshDic[mesh];
+    if (!meshItem.mesh) meshItem = {.mesh = mesh, .meshSize = mesh->MemorySize(), .vertexCount = mesh->VertexCount()};
+    MaterialItem& materialItem = meshItem.materialDic[material];
+    materialItem.material = material;
+    ++materialItem.refCount;
+    const int lightMapIndex = renderer->LightmapIndex();
+    LightMapItem& lightMapItem = materialItem.lightMapDic[lightMapIndex];
+    lightMapItem.lightMapIndex = lightMapIndex;
+    lightMapItem.renderObjList.emplace_back(renderer->GetGameObject());
   }
   if (!isShow) return;
 
@@ -75,27 +90,29 @@ void KyrnGInstancingPreProccess::Check(bool isShow) {
   }
 }
 
-void KyrnGInstancingPreProccess::MoveTo(GameObject& holder) {
+void KyrnGInstancingPreProccess::MoveTo(GameObject& gIGo) {
   listMesh.clear();
   listObjParent.clear();
-  ForEachPair([&](const Pair& pair) {
-    if (pair.refCount < MaxCount) return;
-    if (!CanBeInstanced(*pair.material)) {
-      Log::Error("{}bigRefCount{} notGInstancing shader name is{}", pair.mesh->Name(), pair.refCount,
-                 ShaderName(*pair.material));
+  ForEachPair([&](const MeshItem& meshItem, const MaterialItem& materialItem) {
+    if (materialItem.refCount < MaxCount) return;
+    if (!CanBeInstanced(*materialItem.material)) {
+      Log::Error("{}bigRefCount{} notGInstancing shader name is{}", meshItem.mesh->Name(), materialItem.refCount,
+                 ShaderName(*materialItem.material));
       return;
     }
-    for (const auto& [lightMapIndex, renderers] : pair.lightMapDic) MakeGroup(pair, lightMapIndex, renderers, holder);
+    for (const auto& [lightMapIndex, lightMapItem] : materialItem.lightMapDic) {
+      MakeGroup(meshItem, materialItem, lightMapItem, gIGo);
+    }
   });
 }
 
-void KyrnGInstancingPreProccess::MoveToNotBatch(GameObject& holder) const {
-  ForEachPair([&](const Pair& pair) {
-    if (pair.refCount >= rareBelow || pair.TotalVertices() < MaxVertexCount) return;
-    Transform& group = Create<GameObject>(pair.Name(), &holder.GetTransform())->GetTransform();
-    for (const auto& [lightMapIndex, renderers] : pair.lightMapDic) {
-      for (const Ref<MeshRenderer>& renderer : renderers) {
-        if (renderer) renderer->GetTransform().SetParent(&group);
+void KyrnGInstancingPreProccess::MoveToNotBatch(GameObject& gIGo) const {
+  ForEachPair([&](const MeshItem& meshItem, const MaterialItem& materialItem) {
+    if (materialItem.refCount >= rareBelow || TotalVertices(meshItem, materialItem) < MaxVertexCount) return;
+    Transform& group = Create<GameObject>(PairName(meshItem, materialItem), &gIGo.GetTransform())->GetTransform();
+    for (const auto& [lightMapIndex, lightMapItem] : materialItem.lightMapDic) {
+      for (const Ref<GameObject>& object : lightMapItem.renderObjList) {
+        if (object) object->GetTransform().SetParent(&group);
       }
     }
   });
@@ -110,18 +127,19 @@ Ref<Material> KyrnGInstancingPreProccess::GetMaterialLightMap(const Ref<Material
 
 void KyrnGInstancingPreProccess::Show(int type) const {
   int reported = 0;
-  ForEachPair([&](const Pair& pair) {
-    const double megabytes = static_cast<double>(pair.mesh->MemorySize()) * pair.refCount / 1024 / 1024;
-    const bool frequent = pair.refCount > MaxCount;
+  ForEachPair([&](const MeshItem& meshItem, const MaterialItem& materialItem) {
+    const double megabytes = static_cast<double>(meshItem.meshSize) * materialItem.refCount / 1024 / 1024;
+    const int64_t vertices = TotalVertices(meshItem, materialItem);
+    const bool frequent = materialItem.refCount > MaxCount;
     const bool large = megabytes >= MaxSize;
-    const std::array belongs{frequent, large, frequent && large, pair.TotalVertices() >= MaxVertexCount};
+    const std::array belongs{frequent, large, frequent && large, vertices >= MaxVertexCount};
     if (type < 1 || type > std::ssize(belongs) || !belongs[type - 1]) return;
 
-    if (type == 1 && !CanBeInstanced(*pair.material)) {
-      Log::Error("bigCount notGInstancing shader name is{}", ShaderName(*pair.material));
+    if (type == 1 && !CanBeInstanced(*materialItem.material)) {
+      Log::Error("bigCount notGInstancing shader name is{}", ShaderName(*materialItem.material));
     }
-    Log::Info("mesh: {}  material: {} no is {} sum is {:.2f}mb sumVertexCount is {}", pair.mesh->Name(),
-              pair.material->Name(), pair.refCount, megabytes, pair.TotalVertices());
+    Log::Info("mesh: {}  material: {} no is {} sum is {:.2f}mb sumVertexCount is {}", meshItem.mesh->Name(),
+              materialItem.material->Name(), materialItem.refCount, megabytes, vertices);
     ++reported;
   });
   Log::Info("no. is {}", reported);
@@ -133,34 +151,33 @@ void KyrnGInstancingPreProccess::ShowMatCount() const {
   Log::Info("realMat is {} getMatCount is{}", copies, getMatCount);
 }
 
-std::string KyrnGInstancingPreProccess::Pair::Name() const { return mesh->Name() + "_" + material->Name(); }
-
-int64_t KyrnGInstancingPreProccess::Pair::TotalVertices() const { return int64_t{refCount} * mesh->VertexCount(); }
-
-void KyrnGInstancingPreProccess::ForEachPair(FunctionRef<void(const Pair&)> visit) const {
-  for (const auto& [mesh, pairs] : meshDic) {
-    for (const auto& [material, pair] : pairs) {
-      if (mesh && material) visit(pair);
+void KyrnGInstancingPreProccess::ForEachPair(FunctionRef<void(const MeshItem&, const MaterialItem&)> visit) const {
+  for (const auto& [mesh, meshItem] : meshDic) {
+    for (const auto& [material, materialItem] : meshItem.materialDic) {
+      if (mesh && material) visit(meshItem, materialItem);
     }
   }
 }
 
-void KyrnGInstancingPreProccess::MakeGroup(const Pair& pair, int lightMapIndex, const Renderers& renderers,
-                                           GameObject& holder) {
-  const auto group = Create<GameObject>(fmt::format("{}_{}", pair.Name(), lightMapIndex), &holder.GetTransform());
+void KyrnGInstancingPreProccess::MakeGroup(const MeshItem& meshItem, const MaterialItem& materialItem,
+                                           const LightMapItem& lightMapItem, GameObject& gIGo) {
+  const int lightMapIndex = lightMapItem.lightMapIndex;
+  const auto group =
+      Create<GameObject>(fmt::format("{}_{}", PairName(meshItem, materialItem), lightMapIndex), &gIGo.GetTransform());
   group->SetActive(false);
   auto& instancing = group->AddComponent<GInstancing>();
-  instancing.material = GetMaterialLightMap(pair.material, lightMapIndex);
+  instancing.material = GetMaterialLightMap(materialItem.material, lightMapIndex);
   instancing.material->SetInstancing(true);
-  instancing.lightmapTexture = LightmapOrReport(lightMapIndex, *pair.mesh);
+  instancing.lightmapTexture = LightmapOrReport(lightMapIndex, *meshItem.mesh);
 
-  for (const Ref<MeshRenderer>& renderer : renderers) {
+  for (const Ref<GameObject>& object : lightMapItem.renderObjList) {
+    MeshRenderer* renderer = object ? object->GetComponent<MeshRenderer>() : nullptr;
     if (!renderer) continue;
-    renderer->GetGameObject().SetActive(false);
-    renderer->GetTransform().SetParent(&group->GetTransform());
-    listMesh.push_back(renderer);
+    object->SetActive(false);
+    object->GetTransform().SetParent(&group->GetTransform());
+    listMesh.emplace_back(renderer);
     listObjParent.push_back(group);
   }
 }
 
-}  // namespace Halcyra
+}  // namespace Halcyra::KyrnGame::Code

@@ -12,11 +12,21 @@
 #include "ui/framework/controls/EventTriggerListener.h"
 #include "ui/framework/controls/ToggleFollowers.h"
 #include "ui/framework/effects/UIBlur.h"
+#include "ui/framework/effects/UICurvedText.h"
+#include "ui/framework/effects/UICylinderText.h"
+#include "ui/framework/effects/UIDepthEffect.h"
 #include "ui/framework/effects/UIEffectMaterials.h"
+#include "ui/framework/effects/UIFlippable.h"
+#include "ui/framework/effects/UIGradient.h"
 #include "ui/framework/effects/UIGrayscale.h"
+#include "ui/framework/effects/UIImageMirror.h"
 #include "ui/framework/effects/UIInnerBevel.h"
+#include "ui/framework/effects/UILetterSpacing.h"
 #include "ui/framework/effects/UIMaterialEffect.h"
+#include "ui/framework/effects/UIOuterBevel.h"
 #include "ui/framework/effects/UIOverlayTexture.h"
+#include "ui/framework/effects/UISkew.h"
+#include "ui/framework/effects/UITextExpand.h"
 #include "ui/framework/events/PointerEventBinds.h"
 #include "ui/framework/events/UINameTable.h"
 #include "ui/framework/events/WidgetEventBinds.h"
@@ -118,6 +128,17 @@ void RegisterUIFramework() {
   RegisterType<UIGrayscale>();
   RegisterType<UIInnerBevel>();
   RegisterType<UIOverlayTexture>();
+
+  RegisterType<UIGradient>();
+  RegisterType<UIDepthEffect>();
+  RegisterType<UIOuterBevel>();
+  RegisterType<UICurvedText>();
+  RegisterType<UICylinderText>();
+  RegisterType<UISkew>();
+  RegisterType<UILetterSpacing>();
+  RegisterType<UITextExpand>();
+  RegisterType<UIImageMirror>();
+  RegisterType<UIFlippable>();
 
   RegisterType<FlowLayout>();
   RegisterEnum<FlowLayout::RowAnchor>({{"Upper", FlowLayout::RowAnchor::Upper},

@@ -27,6 +27,10 @@
 #include "ui/game/richtext/RichTextGroup2.h"
 #include "ui/game/sorting/OverrideOrderGroupMgr.h"
 #include "ui/game/sorting/UIOverrideOrder.h"
+#include "ui/game/texts/PooledText.h"
+#include "ui/game/texts/TextSpacing.h"
+#include "ui/game/texts/UITextSpacing.h"
+#include "ui/game/texts/VirticalText.h"
 #include "ui/game/tweens/FloatTween.h"
 #include "ui/game/tweens/ShrinkButton.h"
 #include "ui/game/tweens/UITweener.h"
@@ -54,6 +58,11 @@ void RegisterUIGame() {
   RegisterType<UIClipModifier>();
   RegisterType<UI3DModel>();
   RegisterType<UI3DShadow>();
+  RegisterType<TextSpacing>();
+  RegisterType<UITextSpacing::BindNumSpacing>();
+  RegisterType<UITextSpacing>();
+  RegisterType<VirticalText>();
+  RegisterType<PooledText>();
 
   RegisterType<FlowLayoutGroup2>();
   RegisterType<RichTextGroup2>();

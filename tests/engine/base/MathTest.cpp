@@ -138,6 +138,8 @@ TEST(Color, ParsesConvertsAndBlends) {
   EXPECT_EQ(Color::Parse("Red"), Color::Red);
   for (const char* bad : {"", "#", "#12345", "#ggg", "reddish"}) EXPECT_FALSE(Color::Parse(bad)) << bad;
   EXPECT_EQ(Color32(Color(2, -1, 0.5F)), Color32(255, 0, 128));
+  // 126.5 and 127.5 of 255: halves go to the even byte.
+  EXPECT_EQ(Color32::RoundHalfEven(Color(126.5F / 255, 127.5F / 255, 2, -1)), Color32(126, 128, 255, 0));
   const Vector3 hsv = Color(0.2F, 0.4F, 0.8F).ToHsv();
   EXPECT_TRUE(Color::Approximately(Color::FromHsv(hsv.x, hsv.y, hsv.z), {0.2F, 0.4F, 0.8F}));
 

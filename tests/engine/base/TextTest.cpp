@@ -72,6 +72,8 @@ TEST(Utf, ConvertsBothWaysAndReplacesWhatIsMalformed) {
   EXPECT_EQ(Utf::ByteOffset("a😀b", 2), 1U);
   EXPECT_EQ(Utf::ByteOffset("a😀b", 3), 5U);
   EXPECT_EQ(Utf::ByteOffset("a😀b", 9), 6U);
+  for (const char32_t digit : {U'0', U'9', U'０', U'９', U'٣', U'۵'}) EXPECT_TRUE(Utf::IsDecimalDigit(digit));
+  for (const char32_t other : {U'/', U':', U'.', U'a', U'〇', U'五', U'²'}) EXPECT_FALSE(Utf::IsDecimalDigit(other));
 }
 
 TEST(Strings, SplitsAndParsesStrictly) {

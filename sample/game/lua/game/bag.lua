@@ -92,6 +92,11 @@ function bag.Open(things, closed)
     if closed then closed() end
   end
   view:Listen("Close", view.Close)
+  -- The wardrobe: the hero under the player's hand puts on his next costume.
+  view:Listen("Costume", function()
+    local hero = Sample.hero
+    if hero then view:Set("chosen", "换装 · " .. hero.ChangeCostume()) end
+  end)
   return view
 end
 

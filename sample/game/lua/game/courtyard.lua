@@ -6,6 +6,7 @@ local heroControl = require "game.hero"
 local monsters = require "game.monsters"
 local plates = require "game.plates"
 local scenery = require "game.scenery"
+local skill = require "game.skill"
 
 local assets = Qelua.Type("Halcyra.AssetManager")
 local courtyard = {}
@@ -86,6 +87,9 @@ function courtyard.Enter(welcome)
     if touched and not courtyard.controlled then Wait.Run(courtyard.TakeHero) end
   end)
   courtyard.GuideToStick(hud)
+
+  -- The skill button strikes at the nearest wisp, taking the hero over first; the portrait shows him.
+  skill.Enter(function() Wait.Run(function() courtyard.TakeHero().Attack() end) end)
 end
 
 --- On the first entry ever, a spotlight closes on the stick and a hint says what it is for; the first touch of the

@@ -1,8 +1,8 @@
 -- The hero under the player's hand: walking by the arrow keys, W, A, S, D or the HUD's stick (along the camera's
--- view), walking to a
--- tapped point of the ground along a route that the walk grid finds, footprints as he goes, the light-body leap, and
--- riding the cloud, and the sword's stroke at a wisp. `hero.Control(object)` takes him over; the rest works on the
--- hero it controls.
+-- view), walking to a tapped point of the ground along a route that the walk grid finds, footprints as he goes, the
+-- light-body leap, riding the cloud, the sword's stroke at a wisp, a dash that leaves after-images (Shift), and a
+-- change of costume.
+-- `hero.Control(object)` takes him over; the rest works on the hero it controls.
 local monsters = require "game.monsters"
 local scenery = require "game.scenery"
 
@@ -15,6 +15,18 @@ local TurnSpeed = 10     -- share of a turn a second
 local Stride = 0.62      -- units between two footprints
 local GridCells = 128    -- on each side of the walk grid, which scenery.lua loads
 local StickDeadZone = 14 -- how far the stick's knob must lean, in the units of ui/hud.prefab's "Stick"
+local DashLength = 4     -- units
+local DashSpeed = 16
+local DashGhosts = 9     -- at most; the trail ends with the dash
+local DashGhostEvery = 0.05  -- seconds of real time, as the trail counts them
+local GhostFading = 1.5  -- alpha lost a second
+
+--- The costumes, in the order that `hero.ChangeCostume()` goes through them: part templates of the bundle actors,
+--- and what the player calls them.
+hero.Costumes = {
+  {file = "costume_festive.prefab", title = "节庆红袍 Festive robe"},
+  {file = "costume_plain.prefab", title = "青衫 Plain robe"},
+}
 
 local Keys = {
   {Vell.KeyCode.W, 0, 1}, {Vell.KeyCode.UpArrow, 0, 1}, {Vell.KeyCode.S, 0, -1}, {Vell.KeyCode.DownArrow, 0, -1},
@@ -152,6 +164,44 @@ local function Update()
   hero.animator:SetBool("airborne", not hero.mover.IsOnGround)
   Tread(transform)
   if Vell.Input.WasKeyPressed(Vell.KeyCode.Space) then hero.Attack() end
+  if Vell.Input.WasKeyPressed(Vell.KeyCode.LeftShift) then hero.Dash() end
+end
+
+--- A dash of a few units the way he faces, quicker than any run, leaving a trail of fading after-images. False when
+--- he cannot dash: riding, in the air, or dashing already.
+function hero.Dash()
+  if hero.riding or hero.dashing or not hero.mover.IsOnGround then return false end
+  Stop()
+  local transform = hero.object.Transform
+  local at, forward = transform.Position, transform.Forward
+  local target = Vell.Vector3.New(at.x + forward.x * DashLength, at.y, at.z + forward.z * DashLength)
+  local ghost = hero.ghost
+  ghost:ShowGhost(0, DashGhosts, DashGhosts, DashGhostEvery)
+  hero.dashing = true
+  hero.dashes = (hero.dashes or 0) + 1
+  hero.mover:MoveTo(target, DashSpeed)
+  Wait.Run(function()
+    Wait.Seconds(DashLength / DashSpeed + 0.05)
+    ghost:Stop(0)
+    hero.dashing = false
+  end)
+  return true
+end
+
+--- Puts on the next costume (or the one of that file): its robe is bound to his own skeleton and dressed in his
+--- look. Gives what the player calls it.
+function hero.ChangeCostume(file)
+  local index = hero.costume or 0
+  if file then
+    for at, costume in ipairs(hero.Costumes) do
+      if costume.file == file then index = at - 1 end
+    end
+  end
+  local costume = hero.Costumes[index % #hero.Costumes + 1]
+  if file then assert(costume.file == file, "no costume " .. tostring(file)) end
+  hero.skin:ChangeBody(hero.costumeTemplates[costume.file]:GetComponent(ActorRender))
+  hero.costume, hero.costumeName = index % #hero.Costumes + 1, costume.file
+  return costume.title
 end
 
 --- The light-body leap toward a point, which may lie on a roof.
@@ -200,6 +250,13 @@ function hero.Attack(wisp)
   return true
 end
 
+--- Where the after-images go: an object of the scene's own, so that they stay where they were left.
+function hero.GhostRoot()
+  local root = Vell.GameObject.Find("Ghosts")
+  if Qelua.IsNull(root) then root = Vell.GameObject.New("Ghosts") end
+  return root.Transform
+end
+
 --- Takes the hero over: keys and taps steer him from now on.
 function hero.Control(object)
   hero.object = object
@@ -212,6 +269,16 @@ function hero.Control(object)
   hero.leap = Load("actors", "leap.asset", ActorQingGongObject)
   hero.cloudTemplate = Load("actors", "cloud.prefab", Vell.GameObject)
   hero.grid = scenery.grid
+  hero.look = object:GetComponent(ActorRender)
+  hero.look:SetMaterialQuality(ActorRender.MATERIAL_QUALITY_HIGH)
+  hero.skin = object:GetComponent(ChangeSkin)
+  hero.ghost = object:GetComponent(CharacterGhost)
+  hero.ghost.Root = hero.GhostRoot()
+  hero.ghost:SetSpeedFactor(GhostFading)
+  hero.costumeTemplates = {}
+  for _, costume in ipairs(hero.Costumes) do
+    hero.costumeTemplates[costume.file] = Load("actors", costume.file, Vell.GameObject)
+  end
 
   hero.mover:SetMoveCallback(Arrived)
   hero.mover:SetStateChangeCallBack(function(state) hero.jumpState = state end)

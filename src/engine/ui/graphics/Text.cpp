@@ -59,19 +59,24 @@ TextGenerator& Text::LayoutGenerator() { return Singleton<Measuring>::Instance()
 
 Ref<Texture> Text::MainTexture() const { return GetFont()->GetTexture(); }
 
+std::u16string_view Text::MeasuredUnits() {
+  Utf::ToUtf16(text, measuredUnits);
+  return measuredUnits;
+}
+
 float Text::PreferredWidth() {
-  return LayoutGenerator().PreferredWidth(Utf::ToUtf16(text), GenerationSettings({})) / PixelsPerUnit();
+  return LayoutGenerator().PreferredWidth(MeasuredUnits(), GenerationSettings({})) / PixelsPerUnit();
 }
 
 float Text::PreferredHeight() {
   const TextSettings settings = GenerationSettings(GetRectTransform().Size());
-  return LayoutGenerator().PreferredHeight(Utf::ToUtf16(text), settings) / PixelsPerUnit();
+  return LayoutGenerator().PreferredHeight(MeasuredUnits(), settings) / PixelsPerUnit();
 }
 
 void Text::OnEnable() {
   MaskableGraphic::OnEnable();
   fontRebuilt = Font::TextureRebuilt().Add([this](const Ref<Font>& rebuilt) {
-    if (rebuilt == GetFont()) SetVerticesDirty();
+    if (rebuilt == GetFont() && !ignoresFontRebuilds) SetVerticesDirty();
   });
 }
 

@@ -61,6 +61,8 @@ class Text : public MaskableGraphic, public LayoutProvider {
   void StoreText(std::string value) { text = std::move(value); }
   /// Adds the four generator vertices from `first` on as a quad, scaled to units.
   static void AddGlyphQuad(VertexBuilder& builder, const TextVertex* first, float unitsPerPixel);
+  /// While set, a rebuilt font texture does not mark the mesh dirty: for a text that is generating its glyphs.
+  void IgnoreFontRebuilds(bool value) { ignoresFontRebuilds = value; }
 
  private:
   template <class T>
@@ -69,6 +71,8 @@ class Text : public MaskableGraphic, public LayoutProvider {
   }
 
   bool SnapsToPixels() const override { return true; }
+  /// The text in 16-bit units, in a buffer of its own that spares each measurement an allocation.
+  std::u16string_view MeasuredUnits();
 
   std::string text;
   Ref<Font> font;
@@ -81,6 +85,8 @@ class Text : public MaskableGraphic, public LayoutProvider {
   VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
   TextGenerator generator;
   Subscription fontRebuilt;
+  bool ignoresFontRebuilds = false;
+  std::u16string measuredUnits;
 };
 
 }  // namespace Vell::UI

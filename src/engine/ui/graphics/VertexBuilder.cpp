@@ -1,6 +1,7 @@
 #include "engine/ui/graphics/VertexBuilder.h"
 
 #include "engine/base/Error.h"
+#include "engine/reflect/TypeBuilder.h"
 
 namespace Vell::UI {
 
@@ -43,6 +44,31 @@ void VertexBuilder::AddTriangleStream(std::span<const Vertex> stream) {
 void VertexBuilder::JoinLastQuad() {
   const int first = VertexCount() - 4;
   indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
+}
+
+namespace {
+
+const Vertex& VertexAt(const VertexBuilder& builder, int index) {
+  if (index < 0 || index >= builder.VertexCount()) {
+    throw Error("Vertex {} is out of range; the mesh has {}", index, builder.VertexCount());
+  }
+  return builder.Vertices()[static_cast<size_t>(index)];
+}
+
+}  // namespace
+
+void VertexBuilder::Describe(TypeBuilder<VertexBuilder>& type) {
+  // Scripts build a mesh by hand, hand it to a mesh modifier and read back what it made.
+  type.Constructor<>()
+      .Property("VertexCount", &VertexBuilder::VertexCount)
+      .Property("IndexCount", &VertexBuilder::IndexCount)
+      .Method("Clear", &VertexBuilder::Clear)
+      .Method("AddVertex", [](VertexBuilder& builder, Vector3 position, Color color,
+                              Vector2 uv) { builder.AddVertex(position, color, uv); })
+      .Method("AddTriangle", &VertexBuilder::AddTriangle)
+      .Method("GetPosition", [](const VertexBuilder& builder, int index) { return VertexAt(builder, index).position; })
+      .Method("GetColor",
+              [](const VertexBuilder& builder, int index) { return Color(VertexAt(builder, index).color); });
 }
 
 }  // namespace Vell::UI

@@ -8,6 +8,11 @@
 #include "engine/base/Vector3.h"
 #include "engine/base/Vector4.h"
 
+namespace Vell {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Vell::UI {
 
 /// A vertex of a graphic, in the graphic's own space.
@@ -25,6 +30,8 @@ struct Vertex {
 /// The vertices and triangles of a graphic while its mesh is built and modified. Clearing keeps the storage.
 class VertexBuilder {
  public:
+  static void Describe(TypeBuilder<VertexBuilder>& type);
+
   void Clear();
   int VertexCount() const { return static_cast<int>(vertices.size()); }
   int IndexCount() const { return static_cast<int>(indices.size()); }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/Math.h"
 #include "engine/base/Singleton.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "ui/game/emoji/EmojiText.h"
@@ -27,18 +26,12 @@ float SquaredDistance(const Color& a, const Color& b) {
   return r * r + g * g + bl * bl + al * al;
 }
 
-uint8_t ToByte(float channel) {
-  return static_cast<uint8_t>(Math::RoundToInt(static_cast<double>(Math::Clamp01(channel)) * 255));
-}
-
 Vector2 XY(const Vector4& value) { return {value.x, value.y}; }
 Vector2 XY(const Vector3& value) { return {value.x, value.y}; }
 
 }  // namespace
 
-Color32 ToEffectColor(const Color& color) {
-  return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-}
+Color32 ToEffectColor(const Color& color) { return Color32::RoundHalfEven(color); }
 
 void EmojiTextGradient::SetColor(Color& field, const Color& value) {
   if (SquaredDistance(field, value) < 1e-10f) return;

@@ -1,0 +1,64 @@
+#include "platform/host/WindowSystem.h"
+
+#include <dlfcn.h>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/application/Application.h"
+#include "engine/base/Singleton.h"
+#include "platform/host/DesktopWindowSystem.h"
+
+extern char** environ;  // NOLINT(readability-redundant-declaration): POSIX declares it nowhere.
+
+namespace Halcyra {
+namespace {
+
+struct InstalledSystem {
+  std::unique_ptr<WindowSystem> system;
+};
+
+}  // namespace
+
+WindowSystem& WindowSystem::Current() {
+  std::unique_ptr<WindowSystem>& system = Vell::Singleton<InstalledSystem>::Instance().system;
+  if (!system) system = std::make_unique<DesktopWindowSystem>();
+  return *system;
+}
+
+void WindowSystem::Install(std::unique_ptr<WindowSystem> system) {
+  Vell::Singleton<InstalledSystem>::Instance().system = std::move(system);
+}
+
+void* WindowSystem::LoadLibrary(const std::string& fileName) {
+  // The lobbies name their libraries as on Windows: "OrvoGameEngine.dll" and "selvik_clientgame_sdk" are the shared
+  // objects "OrvoGameEngine.so" and "selvik_clientgame_sdk.so" here.
+  std::filesystem::path given(fileName);
+  if (given.extension() == ".dll" || !given.has_extension()) given.replace_extension(".so");
+  const std::filesystem::path path =
+      given.has_parent_path() ? given : std::filesystem::path(Vell::Application::ExecutableFolder()) / given;
+  // Loaded for the rest of the process, as the lobbies expect of their libraries.
+  return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+
+void* WindowSystem::FindSymbol(void* library, const std::string& name) {
+  return library ? dlsym(library, name.c_str()) : nullptr;
+}
+
+bool WindowSystem::StartProcess(const std::string& path, const std::vector<std::string>& arguments) {
+  std::vector<std::string> words{path};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  pid_t child = 0;
+  return posix_spawn(&child, path.c_str(), nullptr, nullptr, argv.data(), environ) == 0;
+}
+
+uint32_t WindowSystem::CurrentProcessId() { return static_cast<uint32_t>(getpid()); }
+
+uint32_t WindowSystem::CurrentThreadId() { return static_cast<uint32_t>(syscall(SYS_gettid)); }
+
+}  // namespace Halcyra
