@@ -104,9 +104,6 @@ end
 -- The hero under the player's hand: keys, taps, the leap onto the roof and the cloud (tour-hero.lua).
 Visit("tour-hero.lua")
 
--- The chat box: a line through the server with an emoji, the keeper's link, and hostile markup (tour-chat.lua).
-Visit("tour-chat.lua")
-
 -- The skill button and the portrait, on the UI camera's canvas: the sparks sort between the ring and the sword, the
 -- portrait's model shows inside its frame and nowhere below it, and a press strikes at the last wisp.
 local skill = Sample.skill
@@ -144,6 +141,9 @@ Input.Click(Vell.Vector2.New((pressLow.x + pressHigh.x) / 2, (pressLow.y + press
 Await("the skill button's stroke to land", function() return (control.hits or 0) > hits end, 5)
 Wait.Seconds(0.3)
 Shoot("skill")
+
+-- The chat box: a line through the server with an emoji, the keeper's link, and hostile markup (tour-chat.lua).
+Visit("tour-chat.lua")
 
 -- The bag: ten thousand things, of which the grid makes only the cells in view.
 Click(courtyard.hud:Find("Bag"))
