@@ -1,5 +1,6 @@
 -- The tour's stop for the hero's looks: a dash that leaves fading after-images, and a change of costume from the bag's
--- wardrobe button and back. tour.lua runs it with its own helpers, once the hero is under the player's hand.
+-- wardrobe button, which dyes the robe, and back. tour.lua runs it with its own helpers, once the hero is under the
+-- player's hand.
 return function(Shoot, Await, Click)
   local Input = Vell.SimulatedInput
   local control = Sample.hero
@@ -63,6 +64,27 @@ return function(Shoot, Await, Click)
   Await("the bag to close", function() return Sample.bag == nil end, 2)
   Wait.Seconds(0.4)
   Shoot("hero-costume")
+
+  -- The festive robe went on dyed: the hero's chest shows other colours once the dye is taken off, and the same again
+  -- once it is put back.
+  assert(control.dye, "the festive robe was put on without a dye")
+  local probe = Vell.Texture2D.New(1, 1)
+  local function Chest()
+    Wait.EndOfFrame()
+    local place = transform.Position
+    local point = Vell.Camera.Main:WorldToScreenPoint(Vell.Vector3.New(place.x, place.y + 1.15, place.z))
+    probe:ReadPixels(Vell.Rect.New(math.floor(point.x), math.floor(point.y), 1, 1), 0, 0)
+    return probe:GetPixel(0, 0)
+  end
+  local function Apart(a, b) return math.abs(a.r - b.r) + math.abs(a.g - b.g) + math.abs(a.b - b.b) end
+  local dyed = Chest()
+  control.skin:ChangePartColor(ChangeSkin.SkinType.Body, "FFFFFF00", "FFFFFF00")
+  local undyed = Chest()
+  control.skin:ChangePartColor(ChangeSkin.SkinType.Body, control.dye, "FFFFFF00")
+  local again = Chest()
+  assert(Apart(dyed, undyed) > 0.15, string.format("the dye left the robe's pixels as they were (%s, %s)",
+                                                   tostring(dyed), tostring(undyed)))
+  assert(Apart(dyed, again) < 0.05, "the dye put back gave other pixels")
 
   Click(Sample.courtyard.hud:Find("Bag"))
   Await("the bag again", function() return Sample.bag end)

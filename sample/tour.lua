@@ -62,7 +62,24 @@ assert(field.Text == "李逍遥 Li", "the typing did not reach the field: " .. f
 Shoot("login-named")
 Click(panel:Find("Enter"))
 
+-- The opening: the camera rig, cast into the cutscene, sweeps over the court towards the hero; a click skips it.
+Await("the opening", function() return Sample.stage == "opening" and Sample.opening.cutscene ~= nil end, 30)
+local opening = Sample.opening
+local rig = Vell.GameObject.Find("CameraRig").Transform
+local from = rig.Position
+Wait.Seconds(1.2)
+local at = rig.Position
+local swept = math.sqrt((at.x - from.x) ^ 2 + (at.y - from.y) ^ 2 + (at.z - from.z) ^ 2)
+assert(swept > 3, "the opening's camera moved only " .. swept)
+Shoot("opening")
+Input.Click(Vell.Vector2.New(640, 360))
+Await("the opening to end", function() return opening.ended end, 2)
+assert(opening.skippedAt and opening.skippedAt < 3, "the click did not skip the opening")
+assert(not Vell.GameObject.Find("Opening"), "the skipped opening stayed")
+
 Await("the courtyard", function() return Sample.stage == "courtyard" end, 30)
+assert(not Vell.GameObject.Find("CameraRig"):GetComponent(CameraFollow).StopCameraUpdate,
+       "the follow camera stayed still after the opening")
 local courtyard = Sample.courtyard
 assert(courtyard.hero, "the hero, who comes from the update server, is missing")
 assert(courtyard.hud:Get("name") == "李逍遥 Li", "the server did not welcome the hero by name")
@@ -205,9 +222,36 @@ Input.Scroll(2)
 Steered("the zoom", distance, function() return follow.Distance end, 3)
 Shoot("zoom")
 
+-- The grass: SceneOpt has moved its tufts below GInstancing, where they draw instanced, in far fewer draw calls than
+-- there are tufts in view.
+local grass = Vell.GameObject.Find("GInstancing")
+local tufts = 0
+for index = 0, grass.Transform.ChildCount - 1 do tufts = tufts + grass.Transform:GetChild(index).ChildCount end
+assert(tufts >= 100, "only " .. tufts .. " tufts are instanced")
+local function FewestDraws()
+  local fewest = math.huge
+  for _ = 1, 4 do
+    Wait.Frame()
+    Wait.EndOfFrame()
+    local before = Vell.GraphicsDevice.DrawCalls
+    Wait.Frame()
+    Wait.EndOfFrame()
+    fewest = math.min(fewest, Vell.GraphicsDevice.DrawCalls - before)
+  end
+  return fewest
+end
+local withGrass = FewestDraws()
+grass:SetActive(false)
+local withoutGrass = FewestDraws()
+grass:SetActive(true)
+local grassDraws = withGrass - withoutGrass
+print_log(string.format("tour: %d tufts draw in %d calls (%d with them, %d without)", tufts, grassDraws, withGrass,
+                        withoutGrass))
+assert(grassDraws >= 1 and grassDraws * 20 <= tufts,
+       string.format("%d tufts took %d draw calls", tufts, grassDraws))
+
 -- The settings panel switches the quality level: at the lowest the grass goes and the pool stops mirroring.
 local settings = scenery.settings
-local grass = Vell.GameObject.Find("Grass")
 Click(settings:Find("Low"))
 assert(QualityConfig.QualityLevel == 2, "the panel set the quality level " .. QualityConfig.QualityLevel)
 assert(not grass.ActiveSelf, "the grass stayed at the lowest quality")

@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -32,7 +31,6 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/window/Screen.h"
 #include "scene/Register.h"
-#include "support/AllocationCounter.h"
 #include "support/BenchEngine.h"
 
 namespace Halcyra {
@@ -228,27 +226,6 @@ class Crowd {
     mover.MoveTo(end, 2.5F);
   }
 
-  /// Runs measured frames: each iteration's time is the frame's own work, its OpenGL calls taken out.
-  void MeasureFrames(benchmark::State& state) {
-    engine.Step(3);
-    const int64_t drawsBefore = GraphicsDevice::Counters().drawCalls;
-    int64_t callTime = 0;
-    const Bench::AllocationCounter allocations;
-    for (auto _ : state) {
-      const int64_t callsBefore = GraphicsDevice::Counters().callNanoseconds;
-      const auto start = std::chrono::steady_clock::now();
-      engine.Step();
-      const auto elapsed = std::chrono::steady_clock::now() - start;
-      const int64_t calls = GraphicsDevice::Counters().callNanoseconds - callsBefore;
-      callTime += calls;
-      state.SetIterationTime(std::chrono::duration<double>(elapsed).count() - static_cast<double>(calls) * 1e-9);
-    }
-    allocations.Report(state);
-    const auto perFrame = [&](double total) { return benchmark::Counter(total, benchmark::Counter::kAvgIterations); };
-    state.counters["drawsPerFrame"] = perFrame(static_cast<double>(GraphicsDevice::Counters().drawCalls - drawsBefore));
-    state.counters["glCallMs"] = perFrame(static_cast<double>(callTime) * 1e-6);
-  }
-
   Bench::BenchEngine engine;
   Ref<Mesh> bodyMesh = BodyMesh();
   Ref<AnimatorController> graph = AnimatorGraph::New({.layers = {{.states = {{.name = "run", .clip = StrideClip()}}}}});
@@ -263,7 +240,7 @@ void CrowdOnTheHills(benchmark::State& state) {
   Crowd crowd;
   for (int i = 0; i < state.range(0); ++i) crowd.AddActor(i);
   const Vector3 firstStart = crowd.renders.front()->GetTransform().Position();
-  crowd.MeasureFrames(state);
+  crowd.engine.MeasureOwnFrameTime(state);
 
   const SimpleShadowMesh* shadows = SimpleShadowManager::Instance().MeshOf(crowd.shadowMaterial);
   if (!shadows || shadows->QuadCount() != state.range(0)) state.SkipWithError("Not every actor has a shadow");
@@ -282,7 +259,7 @@ void CulledCrowdOnTheHills(benchmark::State& state) {
   std::vector<Quaternion> poses;
   for (const auto& bones : crowd.skeletons) poses.push_back(bones.back()->LocalRotation());
 
-  crowd.MeasureFrames(state);
+  crowd.engine.MeasureOwnFrameTime(state);
 
   // Beside the ground, only the one mesh of every blob shadow draws.
   if (crowd.DrawsOfAFrame() != groundDraws + 1) state.SkipWithError("A culled actor submitted a draw");

@@ -2,6 +2,10 @@
 
 #include "engine/application/Engine.h"
 
+namespace benchmark {
+class State;
+}
+
 namespace Bench {
 
 /// A fresh engine for one benchmark, whose real time moves with its frames.
@@ -11,6 +15,10 @@ class BenchEngine {
 
   /// Runs frames of a sixtieth of a second.
   void Step(int frames = 1);
+  /// Runs three frames, then one measured frame an iteration. Each iteration's time is the frame's own work with its
+  /// OpenGL calls taken out; the counters give the draw calls and the milliseconds of OpenGL calls a frame, and
+  /// the allocations.
+  void MeasureOwnFrameTime(benchmark::State& state);
 
  private:
   Vell::Engine engine;

@@ -26,6 +26,8 @@ def files():
     yield "world/paving.glb", Model("paving", courtyard.paving(), "paving.png").bytes()
     yield "world/paving.png", pictures.paving()
     yield "world/walk_grid.txt", courtyard.walk_grid()
+    # The instanced grass takes its lightmap from the scene; a white one leaves the live light as it is.
+    yield "world/lightmap.png", pictures.png(4, 4, lambda x, y: (1, 1, 1, 1))
     for group in (courtyard.props, courtyard.peaks, courtyard.grass):
         yield f"world/{group.__name__}.prefab", group()
 

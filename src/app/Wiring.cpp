@@ -2,6 +2,7 @@
 
 #include "app/Options.h"
 #include "assets/downloads/DownloadBufferMgr.h"
+#include "core/facade/ApplicationBrightness.h"
 #include "core/scheduler/Scheduler.h"
 #include "core/startup/Channel.h"
 #include "core/startup/ClientSteps.h"
@@ -23,6 +24,7 @@
 #include "ui/framework/Register.h"
 #include "ui/framework/controls/Buttons.h"
 #include "ui/framework/richtext/RichTextFlow.h"
+#include "ui/game/Register.h"
 #include "ui/game/sorting/OverrideOrderGroupMgr.h"
 
 namespace Halcyra {
@@ -52,6 +54,7 @@ void WireSteps(ClientSteps& steps) {
   // bindingScripts: each module's callback constructors.
   steps.bindingScripts.Add(AddNetCallbackConstructors);
   steps.bindingScripts.Add(AddUIFrameworkCallbackConstructors);
+  steps.bindingScripts.Add(AddUIGameCallbackConstructors);
 
   // scriptsStarted: the click sound, which goes to the root's PlayAudio.
   steps.scriptsStarted.Add([](GameRoot& /*root*/) {
@@ -96,6 +99,12 @@ void WireChannel(Channel& channel) {
   channel.onLogin = [] { PCPlatform::Instance().OnLogin(); };
 }
 
+/// The window's brightness is an attribute of the activity's window, which the device bridge reaches.
+void WireActivityWindow(ActivityWindow& window) {
+  window.setBrightness = &DeviceTool::SetScreenBrightness;
+  window.brightness = &DeviceTool::GetScreenBrightness;
+}
+
 void WireDeveloperGate(DeveloperGate& gate, const Options& options) {
   gate.isOpen = [open = options.dev] { return open; };
   gate.useLocalLua = [hasSource = !options.source.empty()] { return hasSource; };
@@ -108,6 +117,7 @@ void WireModules(const Options& options) {
   WireManagers(GameManagers::Instance());
   WireDeveloperGate(DeveloperGate::Instance(), options);
   WireChannel(Channel::Instance());
+  WireActivityWindow(ActivityWindow::Instance());
 }
 
 }  // namespace Halcyra

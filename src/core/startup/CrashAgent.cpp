@@ -1,8 +1,8 @@
 #include "core/startup/CrashAgent.h"
 
-#include <fstream>
-
 #include "engine/application/Application.h"
+#include "engine/base/Error.h"
+#include "engine/base/Files.h"
 
 namespace Halcyra {
 
@@ -20,10 +20,19 @@ void CrashAgent::Start(std::string newAppId, std::string newChannel, std::string
 
 void CrashAgent::Report(const std::string& text) {
   if (reports >= MaxReports) return;
-  // A failure to write stays silent: logging it would report it again.
-  std::ofstream(Application::PersistentDataPath() + "/CrashReports.txt", reports++ ? std::ios::app : std::ios::trunc)
-      << fmt::format("app={} channel={} version={} user={} scene={}\n{}\n", appId, channel, version, userId, sceneId,
-                     text);
+  const Files::Path path = Application::PersistentDataPath() + "/CrashReports.txt";
+  const std::string entry = fmt::format("app={} channel={} version={} user={} scene={}\n{}\n", appId, channel, version,
+                                        userId, sceneId, text);
+  try {
+    // The first report of a run replaces the last run's file.
+    if (reports++ == 0) {
+      Files::Write(path, entry);
+    } else {
+      Files::Append(path, entry);
+    }
+  } catch (const Error&) {
+    // A failure to write stays silent: logging it would report it again.
+  }
 }
 
 }  // namespace Halcyra

@@ -1,5 +1,6 @@
 #include "engine/bundles/AssetBundle.h"
 
+#include <algorithm>
 #include <future>
 
 #include "engine/base/Files.h"
@@ -10,6 +11,7 @@
 #include "engine/bundles/AssetStore.h"
 #include "engine/bundles/BundleArchive.h"
 #include "engine/bundles/PendingLoads.h"
+#include "engine/bundles/Resources.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Vell {
@@ -71,6 +73,12 @@ void AssetBundle::UnloadAll(bool destroyAssets) {
   for (const Ref<AssetBundle>& bundle : All()) {
     if (bundle) bundle->Unload(destroyAssets);
   }
+}
+
+bool AssetBundle::IsLoadedAsset(const Object& asset) {
+  if (Resources::Store().Holds(asset)) return true;
+  return std::ranges::any_of(Loaded(),
+                             [&](const Ref<AssetBundle>& bundle) { return bundle && bundle->store->Holds(asset); });
 }
 
 AssetBundle::AssetBundle(Archive opened)

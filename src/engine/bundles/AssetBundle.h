@@ -57,6 +57,8 @@ class AssetBundle final : public Object {
   /// The loaded bundles, oldest first.
   static std::vector<Ref<AssetBundle>> All();
   static void UnloadAll(bool destroyAssets);
+  /// Whether a loaded bundle, or the resources, made the asset: such an asset is shared, and only its bundle ends it.
+  static bool IsLoadedAsset(const Object& asset);
 
   explicit AssetBundle(std::shared_ptr<const BundleArchive> archive);
 

@@ -132,6 +132,12 @@ Ref<Object> AssetStore::Enter(const std::string& path, std::string_view part, co
   return asset;
 }
 
+bool AssetStore::Holds(const Object& asset) const {
+  const int32_t id = asset.InstanceId();
+  return std::ranges::any_of(
+      assets, [id](const auto& entry) { return std::ranges::find(entry.second, id) != entry.second.end(); });
+}
+
 void AssetStore::DestroyAssets() {
   std::vector<int32_t> doomed;
   for (const auto& [key, ids] : std::exchange(assets, {})) doomed.insert(doomed.end(), ids.begin(), ids.end());

@@ -45,6 +45,9 @@ class AssetStore : public std::enable_shared_from_this<AssetStore> {
   /// Records an asset as made from a file, unless one of its class is recorded; gives the recorded one.
   Ref<Object> Enter(const std::string& path, std::string_view part, const Ref<Object>& asset);
 
+  /// Whether the asset was made from one of these files.
+  bool Holds(const Object& asset) const;
+
   void DestroyAssets();
 
  private:

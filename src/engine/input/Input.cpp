@@ -24,6 +24,7 @@ class Switches {
   bool WasPressed(Code code) const { return changed[Index(code)] && IsHeld(code); }
   bool WasReleased(Code code) const { return changed[Index(code)] && !IsHeld(code); }
   bool AnyChanged() const { return changed.any(); }
+  bool AnyPressed() const { return (changed & held).any(); }
 
   void BeginFrame() { changed.reset(); }
   /// False when it has already changed in this frame and so must wait.
@@ -149,6 +150,11 @@ InputState& State() { return InputState::Instance(); }
 bool Input::IsKeyHeld(KeyCode key) { return State().keys.IsHeld(key); }
 bool Input::WasKeyPressed(KeyCode key) { return State().keys.WasPressed(key); }
 bool Input::WasKeyReleased(KeyCode key) { return State().keys.WasReleased(key); }
+bool Input::WasAnythingPressed() {
+  const InputState& state = State();
+  return state.keys.AnyPressed() || state.buttons.AnyPressed() ||
+         std::ranges::any_of(state.touches, [](const Touch& touch) { return touch.phase == TouchPhase::Began; });
+}
 bool Input::IsMouseHeld(MouseButton button) { return State().buttons.IsHeld(button); }
 bool Input::WasMousePressed(MouseButton button) { return State().buttons.WasPressed(button); }
 bool Input::WasMouseReleased(MouseButton button) { return State().buttons.WasReleased(button); }
@@ -180,6 +186,7 @@ void Input::Describe(TypeBuilder<Input>& type) {
   type.Static("IsKeyHeld", &IsKeyHeld)
       .Static("WasKeyPressed", &WasKeyPressed)
       .Static("WasKeyReleased", &WasKeyReleased)
+      .StaticProperty("WasAnythingPressed", &WasAnythingPressed)
       .Static("IsMouseHeld", &IsMouseHeld, MouseButton::Left)
       .Static("WasMousePressed", &WasMousePressed, MouseButton::Left)
       .Static("WasMouseReleased", &WasMouseReleased, MouseButton::Left)

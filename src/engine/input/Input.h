@@ -33,6 +33,8 @@ class Input {
   static bool IsKeyHeld(KeyCode key);
   static bool WasKeyPressed(KeyCode key);
   static bool WasKeyReleased(KeyCode key);
+  /// Whether any key or mouse button went down, or a touch began, in this frame.
+  static bool WasAnythingPressed();
 
   static bool IsMouseHeld(MouseButton button = MouseButton::Left);
   static bool WasMousePressed(MouseButton button = MouseButton::Left);

@@ -31,8 +31,10 @@
 #include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/widgets/InputField.h"
 #include "engine/ui/widgets/InputFieldView.h"
+#include "engine/ui/widgets/RecyclingScroller.h"
 #include "engine/ui/widgets/ScrollView.h"
 #include "engine/ui/widgets/Scrollbar.h"
+#include "engine/ui/widgets/ScrollerCell.h"
 #include "engine/ui/widgets/Selectable.h"
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/Toggle.h"
@@ -89,6 +91,9 @@ void RegisterUI() {
   RegisterType<Slider>();
   RegisterType<Scrollbar>();
   RegisterType<ScrollView>();
+  RegisterType<ScrollerCell>();
+  RegisterType<RecyclingScroller::DataSource>();
+  RegisterType<RecyclingScroller>();
   RegisterType<Dropdown>();
   RegisterType<InputField>();
   RegisterType<CaretGraphic>();

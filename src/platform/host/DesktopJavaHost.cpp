@@ -4,10 +4,9 @@
 
 #include "engine/application/Settings.h"
 #include "engine/base/Digest.h"
-#include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "platform/android/ChannelAgent.h"
-#include "platform/android/DeviceTool.h"
+#include "platform/host/DesktopDeviceHost.h"
 #include "platform/host/JavaBridge.h"
 #include "platform/host/JavaThread.h"
 
@@ -23,16 +22,6 @@ std::string FreshToken() {
   std::string bytes(16, '\0');
   for (char& byte : bytes) byte = static_cast<char>(device() & 0xFF);
   return ToHex(bytes);
-}
-
-/// Stable for this computer, and telling nothing about it.
-std::string DesktopDeviceId() {
-  for (const char* source : {"/etc/machine-id", "/var/lib/dbus/machine-id", "/etc/hostname"}) {
-    if (const std::optional<std::string> text = Files::TryRead(source); text && !text->empty()) {
-      return Md5::Of(*text).ToString();
-    }
-  }
-  return "desktop";
 }
 
 /// The player named in a role record: its user id, else its role name.
@@ -113,11 +102,7 @@ void InstallDesktopJavaHost() {
           return JavaValue(*agent);
         });
   }
-  if (!JavaClass::IsRegistered(DeviceTool::JavaClassName)) {
-    JavaClass::Register(DeviceTool::JavaClassName)->Define("getDeviceID", [](const JavaArgs&) -> JavaValue {
-      return ToJava(DesktopDeviceId());
-    });
-  }
+  InstallDesktopDeviceHost();
 }
 
 }  // namespace Halcyra

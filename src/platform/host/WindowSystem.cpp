@@ -57,6 +57,12 @@ bool WindowSystem::StartProcess(const std::string& path, const std::vector<std::
   return posix_spawn(&child, path.c_str(), nullptr, nullptr, argv.data(), environ) == 0;
 }
 
+std::shared_ptr<ChildProcess> WindowSystem::StartProcessReadingOutput(const std::string& path,
+                                                                      const std::vector<std::string>& arguments,
+                                                                      ChildProcess::LineHandler onLine) {
+  return ChildProcess::Start(path, arguments, std::move(onLine));
+}
+
 uint32_t WindowSystem::CurrentProcessId() { return static_cast<uint32_t>(getpid()); }
 
 uint32_t WindowSystem::CurrentThreadId() { return static_cast<uint32_t>(syscall(SYS_gettid)); }

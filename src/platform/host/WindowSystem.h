@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/ChildProcess.h"
+
 namespace Halcyra {
 
 /// A top-level or child window of the desktop; 0 is none.
@@ -77,6 +79,11 @@ class WindowSystem {
   virtual void* FindSymbol(void* library, const std::string& name);
   /// Starts a program directly, with no shell, and does not wait for it. False when it cannot start.
   virtual bool StartProcess(const std::string& path, const std::vector<std::string>& arguments);
+  /// The same, without a window, reading the program's output: each line goes to `onLine` on the main thread. Null
+  /// when it cannot start.
+  virtual std::shared_ptr<ChildProcess> StartProcessReadingOutput(const std::string& path,
+                                                                  const std::vector<std::string>& arguments,
+                                                                  ChildProcess::LineHandler onLine);
 
   static uint32_t CurrentProcessId();
   static uint32_t CurrentThreadId();

@@ -1,6 +1,7 @@
 #include "scene/camera/CameraFadeInAndOut.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/RenderTexture.h"
@@ -16,10 +17,8 @@ using namespace Vell;
 
 namespace {
 
-Ref<CameraFadeInAndOut>& TheInstance() {
-  static Ref<CameraFadeInAndOut> instance;
-  return instance;
-}
+/// The instance ends with the engine, so a new engine starts without one.
+Ref<CameraFadeInAndOut>& TheInstance() { return Singleton<Ref<CameraFadeInAndOut>>::Instance(); }
 
 constexpr const char* processName = "_Process";
 

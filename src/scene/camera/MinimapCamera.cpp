@@ -4,6 +4,7 @@
 
 #include "engine/application/Application.h"
 #include "engine/base/Log.h"
+#include "engine/base/Singleton.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Texture2D.h"
@@ -17,10 +18,8 @@ using namespace Vell;
 
 namespace {
 
-Ref<MinimapCamera>& TheInstance() {
-  static Ref<MinimapCamera> instance;
-  return instance;
-}
+/// The instance ends with the engine, so a new engine starts without one.
+Ref<MinimapCamera>& TheInstance() { return Singleton<Ref<MinimapCamera>>::Instance(); }
 
 /// (x, z) turned about the vertical axis by that many degrees.
 Vector2 Turned(Vector2 point, float degrees) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Math.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Halcyra {
@@ -23,13 +24,13 @@ class GridFindWay::Line {
 
   double SquaredLength() const { return dx * dx + dy * dy; }
   /// The largest whole distance short of the end; -1 when the line is a point.
-  int64_t LastSample() const { return static_cast<int64_t>(std::ceil(length)) - 1; }
+  int64_t LastSample() const { return Math::ToInt<int64_t>(std::ceil(length)) - 1; }
 
   /// Halves go to the even neighbour.
   GridPoint At(int64_t distance) const {
     if (distance <= 0) return {static_cast<int>(x), static_cast<int>(y)};
     const auto along = static_cast<double>(distance);
-    return {ToCoordinate(std::llrint(x + dx / length * along)), ToCoordinate(std::llrint(y + dy / length * along))};
+    return {Math::RoundToInt(x + dx / length * along), Math::RoundToInt(y + dy / length * along)};
   }
 
  private:
@@ -141,7 +142,7 @@ GridFindWay::Cell GridFindWay::GetLineEndXY2(int x, int y, int endX, int endY, b
                                              bool ignoreBlock) const {
   // Only the stretch of the line that can lie on the grid is sampled, however far away the end is.
   const Line line(endX, endY, x, y);
-  const auto toCentre = static_cast<int64_t>(std::hypot(endX - width / 2.0, endY - height / 2.0));
+  const auto toCentre = Math::ToInt<int64_t>(std::hypot(endX - width / 2.0, endY - height / 2.0));
   const int64_t reach = (int64_t{width} + height) / 2 + 2;
   const int64_t last = std::min(line.LastSample(), toCentre + reach);
   for (int64_t distance = std::max<int64_t>(0, toCentre - reach); distance <= last; ++distance) {

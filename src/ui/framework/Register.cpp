@@ -30,6 +30,9 @@
 #include "ui/framework/events/PointerEventBinds.h"
 #include "ui/framework/events/UINameTable.h"
 #include "ui/framework/events/WidgetEventBinds.h"
+#include "ui/framework/extensions/ImageExtensions.h"
+#include "ui/framework/extensions/ListenerExtensions.h"
+#include "ui/framework/extensions/TweenExtensions.h"
 #include "ui/framework/images/LoadRawImageURL.h"
 #include "ui/framework/images/UIFollowTarget.h"
 #include "ui/framework/layout/FlowLayout.h"
@@ -171,6 +174,10 @@ void RegisterUIFramework() {
   RegisterType<GridView>();
   RegisterType<LinearView>();
   RegisterType<PageView>();
+
+  RegisterListenerExtensions();
+  RegisterTweenExtensions();
+  RegisterImageExtensions();
 }
 
 void AddUIFrameworkCallbackConstructors(Qelua::LuaState& state) {

@@ -1,6 +1,7 @@
 #include "ui/game/Register.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "lua/LuaState.h"
 #include "ui/game/adapters/MeshSprite.h"
 #include "ui/game/adapters/ResolutionAdapters.h"
 #include "ui/game/effects/UIClipModifier.h"
@@ -20,6 +21,12 @@
 #include "ui/game/interaction/PressActivator.h"
 #include "ui/game/interaction/TextInputLimitChar.h"
 #include "ui/game/interaction/UIDrag.h"
+#include "ui/game/lists/ListViewCell.h"
+#include "ui/game/lists/ListViewDelegate.h"
+#include "ui/game/lists/ListViewPageScroll.h"
+#include "ui/game/lists/ListViewSimpleDelegate.h"
+#include "ui/game/lists/LoopScrollView.h"
+#include "ui/game/lists/PageViewSimpleDelegate.h"
 #include "ui/game/models/UI3DModel.h"
 #include "ui/game/models/UI3DShadow.h"
 #include "ui/game/passthrough/PenetratEvent.h"
@@ -34,6 +41,7 @@
 #include "ui/game/tweens/FloatTween.h"
 #include "ui/game/tweens/ShrinkButton.h"
 #include "ui/game/tweens/UITweener.h"
+#include "ui/game/video/VideoMovie.h"
 
 namespace Halcyra {
 
@@ -106,6 +114,27 @@ void RegisterUIGame() {
   RegisterType<UIAttachName>();
   RegisterType<UIMouseClick>();
   RegisterType<GuideMask>();
+
+  RegisterType<ListViewCell>();
+  RegisterType<ListViewDelegate>();
+  RegisterType<ListViewSimpleDelegate>();
+  RegisterType<PageViewSimpleDelegate>();
+  RegisterType<ListViewPageScrollBase>();
+  RegisterType<ListViewPageScroll>();
+  RegisterType<ListViewPageScroll2>();
+  RegisterType<LoopScrollView>();
+  RegisterType<VideoMovie>();
+}
+
+void AddUIGameCallbackConstructors(Qelua::LuaState& state) {
+  for (const char* path :
+       {"ListViewCell.RefreshCell", "ListViewDelegate.NumberOfCellsDelegate", "ListViewDelegate.CellViewSizeDelegate",
+        "ListViewDelegate.CellViewDelegate", "ListViewSimpleDelegate.NumberOfCellsDelegate",
+        "ListViewSimpleDelegate.CellSizeDelegate", "ListViewSimpleDelegate.CellRefreshDelegate",
+        "PageViewSimpleDelegate.NumberOfCellsDelegate", "PageViewSimpleDelegate.CellRefreshDelegate",
+        "PageViewSimpleDelegate.CellRecycleDelegate", "LoopScrollView.FlushAction"}) {
+    state.AddCallbackConstructor(path);
+  }
 }
 
 }  // namespace Halcyra

@@ -65,6 +65,19 @@ TEST_F(AssetBundleTest, EveryFormOfANameGivesTheSameObject) {
   EXPECT_THAT(bundle->AssetNames(), ElementsAre("ui/main/text/hello.v2.txt"));
 }
 
+TEST_F(AssetBundleTest, LoadedAssetsAreToldFromThoseMadeAtRunTime) {
+  const auto bundle = LoadBundle({{"note.txt", "hi"}});
+  const Ref<TextAsset> loaded = bundle->LoadAsset<TextAsset>("note");
+  const Ref<TextAsset> builtIn = Resources::Load<TextAsset>("lua/qelua.lua");
+  const Ref<TextAsset> made = Create<TextAsset>(std::string("hi"));
+  ASSERT_TRUE(loaded && builtIn);
+  EXPECT_TRUE(AssetBundle::IsLoadedAsset(*loaded));
+  EXPECT_TRUE(AssetBundle::IsLoadedAsset(*builtIn));
+  EXPECT_FALSE(AssetBundle::IsLoadedAsset(*made));
+  bundle->Unload(false);
+  EXPECT_FALSE(AssetBundle::IsLoadedAsset(*loaded));
+}
+
 TEST_F(AssetBundleTest, OneFileGivesAssetsByClassAndPart) {
   const auto bundle = LoadBundle({{"ode.poem", "words"}, {"ode.poem.import", R"({"first": 1})"}, {"ode.prefab", "{}"}});
   const Ref<Verse> first = bundle->LoadAsset<Verse>("ode#first");

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <functional>
+
 #include "engine/input/Clipboard.h"
 #include "engine/input/SimulatedInput.h"
 #include "engine/window/Screen.h"
@@ -93,4 +95,28 @@ TEST_F(InputTest, WindowEventsArriveAndLosingFocusLetsGo) {
   EXPECT_TRUE(Input::WasKeyReleased(KeyCode::F5));
   EXPECT_FALSE(Input::IsMouseHeld(MouseButton::Right));
   EXPECT_EQ(Input::Touches()[0].phase, TouchPhase::Cancelled);
+}
+
+TEST_F(InputTest, AnythingPressedCountsOnlyTheFrameOfAKeyButtonOrTouchGoingDown) {
+  // What is posted before each step, and whether that frame sees something pressed.
+  const std::vector<std::function<void()>> posts = {
+      [] {},
+      [] { SimulatedInput::KeyDown(KeyCode::Escape); },
+      [] {},  // still held
+      [] { SimulatedInput::KeyUp(KeyCode::Escape); },
+      [] { SimulatedInput::MoveMouse(Vector2(40, 40)); },
+      [] { SimulatedInput::MouseDown(MouseButton::Right); },
+      [] { SimulatedInput::MouseUp(MouseButton::Right); },
+      [] { SimulatedInput::Scroll(1); },
+      [] { SimulatedInput::TouchDown(2, Vector2(5, 5)); },
+      [] { SimulatedInput::TouchMove(2, Vector2(9, 9)); },
+      [] { SimulatedInput::TouchUp(2, Vector2(9, 9)); },
+  };
+  const std::vector<bool> pressed = {false, true, false, false, false, true, false, false, true, false, false};
+  ASSERT_EQ(posts.size(), pressed.size());
+  for (size_t i = 0; i < posts.size(); ++i) {
+    posts[i]();
+    Step();
+    EXPECT_EQ(Input::WasAnythingPressed(), pressed[i]) << "step " << i;
+  }
 }

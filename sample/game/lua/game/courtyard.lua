@@ -1,9 +1,10 @@
--- The courtyard (world/courtyard.scene): the hero runs a lap of the court and stops before the camera, the hour
--- moves on, and the HUD shows who is here.
+-- The courtyard (world/courtyard.scene): the opening cutscene brings the camera to the hero, who then runs a lap of
+-- the court and stops before the camera; the hour moves on, and the HUD shows who is here.
 local View = require "game.view"
 local bag = require "game.bag"
 local heroControl = require "game.hero"
 local monsters = require "game.monsters"
+local opening = require "game.opening"
 local plates = require "game.plates"
 local scenery = require "game.scenery"
 local skill = require "game.skill"
@@ -39,10 +40,21 @@ function courtyard.Load(progress)
   scenery.Load()
 end
 
---- Brings the hero and the HUD in. `welcome` is the server's answer to the login.
+--- Brings the hero in, plays the opening (`Sample.stage` is "opening" meanwhile), then brings the HUD in. `welcome` is
+--- the server's answer to the login.
 function courtyard.Enter(welcome)
   local cycle = KyrnDayNightCycleManager.Instance
   cycle.hour = tonumber(welcome.hour) or cycle.hour
+
+  -- The hero waits where his lap starts, facing the way the camera comes in from.
+  local template, failure = Load("actors", "hero.prefab")
+  if template then
+    courtyard.hero = Vell.Object.Instantiate(template)
+    courtyard.hero.Transform.Position = OnLap(0)
+    courtyard.hero.Transform.Rotation = Vell.Quaternion.Euler(0, 180, 0)
+  end
+  Sample.stage, Sample.opening = "opening", opening
+  opening.Play(Vell.GameObject.Find("CameraRig"), courtyard.hero)
 
   local hud = View.Of(Vell.Object.Instantiate(assert(Load("ui", "hud.prefab"))))
   hud:FollowText("name", "Name")
@@ -70,9 +82,7 @@ function courtyard.Enter(welcome)
 
   scenery.Enter()
 
-  local template, failure = Load("actors", "hero.prefab")
-  if not template then return print_warning("The hero is missing:", failure) end
-  courtyard.hero = Vell.Object.Instantiate(template)
+  if Qelua.IsNull(courtyard.hero) then return print_warning("The hero is missing:", failure) end
   scenery.Follow(courtyard.hero)
   monsters.Enter()
   Wait.Run(courtyard.Lap, courtyard.hero)

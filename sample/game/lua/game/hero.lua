@@ -24,7 +24,7 @@ local GhostFading = 1.5  -- alpha lost a second
 --- The costumes, in the order that `hero.ChangeCostume()` goes through them: part templates of the bundle actors,
 --- and what the player calls them.
 hero.Costumes = {
-  {file = "costume_festive.prefab", title = "节庆红袍 Festive robe"},
+  {file = "costume_festive.prefab", title = "节庆红袍 Festive robe", dye = "2A48C8B0"},
   {file = "costume_plain.prefab", title = "青衫 Plain robe"},
 }
 
@@ -189,8 +189,9 @@ function hero.Dash()
 end
 
 --- Puts on the next costume (or the one of that file): its robe is bound to his own skeleton and dressed in his
---- look. Gives what the player calls it.
-function hero.ChangeCostume(file)
+--- look, and a costume whose material dyes ("ENABLE_DYE") takes `dye` (RRGGBBAA: the colour, and how far it replaces
+--- the robe's own hue), or else the costume's own `dye`. Gives what the player calls it.
+function hero.ChangeCostume(file, dye)
   local index = hero.costume or 0
   if file then
     for at, costume in ipairs(hero.Costumes) do
@@ -200,6 +201,9 @@ function hero.ChangeCostume(file)
   local costume = hero.Costumes[index % #hero.Costumes + 1]
   if file then assert(costume.file == file, "no costume " .. tostring(file)) end
   hero.skin:ChangeBody(hero.costumeTemplates[costume.file]:GetComponent(ActorRender))
+  dye = dye or costume.dye
+  if dye then hero.skin:ChangePartColor(ChangeSkin.SkinType.Body, dye, "FFFFFF00") end
+  hero.dye = dye
   hero.costume, hero.costumeName = index % #hero.Costumes + 1, costume.file
   return costume.title
 end

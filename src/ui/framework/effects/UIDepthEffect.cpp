@@ -12,29 +12,20 @@ namespace Halcyra {
 
 using namespace Vell;
 
-namespace {
-
-constexpr float Tolerance = 0.00001F;
-
-bool Near(const Vector4& a, const Vector4& b) { return (a - b).SqrMagnitude() < Tolerance * Tolerance; }
-Vector4 AsVector(const Color& color) { return {color.r, color.g, color.b, color.a}; }
-
-}  // namespace
-
 void UIDepthEffect::SetEffectColor(const Color& value) {
-  if (Near(AsVector(value), AsVector(effectColor))) return;
+  if (Color::Approximately(value, effectColor)) return;
   effectColor = value;
   SetVerticesDirty();
 }
 
 void UIDepthEffect::SetDirectionAndDepth(Vector2 value) {
-  if ((value - directionAndDepth).SqrMagnitude() < Tolerance * Tolerance) return;
+  if (Vector2::Approximately(value, directionAndDepth)) return;
   directionAndDepth = value;
   SetVerticesDirty();
 }
 
 void UIDepthEffect::SetDepthPerspectiveStrength(Vector2 value) {
-  if ((value - depthPerspectiveStrength).SqrMagnitude() < Tolerance * Tolerance) return;
+  if (Vector2::Approximately(value, depthPerspectiveStrength)) return;
   depthPerspectiveStrength = value;
   SetVerticesDirty();
 }

@@ -14,18 +14,6 @@ using namespace Vell;
 
 namespace {
 
-constexpr float Tolerance = 0.00001F;
-
-bool Near(const Color& a, const Color& b) {
-  const float dr = a.r - b.r;
-  const float dg = a.g - b.g;
-  const float db = a.b - b.b;
-  const float da = a.a - b.a;
-  return dr * dr + dg * dg + db * db + da * da < Tolerance * Tolerance;
-}
-
-bool Near(Vector2 a, Vector2 b) { return (a - b).SqrMagnitude() < Tolerance * Tolerance; }
-
 /// The bits of a float, with both zeros alike.
 uint32_t HashOf(float value) { return value == 0 ? 0 : std::bit_cast<uint32_t>(value); }
 
@@ -48,8 +36,9 @@ bool UIEffectMaterialKey::operator==(const UIEffectMaterialKey& other) const {
          OverlayTexture == other.OverlayTexture && OverlayColorMode == other.OverlayColorMode &&
          HighlightColorMode == other.HighlightColorMode && ShadowColorMode == other.ShadowColorMode &&
          EnableInnerBevel == other.EnableInnerBevel && GrayScale == other.GrayScale &&
-         Near(HighlightColor, other.HighlightColor) && Near(ShadowColor, other.ShadowColor) &&
-         Near(HighlightOffset, other.HighlightOffset);
+         Color::Approximately(HighlightColor, other.HighlightColor) &&
+         Color::Approximately(ShadowColor, other.ShadowColor) &&
+         Vector2::Approximately(HighlightOffset, other.HighlightOffset);
 }
 
 uint32_t UIEffectMaterialKey::Hash() const {

@@ -13,12 +13,6 @@ using namespace Vell;
 
 namespace {
 
-constexpr float Tolerance = 0.00001F;
-
-bool Near(const Color& a, const Color& b) {
-  return Vector4(a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a).SqrMagnitude() < Tolerance * Tolerance;
-}
-
 /// A share of a span, held to 0..1. A point on the edge of a span of no size is at 0, beyond it at either end.
 float Share(float offset, float span) {
   const float t = offset / span;
@@ -61,13 +55,13 @@ void UIGradient::SetColorMode(ColorModeEnum value) {
 }
 
 void UIGradient::SetColor1(const Color& value) {
-  if (Near(value, vertex1)) return;
+  if (Color::Approximately(value, vertex1)) return;
   vertex1 = value;
   SetVerticesDirty();
 }
 
 void UIGradient::SetColor2(const Color& value) {
-  if (Near(value, vertex2)) return;
+  if (Color::Approximately(value, vertex2)) return;
   vertex2 = value;
   SetVerticesDirty();
 }

@@ -11,23 +11,17 @@ using namespace Vell;
 
 namespace {
 
-constexpr float Tolerance = 0.00001F;
-
-bool Near(const Color& a, const Color& b) {
-  return Vector4(a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a).SqrMagnitude() < Tolerance * Tolerance;
-}
-
 /// The first two components of the difference, normalised over all four; zero when it is too short.
 Vector2 Direction(const Vector4& difference) {
   const float length = difference.Magnitude();
-  if (!(length > Tolerance)) return Vector2::Zero;
+  if (!(length > Math::NegligibleLength)) return Vector2::Zero;
   return {difference.x / length, difference.y / length};
 }
 
 }  // namespace
 
 void UIInnerBevel::SetHighlightColor(const Color& value) {
-  if (Near(value, highlightColor)) return;
+  if (Color::Approximately(value, highlightColor)) return;
   highlightColor = value;
   Refresh();
 }
@@ -39,7 +33,7 @@ void UIInnerBevel::SetHighlightColorMode(ColorModeEnum value) {
 }
 
 void UIInnerBevel::SetShadowColor(const Color& value) {
-  if (Near(value, shadowColor)) return;
+  if (Color::Approximately(value, shadowColor)) return;
   shadowColor = value;
   Refresh();
 }
@@ -51,7 +45,7 @@ void UIInnerBevel::SetShadowColorMode(ColorModeEnum value) {
 }
 
 void UIInnerBevel::SetBevelDirectionAndDepth(Vector2 value) {
-  if ((value - bevelDirectionAndDepth).SqrMagnitude() < Tolerance * Tolerance) return;
+  if (Vector2::Approximately(value, bevelDirectionAndDepth)) return;
   bevelDirectionAndDepth = value;
   Refresh();
 }
@@ -67,7 +61,7 @@ std::vector<UI::Vertex>& UIInnerBevel::Modify(std::vector<UI::Vertex>& list) con
     for (size_t index = first; index < first + 6; ++index) {
       UI::Vertex& vertex = list[index];
       vertex.tangent = {along.x, along.y, up.x, up.y};
-      if (vertex.uv1.SqrMagnitude() < Tolerance * Tolerance) vertex.uv1 = {1, 1, 0, 0};
+      if (Vector4::Approximately(vertex.uv1, Vector4::Zero)) vertex.uv1 = {1, 1, 0, 0};
     }
   }
   return list;

@@ -9,30 +9,20 @@ namespace Halcyra {
 
 using namespace Vell;
 
-namespace {
-
-constexpr float Tolerance = 0.00001F;
-
-bool Near(const Color& a, const Color& b) {
-  return Vector4(a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a).SqrMagnitude() < Tolerance * Tolerance;
-}
-
-}  // namespace
-
 void UIOuterBevel::SetHighlightColor(const Color& value) {
-  if (Near(value, highlightColor)) return;
+  if (Color::Approximately(value, highlightColor)) return;
   highlightColor = value;
   SetVerticesDirty();
 }
 
 void UIOuterBevel::SetShadowColor(const Color& value) {
-  if (Near(value, shadowColor)) return;
+  if (Color::Approximately(value, shadowColor)) return;
   shadowColor = value;
   SetVerticesDirty();
 }
 
 void UIOuterBevel::SetBevelDirectionAndDepth(Vector2 value) {
-  if ((value - bevelDirectionAndDepth).SqrMagnitude() < Tolerance * Tolerance) return;
+  if (Vector2::Approximately(value, bevelDirectionAndDepth)) return;
   bevelDirectionAndDepth = value;
   SetVerticesDirty();
 }

@@ -9,8 +9,7 @@ namespace Halcyra {
 using namespace Vell;
 
 void UISkew::SetOffset(Vector2& field, Vector2 value) {
-  constexpr float Tolerance = 0.00001F;
-  if ((value - field).SqrMagnitude() < Tolerance * Tolerance) return;
+  if (Vector2::Approximately(value, field)) return;
   field = value;
   SetVerticesDirty();
 }

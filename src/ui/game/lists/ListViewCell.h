@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "engine/ui/widgets/ScrollerCell.h"
+
+namespace Halcyra {
+
+/// A cell view of a recycling scroller whose content the scripts draw: refreshing it calls `refreshCell`.
+class ListViewCell final : public Vell::UI::ScrollerCell {
+ public:
+  using RefreshCell = Vell::Callback<void()>;
+
+  static void Describe(Vell::TypeBuilder<ListViewCell>& type);
+
+  void RefreshCellView() override;
+
+  RefreshCell refreshCell;
+};
+
+}  // namespace Halcyra

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/base/Callback.h"
+#include "engine/object/Behaviour.h"
+#include "engine/ui/widgets/RecyclingScroller.h"
+
+namespace Vell::UI {
+class RectTransform;
+}
+
+namespace Halcyra {
+
+class ListViewCell;
+
+/// The data source of the recycling scroller on its object: one cell template whose copies the scripts fill. Errors
+/// of the script functions are logged, and the scroller goes on.
+class ListViewSimpleDelegate final : public Vell::Behaviour, public Vell::UI::RecyclingScroller::DataSource {
+ public:
+  using NumberOfCellsDelegate = Vell::Callback<int()>;
+  using CellSizeDelegate = Vell::Callback<int(int dataIndex)>;
+  using CellRefreshDelegate = Vell::Callback<void(Vell::Ref<ListViewCell> cell, int dataIndex, int cellIndex)>;
+
+  static void Describe(Vell::TypeBuilder<ListViewSimpleDelegate>& type);
+
+  /// 0 without `NumberOfCellsDel`.
+  int GetNumberOfCells(Vell::UI::RecyclingScroller& scroller) override;
+  /// `CellSizeDel`, or else the template's length along the scroll axis; 10 without a template.
+  float GetCellViewSize(Vell::UI::RecyclingScroller& scroller, int dataIndex) override;
+  /// A cell for the template that `CellRefreshDel` has filled; refreshing it later fills it again.
+  Vell::Ref<Vell::UI::ScrollerCell> GetCellView(Vell::UI::RecyclingScroller& scroller, int dataIndex,
+                                                int cellIndex) override;
+  /// A new copy of the template.
+  Vell::Ref<ListViewCell> CreateCell() const;
+
+  const Vell::Ref<ListViewCell>& CellPrefab() const { return cellPrefab; }
+  void SetCellPrefab(const Vell::Ref<ListViewCell>& value);
+
+  NumberOfCellsDelegate NumberOfCellsDel;
+  CellSizeDelegate CellSizeDel;
+  CellRefreshDelegate CellRefreshDel;
+
+ private:
+  void OnCreate() override;
+  void Refresh(const Vell::Ref<ListViewCell>& cell, int dataIndex, int cellIndex);
+
+  Vell::Ref<ListViewCell> cellPrefab;
+  Vell::Ref<Vell::UI::RectTransform> cellPrefabRect;
+  Vell::Ref<Vell::UI::RecyclingScroller> scroller;
+};
+
+}  // namespace Halcyra
