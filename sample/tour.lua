@@ -110,11 +110,16 @@ Wait.Seconds(0.2)
 Shoot("unprocessed")
 for _, part in ipairs({"bloom", "depthOfField", "grading"}) do Sample.scenery.SetLook(part, true) end
 
--- The hero under the player's hand: keys, taps, the leap onto the roof and the cloud (tour-hero.lua).
+--- Runs a part of the tour kept in a file beside this one.
 local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "./"
-local file = assert(io.open(here .. "tour-hero.lua"))
-assert(loadstring(file:read("*a"), "@" .. here .. "tour-hero.lua"))()(Shoot, Await)
-file:close()
+local function Visit(name)
+  local file = assert(io.open(here .. name))
+  assert(loadstring(file:read("*a"), "@" .. here .. name))()(Shoot, Await)
+  file:close()
+end
+
+-- The hero under the player's hand: keys, taps, the leap onto the roof and the cloud (tour-hero.lua).
+Visit("tour-hero.lua")
 
 -- The skill button and the portrait, on the UI camera's canvas: the sparks sort between the ring and the sword, the
 -- portrait's model shows inside its frame and nowhere below it, and a press strikes at the last wisp.
@@ -153,6 +158,9 @@ Input.Click(Vell.Vector2.New((pressLow.x + pressHigh.x) / 2, (pressLow.y + press
 Await("the skill button's stroke to land", function() return (control.hits or 0) > hits end, 5)
 Wait.Seconds(0.3)
 Shoot("skill")
+
+-- The chat box: a line through the server with an emoji, the keeper's link, and hostile markup (tour-chat.lua).
+Visit("tour-chat.lua")
 
 -- The bag: ten thousand things, of which the grid makes only the cells in view.
 Click(courtyard.hud:Find("Bag"))

@@ -104,6 +104,15 @@ def emoji_atlas():
     return png(64 * len(cells), 64 * len(cells), lambda x, y: paint(cells[int(x / 64)], x % 64, y) if y < 64 else (0, 0, 0, 0))
 
 
+def emoji_table():
+    """The emoji table for the atlas: per line an id, the name, one cell, the cell's lower left corner and size in
+    texture coordinates, and the flags 1 (a normal emoji)."""
+    share = 1 / len(EMOJI)
+    lines = ["id\tname\tcells\tx\ty\twidth\theight\tflags"]
+    lines += [f"{index + 1}\t{name}\t1\t{index * share:g}\t0\t{share:g}\t{share:g}\t1" for index, name in enumerate(EMOJI)]
+    return ("\n".join(lines) + "\n").encode()
+
+
 def glow():
     return png(64, 64, lambda x, y: (1, 1, 1, max(1 - math.hypot(x - 32, y - 32) / 32, 0) ** 1.5))
 

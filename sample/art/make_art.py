@@ -45,6 +45,8 @@ def files():
     for name in ("disc", "ring", "tick", "lock"):
         yield f"ui/{name}.png", interface.sprite(interface.SHAPES[name], 192)
     yield "ui/emoji.png", interface.emoji_atlas()
+    yield "ui/emoji.png.import", {"mipmaps": False, "wrap": "Clamp"}
+    yield "ui/emoji.txt", interface.emoji_table()
     for name, layers in interface.ICONS.items():
         yield f"icons/{name}.png", interface.sprite(layers, 96)
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "ChatRoom.h"
 #include "server/GameServer.h"
 #include "server/HttpServer.h"
 
@@ -27,10 +28,11 @@ bool IsFitName(const std::string& name) {
   return characters >= 1 && characters <= LongestName;
 }
 
-/// Answers each request of the sample, a JSON object with "op", by another.
-void Answer(Loopback::GameSession& session, const std::string& payload) {
+/// Answers each request of the sample, a JSON object with "op", by another; a line of chat is answered by its relay.
+void Answer(ChatRoom& chat, Loopback::GameSession& session, const std::string& payload) {
   const Json request = Json::parse(payload, nullptr, false);
-  const std::string op = request.is_object() ? request.value("op", "") : "";
+  const Json* field = request.is_object() && request.contains("op") ? &request.at("op") : nullptr;
+  const std::string op = field && field->is_string() ? field->get<std::string>() : "";
   Json reply;
   if (op == "login") {
     const Json name = request.value("name", Json());
@@ -39,11 +41,21 @@ void Answer(Loopback::GameSession& session, const std::string& payload) {
     } else if (!name.is_string() || !IsFitName(name.get<std::string>())) {
       reply = {{"op", "refused"}, {"reason", "A name has one to sixteen characters."}};
     } else {
+      chat.Name(session, name.get<std::string>());
       reply = {
           {"op", "welcome"}, {"name", name}, {"hour", 16.5}, {"message", "欢迎来到云台, " + name.get<std::string>()}};
     }
+  } else if (op == "join") {
+    const std::string refusal = chat.Join(session);
+    if (refusal.empty()) return;
+    reply = {{"op", "refused"}, {"reason", refusal}};
+  } else if (op == "say") {
+    const Json text = request.value("text", Json());
+    if (text.is_string()) chat.Say(session, text.get<std::string>());
+    return;
   } else if (op == "ping") {
-    reply = {{"op", "pong"}, {"time", request.value("time", 0.0)}};
+    const Json time = request.value("time", Json());
+    reply = {{"op", "pong"}, {"time", time.is_number() ? time.get<double>() : 0.0}};
   } else {
     reply = {{"op", "unknown"}, {"request", op}};
   }
@@ -66,7 +78,10 @@ int main(int count, char** words) {
   std::signal(SIGPIPE, SIG_IGN);
 
   const Loopback::HttpServer updates(words[1]);
-  const Loopback::GameServer game(Answer);
+  ChatRoom chat;
+  const Loopback::GameServer game(
+      [&chat](Loopback::GameSession& session, const std::string& payload) { Answer(chat, session, payload); }, 0,
+      [&chat](Loopback::GameSession& session) { chat.Leave(session); });
   std::printf("update=%s server=127.0.0.1:%d\n", updates.Url("/").c_str(), game.Port());
   std::fflush(stdout);
 

@@ -7,6 +7,8 @@
 #include <csignal>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <span>
+#include <vector>
 
 #include "engine/base/Files.h"
 #include "server/Connection.h"
@@ -60,28 +62,55 @@ class SampleServerTest : public ::testing::Test {
     auto connection = std::make_unique<Loopback::Connection>(socket(AF_INET, SOCK_STREAM, 0));
     const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     if (connect(connection->Descriptor(), reinterpret_cast<const sockaddr*>(&address), sizeof address)) return nullptr;
+    // A server that never answers fails the test instead of hanging it.
+    const timeval patience{.tv_sec = 5, .tv_usec = 0};
+    setsockopt(connection->Descriptor(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     return connection;
   }
 
-  std::string Cipher(std::string bytes) const {
-    for (size_t index = 0; !key.empty() && index < bytes.size(); ++index) bytes[index] ^= key[index % key.size()];
-    return bytes;
-  }
+  /// One client of the game protocol, enciphered once it has sent its key.
+  struct Player {
+    std::unique_ptr<Loopback::Connection> link;
+    std::string key;
 
-  /// Sends one request and reads the one answer, both enciphered once a key is set.
-  Json Ask(Loopback::Connection& link, const Json& request) const {
-    link.Write(Loopback::Frame(Cipher(request.dump())));
-    const auto header = link.Read(4);
-    if (!header) return nullptr;
-    size_t length = 0;
-    for (size_t index = 4; index-- > 0;) length = length << 8 | static_cast<unsigned char>((*header)[index]);
-    const auto payload = link.Read(length);
-    return payload ? Json::parse(Cipher(*payload)) : nullptr;
-  }
+    std::string Cipher(std::string bytes) const {
+      for (size_t index = 0; !key.empty() && index < bytes.size(); ++index) bytes[index] ^= key[index % key.size()];
+      return bytes;
+    }
+    void SendKey() {
+      for (int index = 0; index < 256; ++index) key += static_cast<char>(index * 37 + 11);
+      link->Write(Loopback::Frame("\xFF\xFF\xFF\xFF" + key));
+    }
+    void SendRaw(std::string_view payload) const { link->Write(Loopback::Frame(Cipher(std::string(payload)))); }
+    void Send(const Json& request) const { SendRaw(request.dump()); }
+    /// The next payload from the server, or null when none comes.
+    Json Receive() const {
+      const auto header = link->Read(4);
+      if (!header) return nullptr;
+      size_t length = 0;
+      for (size_t index = 4; index-- > 0;) length = length << 8 | static_cast<unsigned char>((*header)[index]);
+      const auto payload = link->Read(length);
+      return payload ? Json::parse(Cipher(*payload)) : nullptr;
+    }
+    /// Sends one request and reads the one answer.
+    Json Ask(const Json& request) const {
+      Send(request);
+      return Receive();
+    }
+  };
 
-  void SendKey(Loopback::Connection& link) {
-    for (int index = 0; index < 256; ++index) key += static_cast<char>(index * 37 + 11);
-    link.Write(Loopback::Frame("\xFF\xFF\xFF\xFF" + key));
+  /// A player who has logged in under that name and joined the chat, with the keeper's greeting read.
+  Player Join(const std::string& name, std::vector<Json>* greeting = nullptr) const {
+    Player player{Dial(gamePort), ""};
+    player.SendKey();
+    EXPECT_EQ(player.Ask({{"op", "login"}, {"name", name}}).value("op", ""), "welcome");
+    EXPECT_EQ(player.Ask({{"op", "join"}}).value("op", ""), "joined");
+    for (int line = 0; line < 2; ++line) {
+      const Json message = player.Receive();
+      EXPECT_EQ(message.value("op", ""), "chat");
+      if (greeting) greeting->push_back(message);
+    }
+    return player;
   }
 
   Testing::TempFolder folder;
@@ -90,7 +119,6 @@ class SampleServerTest : public ::testing::Test {
   std::string announced;
   int httpPort = 0;
   int gamePort = 0;
-  std::string key;
 };
 
 TEST_F(SampleServerTest, ServesTheUpdateFolderAndStopsCleanlyWhenTold) {
@@ -104,12 +132,12 @@ TEST_F(SampleServerTest, ServesTheUpdateFolderAndStopsCleanlyWhenTold) {
 }
 
 TEST_F(SampleServerTest, WelcomesANamedHeroOnlyOverTheEncipheredLink) {
-  const auto link = Dial(gamePort);
-  ASSERT_TRUE(link);
-  EXPECT_EQ(Ask(*link, {{"op", "login"}, {"name", "Li"}}).value("op", ""), "refused");
+  Player player{Dial(gamePort), ""};
+  ASSERT_TRUE(player.link);
+  EXPECT_EQ(player.Ask({{"op", "login"}, {"name", "Li"}}).value("op", ""), "refused");
 
-  SendKey(*link);
-  const Json welcome = Ask(*link, {{"op", "login"}, {"name", "李逍遥 Li"}});
+  player.SendKey();
+  const Json welcome = player.Ask({{"op", "login"}, {"name", "李逍遥 Li"}});
   EXPECT_EQ(welcome.value("op", ""), "welcome");
   EXPECT_EQ(welcome.value("name", ""), "李逍遥 Li");
   EXPECT_THAT(welcome.value("message", ""), HasSubstr("李逍遥 Li"));
@@ -125,7 +153,84 @@ TEST_F(SampleServerTest, WelcomesANamedHeroOnlyOverTheEncipheredLink) {
       {{{"op", "dance"}}, "unknown"},
       {Json::array({1, 2}), "unknown"},
   };
-  for (const auto& [request, op] : cases) EXPECT_EQ(Ask(*link, request).value("op", ""), op) << request.dump();
+  for (const auto& [request, op] : cases) EXPECT_EQ(player.Ask(request).value("op", ""), op) << request.dump();
+}
+
+TEST_F(SampleServerTest, RelaysEachChatLineToEveryHeroWhoJoinedUnderTheSpeakersName) {
+  std::vector<Json> greeting;
+  const Player li = Join("李逍遥 Li", &greeting);
+  // The keeper greets each hero with emoji and a link.
+  ASSERT_EQ(greeting.size(), 2U);
+  EXPECT_EQ(greeting[0].value("from", ""), "云台童子 Keeper");
+  EXPECT_THAT(greeting[0].value("text", ""), HasSubstr("[smile]"));
+  EXPECT_THAT(greeting[0].value("text", ""), HasSubstr("李逍遥 Li"));
+  EXPECT_THAT(greeting[1].value("text", ""), HasSubstr("<button><1>"));
+
+  const Player ming = Join("明 Ming");
+  ming.Send({{"op", "say"}, {"text", "你好 [smile]"}});
+  for (const Player* hearer : {&li, &ming}) {
+    const Json line = hearer->Receive();
+    EXPECT_EQ(line, Json({{"op", "chat"}, {"from", "明 Ming"}, {"text", "你好 [smile]"}}));
+  }
+
+  // A hero who has not joined cannot speak, and is told so by the room.
+  Player stranger{Dial(gamePort), ""};
+  stranger.SendKey();
+  stranger.Send({{"op", "say"}, {"text", "hello"}});
+  const Json notice = stranger.Receive();
+  EXPECT_EQ(notice.value("op", ""), "chat");
+  EXPECT_EQ(notice.value("from", "?"), "");
+  EXPECT_EQ(stranger.Ask({{"op", "join"}}).value("op", ""), "refused");
+
+  // Once a hero has gone, the others still hear each other.
+  ming.link->Close();
+  li.Send({{"op", "say"}, {"text", "still here"}});
+  EXPECT_EQ(li.Receive().value("text", ""), "still here");
+}
+
+TEST_F(SampleServerTest, TreatsChatTextAsHostileAndKeepsServing) {
+  const Player li = Join("李逍遥 Li");
+  const Player ming = Join("明 Ming");
+  std::string huge;
+  while (huge.size() < 64 * 1024) huge += "<b>[smile]<button>";
+
+  // What one hero says, and what the other hears: markup goes through, bounded; nothing at all for an empty line.
+  const std::pair<std::string, std::string> lines[] = {
+      {huge, ""},
+      {"  tab\there\nand\x7F on \xC2\x85 ", "tab here and  on"},
+      {"<color=red>unclosed [nosuch] </b>", "<color=red>unclosed [nosuch] </b>"},
+      {" \n\t ", ""},
+      {"一二三", "一二三"},
+  };
+  for (const auto& [said, heard] : lines) ming.Send({{"op", "say"}, {"text", said}});
+  for (const Player* hearer : {&li, &ming}) {
+    const std::string text = hearer->Receive().value("text", "");
+    EXPECT_TRUE(text.starts_with("<b>[smile]<button><b>")) << text;
+    EXPECT_TRUE(text.ends_with("…")) << text;
+    EXPECT_LE(text.size(), 120 * 3U);
+    for (const auto& [said, heard] : std::span(lines).subspan(1)) {
+      if (!heard.empty()) {
+        EXPECT_EQ(hearer->Receive().value("text", ""), heard) << said;
+      }
+    }
+  }
+
+  // Requests that are not what they should be: each is answered, or dropped, and the server goes on.
+  const std::string broken[] = {
+      "{\"op\": \"say\", \"text\": \"\xFF\xFE\"}",  // not UTF-8, so not JSON
+      "{\"op\": \"say\", \"text\": \"\\ud800\"}",   // a lone surrogate
+      "{\"op\": \"say\", \"text\": 5}",
+      "{\"op\": 5}",
+      "{\"op\": \"ping\", \"time\": \"soon\"}",
+      std::string("\0\0\0", 3),
+  };
+  for (const std::string& payload : broken) ming.SendRaw(payload);
+  std::vector<std::string> answers;
+  for (int count = 0; count < 4; ++count) answers.push_back(ming.Receive().value("op", ""));
+  EXPECT_EQ(answers, (std::vector<std::string>{"unknown", "unknown", "unknown", "pong"}));
+  EXPECT_EQ(ming.Receive().value("op", ""), "unknown");
+  ming.Send({{"op", "say"}, {"text", "after all that"}});
+  EXPECT_EQ(li.Receive().value("text", ""), "after all that");
 }
 
 }  // namespace

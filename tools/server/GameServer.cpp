@@ -26,21 +26,33 @@ std::optional<std::string> GameSession::Receive() {
     auto payload = connection.Read(length);
     if (!payload) break;
     if (length != KeyMarker.size() + KeySize || !payload->starts_with(KeyMarker)) return Cipher(std::move(*payload));
+    const std::scoped_lock lock(mutex);
     key = payload->substr(KeyMarker.size());
   }
   return std::nullopt;
 }
 
-bool GameSession::Send(std::string payload) { return connection.Write(Frame(Cipher(std::move(payload)))); }
+bool GameSession::Send(std::string payload) {
+  const std::scoped_lock lock(mutex);
+  return connection.Write(Frame(Cipher(std::move(payload))));
+}
 
+std::string GameSession::Key() const {
+  const std::scoped_lock lock(mutex);
+  return key;
+}
+
+// Called with the lock held, or on the receiving thread, the only one that sets the key.
 std::string GameSession::Cipher(std::string payload) const {
   if (key.empty()) return payload;
   for (size_t index = 0; index < payload.size(); ++index) payload[index] ^= key[index % KeySize];
   return payload;
 }
 
-GameServer::GameServer(Handler handler, int port)
-    : handler(std::move(handler)), server([this](Connection& connection) { Serve(connection); }, port) {}
+GameServer::GameServer(Handler handler, int port, Parting parting)
+    : handler(std::move(handler)),
+      parting(std::move(parting)),
+      server([this](Connection& connection) { Serve(connection); }, port) {}
 
 void GameServer::Serve(Connection& connection) {
   GameSession session(connection);
@@ -48,6 +60,7 @@ void GameServer::Serve(Connection& connection) {
     messages.Add(*payload);
     handler(session, *payload);
   }
+  if (parting) parting(session);
 }
 
 }  // namespace Loopback

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <mutex>
 #include "server/Journal.h"
+
 #include "server/TcpServer.h"
 
 namespace Loopback {
@@ -8,7 +10,8 @@ namespace Loopback {
 /// A payload behind its length: four bytes, little-endian.
 std::string Frame(std::string_view payload);
 
-/// The server's side of the game protocol on one connection: frames, enciphered once the client has sent a key.
+/// The server's side of the game protocol on one connection: frames, enciphered once the client has sent a key. Its
+/// own thread receives; any thread may send.
 class GameSession {
  public:
   explicit GameSession(Connection& connection) : connection(connection) {}
@@ -20,7 +23,7 @@ class GameSession {
   bool Send(std::string payload);
 
   /// The client's key, or the empty string.
-  const std::string& Key() const { return key; }
+  std::string Key() const;
 
   /// The connection, for bytes and endings that break the protocol.
   Connection& Link() { return connection; }
@@ -29,6 +32,7 @@ class GameSession {
   std::string Cipher(std::string payload) const;
 
   Connection& connection;
+  mutable std::mutex mutex;  ///< Keeps frames whole between senders, and the key steady while one is enciphered.
   std::string key;
 };
 
@@ -36,11 +40,13 @@ class GameSession {
 class GameServer {
  public:
   using Handler = std::function<void(GameSession& session, const std::string& payload)>;
+  /// Told on the session's thread when its connection has ended, before the session goes.
+  using Parting = std::function<void(GameSession& session)>;
 
   /// A handler that sends each payload back.
   static void Echo(GameSession& session, const std::string& payload) { session.Send(payload); }
 
-  explicit GameServer(Handler handler = Echo, int port = 0);
+  explicit GameServer(Handler handler = Echo, int port = 0, Parting parting = nullptr);
 
   int Port() const { return server.Port(); }
 
@@ -53,6 +59,7 @@ class GameServer {
   void Serve(Connection& connection);
 
   Handler handler;
+  Parting parting;
   Journal<std::string> messages;
   TcpServer server;
 };

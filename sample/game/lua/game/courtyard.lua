@@ -65,6 +65,7 @@ function courtyard.Enter(welcome)
   hud:Set("name", welcome.name)
   hud:Set("greeting", welcome.message)
   courtyard.hud = hud
+  courtyard.chat = require("game.chat").Open()
   courtyard.things = bag.Things(10000)
   hud:Listen("OpenBag", function()
     if Sample.bag ~= nil then return end

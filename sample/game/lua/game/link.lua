@@ -1,10 +1,12 @@
--- The link to the game server: JSON requests and answers over the framed, enciphered connection.
+-- The link to the game server: JSON requests and answers over the framed, enciphered connection, and the messages
+-- that the server sends on its own (such as chat lines), each to the listener of its "op".
 local json = require "cjson.safe"
 
 local link = {}
 
 local client
 local answers = {}
+local listeners = {}
 
 --- Connects to "host:port", sends the cipher key, and returns true once the link is up, or false and a reason.
 function link.Open(address)
@@ -14,8 +16,15 @@ function link.Open(address)
   client = NetClient.New()
   answers = {}
   client:ListenMessage(NetClientExtensions.ReceiveMessageDelegate(function(payload)
-    local answer = json.decode(payload)
-    if type(answer) == "table" then table.insert(answers, answer) end
+    local message = json.decode(payload)
+    if type(message) ~= "table" then return end
+    local listener = listeners[message.op]
+    if listener then
+      local ok, failure = pcall(listener, message)
+      if not ok then print_error(failure) end
+    else
+      table.insert(answers, message)
+    end
   end))
   client:ListenDisconnect(function() answers.closed = true end)
 
@@ -40,6 +49,18 @@ function link.Ask(request, seconds)
     Wait.Frame()
   end
   return table.remove(answers, 1)
+end
+
+--- Sends a request that has no answer of its own.
+function link.Send(request)
+  if not client then return false end
+  client:TrySendEncryptMsg(json.encode(request))
+  return true
+end
+
+--- Hands every message whose "op" is `op` to `listener(message)` instead of to `Ask`; nil stops that.
+function link.Listen(op, listener)
+  listeners[op] = listener
 end
 
 function link.Close()
