@@ -6,8 +6,8 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/window/Screen.h"
-#include "support/AllocationCounter.h"
 #include "support/BenchEngine.h"
+#include "support/MeshModifierLoop.h"
 #include "ui/framework/Register.h"
 #include "ui/framework/effects/UICurvedText.h"
 #include "ui/framework/effects/UICylinderText.h"
@@ -54,18 +54,7 @@ void Modify(benchmark::State& state, bool onText, void (*configure)(Effect&)) {
   if (configure) configure(effect);
   engine.Step();
 
-  UI::VertexBuilder mesh;
-  for (int round = 0; round < 3; ++round) {
-    mesh = original;
-    effect.ModifyMesh(mesh);
-  }
-  const Bench::AllocationCounter allocations;
-  for (auto _ : state) {
-    mesh = original;
-    effect.ModifyMesh(mesh);
-    benchmark::DoNotOptimize(mesh.Vertices().data());
-  }
-  allocations.Report(state);
+  const UI::VertexBuilder mesh = Bench::TimeModifyMesh(state, original, effect);
   state.counters["vertices"] = static_cast<double>(mesh.VertexCount());
   state.SetItemsProcessed(state.iterations() * original.VertexCount());
 }

@@ -5,8 +5,8 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/window/Screen.h"
-#include "support/AllocationCounter.h"
 #include "support/BenchEngine.h"
+#include "support/MeshModifierLoop.h"
 #include "ui/game/Register.h"
 #include "ui/game/texts/TextSpacing.h"
 #include "ui/game/texts/UITextSpacing.h"
@@ -37,18 +37,7 @@ void ModifyText(benchmark::State& state) {
   auto& effect = object.AddComponent<Effect>();
   engine.Step();
 
-  UI::VertexBuilder mesh;
-  for (int round = 0; round < 3; ++round) {
-    mesh = original;
-    effect.ModifyMesh(mesh);
-  }
-  const Bench::AllocationCounter allocations;
-  for (auto _ : state) {
-    mesh = original;
-    effect.ModifyMesh(mesh);
-    benchmark::DoNotOptimize(mesh.Vertices().data());
-  }
-  allocations.Report(state);
+  Bench::TimeModifyMesh(state, original, effect);
   state.SetItemsProcessed(state.iterations() * original.VertexCount() / 4);
 }
 
