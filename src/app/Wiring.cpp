@@ -3,6 +3,7 @@
 #include "app/Options.h"
 #include "assets/downloads/DownloadBufferMgr.h"
 #include "core/facade/ApplicationBrightness.h"
+#include "core/packaged/PackageGate.h"
 #include "core/scheduler/Scheduler.h"
 #include "core/startup/Channel.h"
 #include "core/startup/ClientSteps.h"
@@ -14,6 +15,7 @@
 #include "engine/graphics/Shader.h"
 #include "engine/ui/canvas/DrawState.h"
 #include "net/Register.h"
+#include "platform/android/AssetManagerBridge.h"
 #include "platform/android/ChannelAgent.h"
 #include "platform/android/DeviceTool.h"
 #include "platform/pc/PCPlatform.h"
@@ -108,6 +110,14 @@ void WireActivityWindow(ActivityWindow& window) {
   window.brightness = &DeviceTool::GetScreenBrightness;
 }
 
+/// The Android edition's packaged files are inside the application, where only the platform's asset manager reads
+/// them; the PC edition's are plain files.
+void WirePackage(PackageGate& gate) {
+  if (IsPCEdition()) return;
+  gate.readAll = &AssetManagerBridge::ReadAllBytes;
+  gate.list = &AssetManagerBridge::List;
+}
+
 void WireDeveloperGate(DeveloperGate& gate, const Options& options) {
   gate.isOpen = [open = options.dev] { return open; };
   gate.useLocalLua = [hasSource = !options.source.empty()] { return hasSource; };
@@ -121,6 +131,7 @@ void WireModules(const Options& options) {
   WireDeveloperGate(DeveloperGate::Instance(), options);
   WireChannel(Channel::Instance());
   WireActivityWindow(ActivityWindow::Instance());
+  WirePackage(PackageGate::Instance());
 }
 
 }  // namespace Halcyra
