@@ -3,6 +3,7 @@
 #include "actors/Register.h"
 #include "assets/Register.h"
 #include "core/Register.h"
+#include "devtools/Register.h"
 #include "environment/Register.h"
 #include "net/Register.h"
 #include "platform/Register.h"
@@ -22,6 +23,7 @@ void RegisterClient() {
   RegisterEnvironment();
   RegisterActors();
   RegisterUIGame();
+  RegisterDevtools();
 }
 
 }  // namespace Halcyra

@@ -9,6 +9,7 @@
 #include "core/startup/DeveloperGate.h"
 #include "core/startup/GameManagers.h"
 #include "core/startup/GameRoot.h"
+#include "devtools/shell/RuntimeGUIMgr.h"
 #include "engine/application/Application.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
@@ -108,9 +109,18 @@ void WireActivityWindow(ActivityWindow& window) {
   window.brightness = &DeviceTool::GetScreenBrightness;
 }
 
+/// The developer GUI answers for the gate. A developer run opens it before start-up, as a script would.
 void WireDeveloperGate(DeveloperGate& gate, const Options& options) {
-  gate.isOpen = [open = options.dev] { return open; };
-  gate.useLocalLua = [hasSource = !options.source.empty()] { return hasSource; };
+  if (options.dev) RuntimeGUIMgr::Instance().ForceOpenGUI();
+  gate.isOpen = [] { return RuntimeGUIMgr::Instance().IsGUIOpening(); };
+  gate.init = [] { RuntimeGUIMgr::Instance().Init(); };
+  gate.showLoginWindow = [](Vell::Action play) { RuntimeGUIMgr::Instance().ShowLoginWindow(std::move(play)); };
+  gate.deleteSwitches = &RuntimeGUIMgr::DelAllCache;
+  gate.useLocalLua = [] { return RuntimeGUIMgr::Instance().IsUseLocalLuaFile(); };
+  gate.debugLuaBundles = [] { return RuntimeGUIMgr::Instance().IsDebugLuaAB(); };
+  gate.dataPath = &RuntimeGUIMgr::GetDataPath;
+  gate.update = [] { RuntimeGUIMgr::Instance().Update(); };
+  gate.onGUI = [] { RuntimeGUIMgr::Instance().OnGUI(); };
 }
 
 }  // namespace

@@ -155,6 +155,7 @@ TEST_F(ScriptLoadingTest, TheBundleDebugSwitchReadsUnpackedScriptsFromTheDataFol
   Launch();
   DeveloperGate& gate = DeveloperGate::Instance();
   gate.isOpen = gate.useLocalLua = gate.debugLuaBundles = [] { return true; };
+  gate.showLoginWindow = nullptr;  // Straight into the game.
   Step();
   EXPECT_EQ(Eval<std::string>("origin"), "unpacked");
 }

@@ -1,0 +1,18 @@
+#include "devtools/Register.h"
+
+#include "devtools/console/DebugRuntimeGUI.h"
+#include "devtools/shell/RuntimeGUIBlock.h"
+#include "devtools/shell/RuntimeGUIMgr.h"
+#include "devtools/shell/RuntimeViews.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace Halcyra {
+
+void RegisterDevtools() {
+  Vell::RegisterType<RuntimeGUIMgr>();
+  Vell::RegisterType<RuntimeViewMgr>();
+  Vell::RegisterType<RuntimeGUIBlock>();
+  Vell::RegisterType<DebugRuntimeGUI>();
+}
+
+}  // namespace Halcyra

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "devtools/shell/RuntimeViews.h"
+
+namespace Halcyra {
+
+class RuntimeToolView final : public RuntimeBaseView {
+ public:
+  RuntimeToolView() : RuntimeBaseView(RuntimeViewName::TOOL) {}
+};
+
+}  // namespace Halcyra

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "devtools/shell/RuntimeGUIMgr.h"
+#include "engine/input/Input.h"
+#include "engine/input/SimulatedInput.h"
+#include "engine/object/Behaviour.h"
+#include "engine/window/Screen.h"
+#include "support/EngineTest.h"
+
+namespace Testing {
+
+/// An engine whose every frame and GUI pass go to the developer GUI, as the game's root sends them, at 1280 by 720.
+class DevtoolsTest : public EngineTest {
+ protected:
+  static constexpr int width = 1280;
+  static constexpr int height = 720;
+
+  DevtoolsTest() {
+    Vell::Screen::SetResolution(width, height, false);
+    NewWith<Host>("DeveloperHost");
+  }
+
+  static Halcyra::RuntimeGUIMgr& Manager() { return Halcyra::RuntimeGUIMgr::Instance(); }
+
+  /// Steps until the input made so far has been handled, and one frame more.
+  void Play() {
+    while (Vell::Input::HasPendingEvents()) Step();
+    Step();
+  }
+  /// Clicks at a point of the GUI, whose y runs down.
+  void ClickAt(float x, float y) {
+    Vell::SimulatedInput::Click({x, static_cast<float>(height) - y});
+    Play();
+  }
+
+ private:
+  struct Host final : Vell::Behaviour {
+    void OnUpdate() override { Halcyra::RuntimeGUIMgr::Instance().Update(); }
+    void OnGUI() override { Halcyra::RuntimeGUIMgr::Instance().OnGUI(); }
+  };
+};
+
+}  // namespace Testing
