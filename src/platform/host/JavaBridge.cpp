@@ -13,8 +13,8 @@ struct Registry : Singleton<Registry> {
 };
 
 const char* TypeName(const JavaValue& value) {
-  static constexpr std::array names{"void",   "boolean", "int",    "long",           "float",
-                                    "double", "String",  "Object", "interface proxy"};
+  static constexpr std::array names{"void",   "boolean",         "int",   "long",    "float", "double", "String",
+                                    "Object", "interface proxy", "int[]", "Object[]"};
   return names.at(value.index());
 }
 
@@ -52,6 +52,8 @@ template std::string FromJava<std::string>(JavaValue, std::string_view);
 template JavaText FromJava<JavaText>(JavaValue, std::string_view);
 template std::shared_ptr<JavaObject> FromJava<std::shared_ptr<JavaObject>>(JavaValue, std::string_view);
 template std::shared_ptr<JavaProxy> FromJava<std::shared_ptr<JavaProxy>>(JavaValue, std::string_view);
+template JavaIntArray FromJava<JavaIntArray>(JavaValue, std::string_view);
+template JavaObjectArray FromJava<JavaObjectArray>(JavaValue, std::string_view);
 
 JavaObject& JavaObject::Define(const std::string& name, JavaMethod method) {
   methods.insert_or_assign(name, std::move(method));

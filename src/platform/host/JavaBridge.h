@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/base/Error.h"
 #include "engine/base/OrderedMap.h"
@@ -21,10 +22,18 @@ class JavaProxy;
 /// A text that may be null, as Java's are.
 using JavaText = std::optional<std::string>;
 
-/// A value that crosses the bridge: none (a void result), a primitive, a nullable text, an object or a proxy.
+/// Java's `int[]` and `Object[]`; an element of the second may be null.
+using JavaIntArray = std::vector<int32_t>;
+using JavaObjectArray = std::vector<std::shared_ptr<JavaObject>>;
+
+/// A value that crosses the bridge: none (a void result), a primitive, a nullable text, an object, a proxy or an array.
 /// An empty object pointer is Java's null.
 using JavaValue = std::variant<std::monostate, bool, int32_t, int64_t, float, double, JavaText,
-                               std::shared_ptr<JavaObject>, std::shared_ptr<JavaProxy>>;
+                               std::shared_ptr<JavaObject>, std::shared_ptr<JavaProxy>, JavaIntArray, JavaObjectArray>;
+
+/// The engine's Android player class. Its static field `currentActivity`, the activity that the game runs in, is read
+/// as a static method of that name without arguments.
+inline constexpr const char* PlayerJavaClassName = "com.vell.player.VellPlayer";
 
 /// An exception raised on the Java side. It reaches the caller of the bridge, and a script as a Lua error.
 class JavaError : public Vell::Error {
@@ -70,6 +79,8 @@ inline JavaValue ToJava(const char* value) { return value ? JavaText(value) : Ja
 inline JavaValue ToJava(JavaText value) { return value; }
 inline JavaValue ToJava(std::shared_ptr<JavaObject> value) { return value; }
 inline JavaValue ToJava(std::shared_ptr<JavaProxy> value) { return value; }
+inline JavaValue ToJava(JavaIntArray value) { return value; }
+inline JavaValue ToJava(JavaObjectArray value) { return value; }
 
 /// Reads a call's result as the caller expects it; another type is a `JavaError`. A null text read as
 /// `std::string` is empty.

@@ -49,6 +49,10 @@ TEST_F(JavaBridgeTest, EveryValueTypeCrossesBothWaysUnchanged) {
   EXPECT_EQ(echo.CallStatic<std::shared_ptr<JavaObject>>("echo", thing), thing);
   const auto proxy = std::make_shared<JavaProxy>("test.Listener", [](auto, const JavaArgs&) { return JavaValue(); });
   EXPECT_EQ(echo.CallStatic<std::shared_ptr<JavaProxy>>("echo", proxy), proxy);
+  EXPECT_EQ(echo.CallStatic<JavaIntArray>("echo", JavaIntArray{3, -1}), JavaIntArray({3, -1}));
+  EXPECT_EQ(echo.CallStatic<JavaObjectArray>("echo", JavaObjectArray{thing, nullptr}),
+            JavaObjectArray({thing, nullptr}));
+  EXPECT_THROW(echo.CallStatic<JavaIntArray>("echo", JavaObjectArray{}), JavaError);
 }
 
 TEST_F(JavaBridgeTest, JavaFailuresReachTheCaller) {
