@@ -5,6 +5,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/window/Screen.h"
+#include "platform/android/AssetManagerBridge.h"
 #include "platform/host/JavaBridge.h"
 
 namespace Halcyra {
@@ -27,16 +28,17 @@ std::shared_ptr<JavaObject> Required(std::shared_ptr<JavaObject> object, std::st
 int pss::GetUsedPssMemory() {
   try {
     // Every Java object goes with its last handle, at the end of this call at the latest.
-    const auto activity =
-        Required(JavaClass::Find(PlayerJavaClassName)->CallStatic<std::shared_ptr<JavaObject>>("currentActivity"),
-                 "currentActivity");
+    const auto activity = Required(
+        JavaClass::Find(AssetManagerBridge::PlayerClassName)->GetStatic<std::shared_ptr<JavaObject>>("currentActivity"),
+        "currentActivity");
     const auto application = Required(activity->Call<std::shared_ptr<JavaObject>>("getApplication"), "getApplication");
     const auto manager = Required(
         application->Call<std::shared_ptr<JavaObject>>("getSystemService", std::string("activity")), "activity");
     const auto pid = JavaClass::Find("android.os.Process")->CallStatic<int32_t>("myPid");
-    const auto infos = manager->Call<JavaObjectArray>("getProcessMemoryInfo", JavaIntArray{pid});
-    if (infos.empty()) return -1;
-    return Required(infos.front(), "getProcessMemoryInfo")->Call<int32_t>("getTotalPss") / KilobytesPerMegabyte;
+    const auto infos =
+        manager->Call<JavaObjects>("getProcessMemoryInfo", std::make_shared<std::vector<int32_t>>(1, pid));
+    if (!infos || infos->empty()) return -1;
+    return Required(infos->front(), "getProcessMemoryInfo")->Call<int32_t>("getTotalPss") / KilobytesPerMegabyte;
   } catch (const JavaError&) {
     return -1;
   }

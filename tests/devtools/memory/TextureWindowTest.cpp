@@ -21,6 +21,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "platform/Register.h"
+#include "platform/android/AssetManagerBridge.h"
 #include "platform/host/JavaBridge.h"
 #include "support/Bundles.h"
 #include "support/Pixels.h"
@@ -232,27 +233,25 @@ TEST_F(TextureWindowTest, PssComesFromTheJavaSideInWholeMegabytes) {
   // A device that reports 3000 MB.
   const auto info = std::make_shared<JavaObject>("android.os.Debug$MemoryInfo");
   info->Define("getTotalPss", [](const JavaArgs&) { return ToJava(int32_t{3000 * 1024 + 1023}); });
-  JavaClass::Find(PlayerJavaClassName)->Define("currentActivity", [info](const JavaArgs&) {
+  {
     auto manager = std::make_shared<JavaObject>("manager");
     manager->Define("getProcessMemoryInfo", [info](const JavaArgs& args) {
-      EXPECT_EQ(args.Get<JavaIntArray>(0), JavaIntArray{getpid()});
-      return ToJava(JavaObjectArray{info});
+      EXPECT_EQ(*args.Get<JavaInts>(0), std::vector<int32_t>{getpid()});
+      return ToJava(std::make_shared<std::vector<std::shared_ptr<JavaObject>>>(1, info));
     });
     auto application = std::make_shared<JavaObject>("application");
     application->Define("getSystemService", [manager](const JavaArgs&) { return JavaValue(manager); });
     auto activity = std::make_shared<JavaObject>("activity");
     activity->Define("getApplication", [application](const JavaArgs&) { return JavaValue(application); });
-    return JavaValue(activity);
-  });
+    JavaClass::Find(AssetManagerBridge::PlayerClassName)->SetField("currentActivity", activity);
+  }
   TextureWindow::CollectAll(false);
   EXPECT_EQ(Data().curPssBytes, int64_t{3000} * Megabyte);
 
   // No activity: the query fails and the figures carry on.
-  JavaClass::Find(PlayerJavaClassName)->Define("currentActivity", [](const JavaArgs&) {
-    return JavaValue(std::shared_ptr<JavaObject>());
-  });
+  JavaClass::Find(AssetManagerBridge::PlayerClassName)->SetField("currentActivity", std::shared_ptr<JavaObject>());
   EXPECT_EQ(pss::GetUsedPssMemory(), -1);
-  JavaClass::Unregister(PlayerJavaClassName);
+  JavaClass::Unregister(AssetManagerBridge::PlayerClassName);
   EXPECT_EQ(pss::GetUsedPssMemory(), -1);
   TextureWindow::CollectAll(false);
   EXPECT_EQ(Data().curPssBytes, -Megabyte);
