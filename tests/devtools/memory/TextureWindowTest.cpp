@@ -333,13 +333,16 @@ TEST_F(TextureWindowTest, ReferenceLinesNameTheHeldTextureAndItsPackedSprites) {
                                  Format("[{0}] [Texture]sheet => [Sprite]shield \nNot Find Lua TraceBack\n\n", id)));
   EXPECT_TRUE(TextureWindow::FindTextureReferences({item}, {}, {}).size() == 2) << "sprites are listed unheld";
 
+  // Ids that no live object has, the sheet's above all.
+  const int prefabId = id + 100;
+  const int spawnedId = id + 101;
   TextureWindow::MemoryItem prefab("hero", "unkonw", 0, "");
-  prefab.SetInstanceID(7);
+  prefab.SetInstanceID(prefabId);
   TextureWindow::MemoryItem spawned("hero(Clone)", "unkonw", 0, "");
-  spawned.SetInstanceID(8);
-  EXPECT_THAT(TextureWindow::FindGameObjectReferences({prefab, spawned, item}, {7}, {8}),
-              ElementsAre("[7] [Prefab]hero \nNot Find Lua TraceBack\n\n",
-                          "[8] [GameObject(Instance)]hero(Clone) \nNot Find Lua TraceBack\n\n"));
+  spawned.SetInstanceID(spawnedId);
+  EXPECT_THAT(TextureWindow::FindGameObjectReferences({prefab, spawned, item}, {prefabId}, {spawnedId}),
+              ElementsAre(Format("[{0}] [Prefab]hero \nNot Find Lua TraceBack\n\n", prefabId),
+                          Format("[{0}] [GameObject(Instance)]hero(Clone) \nNot Find Lua TraceBack\n\n", spawnedId)));
   std::unordered_set<int32_t> resourceSet{1};
   std::unordered_set<int32_t> instanceSet{2};
   TextureWindow::GetLuaResourceMap(resourceSet, instanceSet);
