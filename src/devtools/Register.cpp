@@ -1,6 +1,8 @@
 #include "devtools/Register.h"
 
 #include "devtools/console/DebugRuntimeGUI.h"
+#include "devtools/recorder/ConsoleRuntimeGUI.h"
+#include "devtools/recorder/ResourceRecorderRuntimeGUI.h"
 #include "devtools/shell/RuntimeGUIBlock.h"
 #include "devtools/shell/RuntimeGUIMgr.h"
 #include "devtools/shell/RuntimeViews.h"
@@ -13,6 +15,8 @@ void RegisterDevtools() {
   Vell::RegisterType<RuntimeViewMgr>();
   Vell::RegisterType<RuntimeGUIBlock>();
   Vell::RegisterType<DebugRuntimeGUI>();
+  Vell::RegisterType<ResourceRecorderRuntimeGUI>();
+  Vell::RegisterType<ConsoleRuntimeGUI>();
 }
 
 }  // namespace Halcyra
