@@ -22,8 +22,10 @@ namespace {
 constexpr float autoSaveInterval = 15;
 constexpr float detailHeight = 300;
 /// What the window keeps above and below the entry list: title, tab rows, button row, detail view and margins.
-constexpr float aroundTheList = 24 + 2 * 44 + 36 + detailHeight + 40;
+constexpr float aroundTheList = 24 + 44 + 36 + detailHeight + 40;
 constexpr float shortestList = 120;
+/// Wide enough for "Warning (99)" beside its box.
+constexpr float filterWidth = 116;
 
 /// Kept by the process, whichever console object hears the log.
 struct ErrorRecords : Singleton<ErrorRecords> {
@@ -198,9 +200,10 @@ void ConsoleRuntimeWindow::OnDraw() {
     if (GuiLayout::Button("Open Folder", {.width = 200})) OpenFolder();
     m_LockScroll = GuiLayout::Toggle(m_LockScroll, "Lock Scroll", {.width = 90});
     GuiLayout::FlexibleSpace();
-    m_InfoFilter = GuiLayout::Toggle(m_InfoFilter, fmt::format("Info ({})", m_InfoCount), {.width = 90});
-    m_WarningFilter = GuiLayout::Toggle(m_WarningFilter, fmt::format("Warning ({})", m_WarningCount), {.width = 90});
-    m_ErrorFilter = GuiLayout::Toggle(m_ErrorFilter, fmt::format("Error ({})", m_ErrorCount), {.width = 90});
+    m_InfoFilter = GuiLayout::Toggle(m_InfoFilter, fmt::format("Info ({})", m_InfoCount), {.width = filterWidth});
+    m_WarningFilter =
+        GuiLayout::Toggle(m_WarningFilter, fmt::format("Warning ({})", m_WarningCount), {.width = filterWidth});
+    m_ErrorFilter = GuiLayout::Toggle(m_ErrorFilter, fmt::format("Error ({})", m_ErrorCount), {.width = filterWidth});
   });
   GuiLayout::Vertical([&] { DrawEntries(); }, {}, GuiSkin::Current().box);
   GuiLayout::Vertical([&] { DrawSelected(); }, {}, GuiSkin::Current().box);
