@@ -9,7 +9,10 @@
 
 #include "core/startup/GameRoot.h"
 #include "engine/application/Application.h"
+#include "engine/application/Engine.h"
 #include "engine/application/Settings.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
@@ -19,6 +22,7 @@
 #include "engine/input/Clipboard.h"
 #include "engine/window/Screen.h"
 #include "engine/window/Window.h"
+#include "platform/android/AudioPlayer.h"
 #include "platform/android/AudioRecorder.h"
 #include "platform/android/AudioVoCara.h"
 #include "platform/android/ClipboardTool.h"
@@ -316,6 +320,82 @@ void ProvideRecording() {
   }
 }
 
+/// The desktop's file player: one sound at a time, through the engine's mixer, on an object of its own that outlives
+/// scene loads. It tells its listener when a sound has played to its end, and also when a file cannot be played, as
+/// a phone's player completes after an error; a stopped or replaced sound is not reported.
+struct FilePlayer : Singleton<FilePlayer> {
+  FilePlayer() {
+    frame = Engine::Phase(FramePhase::PostUpdate).Add([this] { NoteTheEnd(); });
+  }
+
+  void Play(const std::string& uri) {
+    playing = false;
+    if (source) source->Stop();
+    Ref<AudioClip> clip = Load(uri);
+    if (!clip) return Answer(listener, [](const JavaProxy& to) { to.Call("onComplete"); });
+    if (!source) {
+      GameObject& carrier = *Create<GameObject>("AudioPlayer");
+      carrier.DontDestroyOnLoad();
+      source = &carrier.AddComponent<AudioSource>();
+    }
+    source->SetClip(std::move(clip));
+    source->Play();
+    playing = true;
+  }
+
+  void Stop() {
+    playing = false;
+    if (source) source->Stop();
+  }
+
+  /// A path, or a "file://" address; a relative path is in the persistent data folder.
+  static Ref<AudioClip> Load(const std::string& uri) {
+    std::string path = uri.starts_with("file://") ? uri.substr(7) : uri;
+    if (!path.empty() && !Files::Path(path).is_absolute()) {
+      path = (Files::Path(Application::PersistentDataPath()) / path).string();
+    }
+    const std::optional<std::string> bytes = path.empty() ? std::nullopt : Files::TryRead(path);
+    if (!bytes) {
+      Log::Warning("[AudioPlayer]No sound file at {}", uri);
+      return nullptr;
+    }
+    try {
+      return AudioClip::FromBytes(*bytes);
+    } catch (const Error& error) {
+      Log::Warning("[AudioPlayer]{} holds no sound: {}", uri, error.what());
+      return nullptr;
+    }
+  }
+
+  void NoteTheEnd() {
+    if (!playing || (source && source->IsPlaying())) return;
+    playing = false;
+    Answer(listener, [](const JavaProxy& to) { to.Call("onComplete"); });
+  }
+
+  Proxy listener;
+  Ref<AudioSource> source;
+  bool playing = false;
+  Subscription frame;
+};
+
+void ProvideAudioPlayer() {
+  const auto player = Provide(AudioPlayer::JavaClassName);
+  if (!player) return;
+  player->Define("setListener", [](const JavaArgs& args) {
+    FilePlayer::Instance().listener = args.Get<Proxy>(0);
+    return JavaValue();
+  });
+  player->Define("play", [](const JavaArgs& args) {
+    FilePlayer::Instance().Play(args.Text(0));
+    return JavaValue();
+  });
+  player->Define("stop", [](const JavaArgs&) {
+    FilePlayer::Instance().Stop();
+    return JavaValue();
+  });
+}
+
 }  // namespace
 
 void InstallDesktopDeviceHost() {
@@ -326,6 +406,7 @@ void InstallDesktopDeviceHost() {
   ProvideNetworkAndPages();
   ProvideNotifications();
   ProvideRecording();
+  ProvideAudioPlayer();
 }
 
 }  // namespace Halcyra
