@@ -56,9 +56,9 @@ void ConsoleRuntimeGUI::OnGUI() {
   RuntimeGUIMgr& manager = RuntimeGUIMgr::Instance();
   GuiLayout::Vertical([&] {
     const std::string inUse = manager.GetCurUseSVNTime();
-    GuiLayout::Label(inUse, {}, RuntimeGUIStyle::GreenLabel);
+    GuiLayout::Label(inUse, {}, RuntimeGUIStyle::GreenLabel());
     const std::string latest = manager.GetNewSVNTime();
-    if (latest != inUse) GuiLayout::Label(latest, {}, RuntimeGUIStyle::RedLabel);
+    if (latest != inUse) GuiLayout::Label(latest, {}, RuntimeGUIStyle::RedLabel());
   });
   const auto width = static_cast<float>(Screen::Width());
   const auto height = static_cast<float>(Screen::Height());
