@@ -4,6 +4,8 @@
 #include "devtools/memory/TextureWindow.h"
 #include "devtools/memory/TextureWindowBlock.h"
 #include "devtools/memory/pss.h"
+#include "devtools/recorder/ConsoleRuntimeGUI.h"
+#include "devtools/recorder/ResourceRecorderRuntimeGUI.h"
 #include "devtools/shell/RuntimeGUIBlock.h"
 #include "devtools/shell/RuntimeGUIMgr.h"
 #include "devtools/shell/RuntimeViews.h"
@@ -27,6 +29,8 @@ void RegisterDevtools() {
   Vell::RegisterType<TextureWindow>();
   Vell::RegisterType<TextureWindowBlock>();
   Vell::RegisterType<pss>();
+  Vell::RegisterType<ResourceRecorderRuntimeGUI>();
+  Vell::RegisterType<ConsoleRuntimeGUI>();
 }
 
 }  // namespace Halcyra
