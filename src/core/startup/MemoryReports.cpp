@@ -6,6 +6,7 @@
 #include "core/startup/DeveloperGate.h"
 #include "core/startup/GameRoot.h"
 #include "engine/application/Application.h"
+#include "engine/application/DateTime.h"
 #include "engine/application/Time.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -76,7 +77,7 @@ void MemoryReports::CollectMemoryInfo(const std::string& fileName, bool reportFr
 void MemoryReports::DoCollectMemoryInfo(const std::string& fileName, bool reportFrettle) const {
   const std::string snapshot = Snapshot(false);
   if (reportFrettle) Log::Error(snapshot);
-  WriteReport("MemoryInfo", fmt::format("{}_{}.txt", fileName, Time::LocalTimeOfDay("_")), snapshot,
+  WriteReport("MemoryInfo", fmt::format("{}_{}.txt", fileName, DateTime::Now().ToString("HH_mm_ss")), snapshot,
               "[CollectMemoryInfo] Fail");
 }
 
@@ -86,8 +87,8 @@ void MemoryReports::PrintSceneMemoryLog(bool reportFrettle, bool writeLocal) con
   for (const std::string& entry : *sceneLogQueue) joined += entry + "\n";
   if (reportFrettle) Log::Error("ChangeSceneMemoryLog:" + joined);
   if (writeLocal) {
-    WriteReport("ChangeSceneMemoryInfo", fmt::format("SceneMemoryLog_{}.txt", Time::LocalTimeOfDay("_")), joined,
-                "[PrintSceneMemoryLog] Fail");
+    WriteReport("ChangeSceneMemoryInfo", fmt::format("SceneMemoryLog_{}.txt", DateTime::Now().ToString("HH_mm_ss")),
+                joined, "[PrintSceneMemoryLog] Fail");
   }
 }
 

@@ -3,6 +3,7 @@
 #include "core/startup/GameRoot.h"
 #include "devtools/memory/TextureWindow.h"
 #include "engine/application/Application.h"
+#include "engine/application/DateTime.h"
 #include "engine/application/Time.h"
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
@@ -233,13 +234,14 @@ void TextureWindow::Save(const ItemList& list, const std::string& fileName) {
   IdSet instances;
   GetLuaResourceMap(resources, instances);
   text += ReferenceBlock(FindTextureReferences(list, resources, instances), "");
-  Files::Write(folder / Format("{0}_{1}.txt", fileName, Time::LocalTimeOfDay("_")), text);
+  Files::Write(folder / Format("{0}_{1}.txt", fileName, DateTime::Now().ToString("HH_mm_ss")), text);
 }
 
 void TextureWindow::SaveAssetBundleLeak() {
   const std::string leak = GetAssetBundleLeak();
   if (leak.empty()) return;
-  Files::Write(PersistentFile(SnapshotFolder) / Format("AssetBundleLeak_{0}.txt", Time::LocalTimeOfDay("_")), leak);
+  Files::Write(PersistentFile(SnapshotFolder) / Format("AssetBundleLeak_{0}.txt", DateTime::Now().ToString("HH_mm_ss")),
+               leak);
 }
 
 }  // namespace Halcyra
