@@ -14,6 +14,7 @@
 #include "devtools/shell/RuntimeGUIBlock.h"
 #include "devtools/shell/RuntimeGUIMgr.h"
 #include "devtools/shell/RuntimeViews.h"
+#include "devtools/windows/RuntimeReconnect.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Halcyra {
@@ -36,6 +37,7 @@ void RegisterDevtools() {
   Vell::RegisterType<pss>();
   Vell::RegisterType<ResourceRecorderRuntimeGUI>();
   Vell::RegisterType<ConsoleRuntimeGUI>();
+  Vell::RegisterType<RuntimeReconnect>();
   Vell::RegisterType<ShowFPS>();
   Vell::RegisterType<Statistics>();
   Vell::RegisterType<ActiveMonitor>();
