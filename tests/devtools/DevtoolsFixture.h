@@ -15,9 +15,12 @@ class DevtoolsTest : public EngineTest {
   static constexpr int width = 1280;
   static constexpr int height = 720;
 
-  DevtoolsTest() {
-    Vell::Screen::SetResolution(width, height, false);
-    NewWith<Host>("DeveloperHost");
+  DevtoolsTest() { Prepare(); }
+
+  /// A fresh engine, as `Renew` gives, that sends its frames to the developer GUI again.
+  void RenewDevtools() {
+    Renew();
+    Prepare();
   }
 
   static Halcyra::RuntimeGUIMgr& Manager() { return Halcyra::RuntimeGUIMgr::Instance(); }
@@ -34,6 +37,11 @@ class DevtoolsTest : public EngineTest {
   }
 
  private:
+  static void Prepare() {
+    Vell::Screen::SetResolution(width, height, false);
+    NewWith<Host>("DeveloperHost");
+  }
+
   struct Host final : Vell::Behaviour {
     void OnUpdate() override { Halcyra::RuntimeGUIMgr::Instance().Update(); }
     void OnGUI() override { Halcyra::RuntimeGUIMgr::Instance().OnGUI(); }
