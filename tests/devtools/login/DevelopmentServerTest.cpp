@@ -6,7 +6,10 @@
 #include "engine/base/Strings.h"
 #include "engine/bundles/AssetBundle.h"
 #include "engine/gui/Gui.h"
+#include "engine/input/SimulatedInput.h"
 #include "engine/object/GameObject.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/window/Screen.h"
 #include "pack/Packer.h"
 #include "server/DevelopmentServer.h"
 #include "server/HttpServer.h"
@@ -32,10 +35,9 @@ class DevelopmentServerTest : public Testing::ClientTest {
   /// Packs the game, and a newer copy of it as the server's.
   void PackBoth() {
     Pack({{"lua/lib/startup.lua", "Origin = 'package'"}, {"ui/box.prefab", R"({"name": "Box"})"}});
-    for (const auto& [path, bytes] : Testing::ClientTest::Source{
-             {"lua/lib/startup.lua", "Origin = 'server'"},
-             {"ui/box.prefab", R"({"name": "NewBox"})"},
-             {"ui/lid.prefab", R"({"name": "Lid"})"}}) {
+    for (const auto& [path, bytes] : Testing::ClientTest::Source{{"lua/lib/startup.lua", "Origin = 'server'"},
+                                                                 {"ui/box.prefab", R"({"name": "NewBox"})"},
+                                                                 {"ui/lid.prefab", R"({"name": "Lid"})"}}) {
       folder.Write("newer/" + path, bytes);
     }
     Pack::PackGame(folder.Path("newer"), folder.Path("served"));
@@ -110,4 +112,36 @@ TEST_F(DevelopmentServerTest, TheBundleLoaderKeepsOnlyBundlesWhoseDigestMatches)
   EXPECT_FALSE(loader.LoadPrefab("ui", "none.prefab"));
   EXPECT_FALSE(loader.LoadPrefab("absent", "none.prefab"));
   EXPECT_EQ(TakeErrors().size(), 4U);
+}
+
+TEST_F(DevelopmentServerTest, TheStartupScenesBlockerKeepsTouchesOnTheLoginWindowFromTheUIBeneath) {
+  PackBoth();
+  Launch();
+  Step(2);
+  ASSERT_TRUE(View().IsOpening());
+  GameObject& beneath = Spawn(R"({"name": "Beneath", "components": [{"type": "Canvas", "sortingOrder": 50}],
+      "children": [{"name": "Button", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "Image"}, {"type": "Button"}]}]})");
+  int clicks = 0;
+  beneath.GetTransform().Find("Button")->GetGameObject().GetComponent<UI::Button>()->OnClick().Add([&] { ++clicks; });
+  Step(2);
+  const Rect window = View().GetWindowRect();
+  const auto ClickAt = [&](float x, float y) {
+    SimulatedInput::Click({x, static_cast<float>(Screen::Height()) - y});
+    Step(3);
+  };
+
+  // Inside the window's rectangle, below its controls, and outside it.
+  ClickAt(window.x + window.width - 20, window.y + window.height - 10);
+  EXPECT_EQ(clicks, 0);
+  ClickAt(window.x - 40, window.y + 40);
+  EXPECT_EQ(clicks, 1);
+
+  ASSERT_TRUE(StepUntil([] { return View().GetDownloadState() == RuntimeLoginView::DownloadState::FINISH; }));
+  ASSERT_TRUE(Gui::Press("正常登陆"));
+  Step(3);
+  ASSERT_FALSE(View().IsOpening());
+  ClickAt(window.x + window.width - 20, window.y + window.height - 10);
+  EXPECT_EQ(clicks, 2) << "the blocker goes with the window";
 }
