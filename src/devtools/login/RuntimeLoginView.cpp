@@ -41,13 +41,19 @@ constexpr const char* QuickLoginKey = "is_quick_login";
 constexpr double BuildTimePeriod = 10;
 constexpr float RowSpace = 15;
 
-/// The query endpoint: a launch argument "developerQueryUrl=URL" (which the sample's server prints), else the setting.
-std::string DefaultQueryUrl() {
+/// The launch argument "developerQueryUrl=URL", which the sample's server prints; empty without one.
+std::string LaunchQueryUrl() {
   constexpr std::string_view prefix = "developerQueryUrl=";
   for (const std::string& argument : Application::Info().arguments) {
     if (argument.starts_with(prefix)) return argument.substr(prefix.size());
   }
-  return Settings::Get("developerQueryUrl", "");
+  return {};
+}
+
+/// The query endpoint of the build: the launch argument, else the setting.
+std::string DefaultQueryUrl() {
+  std::string launched = LaunchQueryUrl();
+  return launched.empty() ? Settings::Get("developerQueryUrl", "") : launched;
 }
 
 std::string LuaCacheFolder() { return RuntimeLoginView::CacheFolder() + "/LuaAssetBundle"; }
@@ -85,7 +91,12 @@ void RuntimeLoginView::OpenCallback() {
   loginGameObj = GameObject::Find("Loading");
   if (loginGameObj) loginGameObj->SetActive(false);
   ReadSwitches();
-  if (Preferences::HasKey(QueryUrlKey)) queryUrl = Preferences::GetString(QueryUrlKey);
+  // A server named on the command line is the one meant now, whatever an earlier run stored.
+  if (std::string launched = LaunchQueryUrl(); !launched.empty()) {
+    queryUrl = std::move(launched);
+  } else if (Preferences::HasKey(QueryUrlKey)) {
+    queryUrl = Preferences::GetString(QueryUrlKey);
+  }
   if (Preferences::HasKey(AgentIdKey)) agentId = Preferences::GetString(AgentIdKey);
   Clear();
   user_name = Preferences::GetString(UserNameKey);

@@ -132,8 +132,12 @@ TEST_F(DevelopmentServerTest, TheStartupScenesBlockerKeepsTouchesOnTheLoginWindo
     Step(3);
   };
 
-  // Inside the window's rectangle, below its controls, and outside it.
+  // Inside the window's rectangle, below its controls, in its last row, which lies below that rectangle, and outside.
   ClickAt(window.x + window.width - 20, window.y + window.height - 10);
+  EXPECT_EQ(clicks, 0);
+  const std::optional<Vector2> speed = Gui::Locate("游戏速度:");
+  ASSERT_TRUE(speed);
+  ClickAt(speed->x, static_cast<float>(Screen::Height()) - speed->y);
   EXPECT_EQ(clicks, 0);
   ClickAt(window.x - 40, window.y + 40);
   EXPECT_EQ(clicks, 1);
