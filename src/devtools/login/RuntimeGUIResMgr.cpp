@@ -1,7 +1,6 @@
 #include "devtools/login/RuntimeGUIResMgr.h"
 
 #include "core/scheduler/Scheduler.h"
-#include "devtools/login/RuntimeLoginView.h"
 #include "devtools/login/ServerLists.h"
 #include "engine/application/Application.h"
 #include "engine/application/Settings.h"
@@ -76,7 +75,7 @@ void RuntimeGUIResMgr::RequestManifest() {
   Log::Info("[RuntimeGUIResMgr] RequestManifest, {}", url);
   const std::optional<std::string> bytes = Fetch(url);
   if (!bytes) return;
-  const std::string path = RuntimeLoginView::CacheFolder() + "/" + AssetBundleManifest::BundleName;
+  const std::string path = Application::PersistentDataPath() + "/BundleCache/AssetBundle";
   Files::Write(path, *bytes);
   const Ref<AssetBundle> bundle = AssetBundle::LoadFromFile(path);
   if (!bundle) {
@@ -92,7 +91,7 @@ void RuntimeGUIResMgr::RequestMd5() {
   Log::Info("[RuntimeGUIResMgr] RequestMd5, {}", url);
   const std::optional<std::string> bytes = Fetch(url);
   if (!bytes) return;
-  Files::Write(RuntimeLoginView::CacheFolder() + "/md5_list.txt", *bytes);
+  Files::Write(Application::PersistentDataPath() + "/BundleCache/md5_list.txt", *bytes);
   for (const auto& [name, digest] : ReadServerList(*bytes, "md5_list.txt")) md5Dic.insert_or_assign(name, digest);
 }
 

@@ -177,25 +177,27 @@ void RuntimeLoginView::ParseQueryAnswer(const std::string& text) {
 void RuntimeLoginView::RequestManifest() {
   struct Manifest {
     const char* address;
-    const char* name;
-    const char* cached;
+    const char* startLog;
+    const char* cached;  ///< Below the persistent data folder.
+    const char* completeLog;
   };
   static constexpr std::array manifests = {
-      Manifest{"{}/AssetBundle.lua?version={}", "AssetBundle.lua", "AssetBundle.lua"},
-      Manifest{"{}/LuaAssetBundle/LuaAssetBundle.lua?version={}", "LuaAssetBundle.lua",
-               "LuaAssetBundle/LuaAssetBundle.lua"}};
+      Manifest{"{}/AssetBundle.lua?version={}", "start download AssetBundle.lua, {}", "BundleCache/AssetBundle.lua",
+               "download AssetBundle.lua complete, {} {}"},
+      Manifest{"{}/LuaAssetBundle/LuaAssetBundle.lua?version={}", "start download LuaAssetBundle.lua, {}",
+               "BundleCache/LuaAssetBundle/LuaAssetBundle.lua", "download LuaAssetBundle.lua complete, {} {}"}};
   for (const Manifest& manifest : manifests) {
     ++remainDownloadCount;
     const std::string url = fmt::vformat(manifest.address, fmt::make_format_args(updateUrl, version));
-    Log::Info("start download {}, {}", manifest.name, url);
+    Log::Info(fmt::vformat(manifest.startLog, fmt::make_format_args(url)));
     // The manifests carry no digest: they are stored as fetched, and the script lookup reads them as data only.
-    WebCalls::Download(
-        url, CacheFolder() + "/" + manifest.cached,
-        [this, fence = MakeFence(), url, name = std::string(manifest.name)](bool succ, const std::string&) {
-          if (!Passes(fence)) return NoteStale(url);
-          Log::Info("download {} complete, {} {}", name, url, succ ? "True" : "False");
-          if (succ) --remainDownloadCount;
-        });
+    WebCalls::Download(url, Application::PersistentDataPath() + "/" + manifest.cached,
+                       [this, fence = MakeFence(), url, log = manifest.completeLog](bool succ, const std::string&) {
+                         if (!Passes(fence)) return NoteStale(url);
+                         const std::string_view result = succ ? "True" : "False";
+                         Log::Info(fmt::vformat(log, fmt::make_format_args(url, result)));
+                         if (succ) --remainDownloadCount;
+                       });
   }
 }
 
