@@ -1,5 +1,6 @@
 #include "devtools/editor/DeveloperHotupdate.h"
 
+#include <algorithm>
 #include <chrono>
 #include <system_error>
 
