@@ -8,6 +8,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/input/SimulatedInput.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflect/Type.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/window/Screen.h"
 #include "pack/Packer.h"
@@ -35,9 +36,12 @@ class DevelopmentServerTest : public Testing::ClientTest {
   /// Packs the game, and a newer copy of it as the server's.
   void PackBoth() {
     Pack({{"lua/lib/startup.lua", "Origin = 'package'"}, {"ui/box.prefab", R"({"name": "Box"})"}});
-    for (const auto& [path, bytes] : Testing::ClientTest::Source{{"lua/lib/startup.lua", "Origin = 'server'"},
-                                                                 {"ui/box.prefab", R"({"name": "NewBox"})"},
-                                                                 {"ui/lid.prefab", R"({"name": "Lid"})"}}) {
+    for (const auto& [path, bytes] : Testing::ClientTest::Source{
+             {"lua/lib/startup.lua", "Origin = 'server'"},
+             {"ui/box.prefab", R"({"name": "NewBox"})"},
+             {"ui/lid.prefab", R"({"name": "Lid"})"},
+             {"scenes/map/yard/yard.scene", R"({"objects": [{"name": "Main"}, {"name": "Ground"}]})"},
+             {"scenes/map/bare/bare.scene", R"({"objects": [{"name": "Ground"}]})"}}) {
       folder.Write("newer/" + path, bytes);
     }
     Pack::PackGame(folder.Path("newer"), folder.Path("served"));
@@ -148,4 +152,29 @@ TEST_F(DevelopmentServerTest, TheStartupScenesBlockerKeepsTouchesOnTheLoginWindo
   ASSERT_FALSE(View().IsOpening());
   ClickAt(window.x + window.width - 20, window.y + window.height - 10);
   EXPECT_EQ(clicks, 2) << "the blocker goes with the window";
+}
+
+TEST_F(DevelopmentServerTest, AFetchedSceneGetsTheSceneDriverOnItsMainHalfASecondAfterItLoads) {
+  PackBoth();
+  Launch();
+  Step();
+  ASSERT_TRUE(StepUntil([] { return !View().UpdateUrl().empty(); }));
+  RuntimeGUIResMgr& loader = RuntimeGUIResMgr::Instance();
+  loader.Startup();
+  loader.LoadScene("yard");
+  Step(2);
+  ASSERT_TRUE(GameObject::Find("Main"));
+  EXPECT_THAT(infos, testing::Not(Contains(HasSubstr("加载场景成功"))));
+  Advance(0.6F);
+  EXPECT_THAT(infos, Contains("加载场景成功 yard 2"));
+  if (const Type* driver = Type::Find("RuntimeSceneDriver")) {
+    EXPECT_TRUE(GameObject::Find("Main")->GetComponent(*driver));
+  } else {
+    EXPECT_THAT(warnings, Contains(HasSubstr("there is no scene test driver")));
+  }
+
+  // A scene without "Main" gets no driver.
+  loader.LoadScene("bare");
+  Advance(0.6F);
+  EXPECT_THAT(TakeErrors(), Contains("加载场景失败, bare"));
 }
