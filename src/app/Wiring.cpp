@@ -3,18 +3,21 @@
 #include "app/Options.h"
 #include "assets/downloads/DownloadBufferMgr.h"
 #include "core/facade/ApplicationBrightness.h"
+#include "core/packaged/PackageGate.h"
 #include "core/scheduler/Scheduler.h"
 #include "core/startup/Channel.h"
 #include "core/startup/ClientSteps.h"
 #include "core/startup/DeveloperGate.h"
 #include "core/startup/GameManagers.h"
 #include "core/startup/GameRoot.h"
+#include "devtools/memory/TextureWindow.h"
 #include "devtools/shell/RuntimeGUIMgr.h"
 #include "engine/application/Application.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
 #include "engine/ui/canvas/DrawState.h"
 #include "net/Register.h"
+#include "platform/android/AssetManagerBridge.h"
 #include "platform/android/ChannelAgent.h"
 #include "platform/android/DeviceTool.h"
 #include "platform/pc/PCPlatform.h"
@@ -109,6 +112,14 @@ void WireActivityWindow(ActivityWindow& window) {
   window.brightness = &DeviceTool::GetScreenBrightness;
 }
 
+/// The Android edition's packaged files are inside the application, where only the platform's asset manager reads
+/// them; the PC edition's are plain files.
+void WirePackage(PackageGate& gate) {
+  if (IsPCEdition()) return;
+  gate.readAll = &AssetManagerBridge::ReadAllBytes;
+  gate.list = &AssetManagerBridge::List;
+}
+
 /// The developer GUI answers for the gate. A developer run opens it before start-up, as a script would.
 void WireDeveloperGate(DeveloperGate& gate, const Options& options) {
   if (options.dev) RuntimeGUIMgr::Instance().ForceOpenGUI();
@@ -121,6 +132,9 @@ void WireDeveloperGate(DeveloperGate& gate, const Options& options) {
   gate.dataPath = &RuntimeGUIMgr::GetDataPath;
   gate.update = [] { RuntimeGUIMgr::Instance().Update(); };
   gate.onGUI = [] { RuntimeGUIMgr::Instance().OnGUI(); };
+  gate.graphicMemoryInfo = &TextureWindow::GetGraphicMemoryInfo;
+  gate.textureWindowUpdate = &TextureWindow::Update;
+  gate.textureWindowOnGUI = &TextureWindow::OnGUI;
 }
 
 }  // namespace
@@ -131,6 +145,7 @@ void WireModules(const Options& options) {
   WireDeveloperGate(DeveloperGate::Instance(), options);
   WireChannel(Channel::Instance());
   WireActivityWindow(ActivityWindow::Instance());
+  WirePackage(PackageGate::Instance());
 }
 
 }  // namespace Halcyra

@@ -3,6 +3,9 @@
 #include "devtools/console/DebugRuntimeGUI.h"
 #include "devtools/login/RuntimeGUIResMgr.h"
 #include "devtools/login/RuntimeLoginView.h"
+#include "devtools/memory/TextureWindow.h"
+#include "devtools/memory/TextureWindowBlock.h"
+#include "devtools/memory/pss.h"
 #include "devtools/shell/RuntimeGUIBlock.h"
 #include "devtools/shell/RuntimeGUIMgr.h"
 #include "devtools/shell/RuntimeViews.h"
@@ -17,6 +20,17 @@ void RegisterDevtools() {
   Vell::RegisterType<DebugRuntimeGUI>();
   Vell::RegisterType<RuntimeLoginView>();
   Vell::RegisterType<RuntimeGUIResMgr>();
+  Vell::RegisterEnum<TextureWindow::Tag>({{"Texture", TextureWindow::Tag::Texture},
+                                          {"Mesh", TextureWindow::Tag::Mesh},
+                                          {"Shader", TextureWindow::Tag::Shader},
+                                          {"Bundle", TextureWindow::Tag::Bundle},
+                                          {"Material", TextureWindow::Tag::Material},
+                                          {"GameObject", TextureWindow::Tag::GameObject}});
+  Vell::Type::Of(typeid(TextureWindow::Tag)).Description().AddScriptName("TextureWindow.Tag");
+  Vell::RegisterType<TextureWindow::MemoryItem>();
+  Vell::RegisterType<TextureWindow>();
+  Vell::RegisterType<TextureWindowBlock>();
+  Vell::RegisterType<pss>();
 }
 
 }  // namespace Halcyra

@@ -7,6 +7,7 @@
 #include "scene/camera/CameraFadeInAndOut.h"
 #include "scene/camera/CameraFollow.h"
 #include "scene/camera/CameraFollow2.h"
+#include "scene/camera/CameraRig.h"
 #include "scene/camera/DepthCamera.h"
 #include "scene/camera/MinimapCamera.h"
 #include "scene/culling/AnimatorCull.h"
@@ -137,6 +138,7 @@ void RegisterScene() {
   RegisterType<GameObjectAttach>();
   RegisterType<CameraCullObj>();
   RegisterType<AnimatorCull>();
+  RegisterType<CameraRig>();
   RegisterType<CameraFollow>();
   RegisterType<CameraFollow2>();
   RegisterType<CameraCullingDistance>();

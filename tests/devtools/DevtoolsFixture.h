@@ -1,16 +1,18 @@
 #pragma once
 
+#include "devtools/Register.h"
 #include "devtools/shell/RuntimeGUIMgr.h"
 #include "engine/input/Input.h"
 #include "engine/input/SimulatedInput.h"
 #include "engine/object/Behaviour.h"
 #include "engine/window/Screen.h"
-#include "support/EngineTest.h"
+#include "support/lua/ScriptTest.h"
 
 namespace Testing {
 
-/// An engine whose every frame and GUI pass go to the developer GUI, as the game's root sends them, at 1280 by 720.
-class DevtoolsTest : public EngineTest {
+/// An engine whose every frame and GUI pass go to the developer GUI, as the game's root sends them, at 1280 by 720,
+/// and a Lua state that sees the developer tools.
+class DevtoolsTest : public ScriptTest {
  protected:
   static constexpr int width = 1280;
   static constexpr int height = 720;
@@ -38,6 +40,7 @@ class DevtoolsTest : public EngineTest {
 
  private:
   static void Prepare() {
+    Halcyra::RegisterDevtools();
     Vell::Screen::SetResolution(width, height, false);
     NewWith<Host>("DeveloperHost");
   }

@@ -25,15 +25,9 @@ PropertyId RimKeyword() {
 
 }  // namespace
 
-PropertyId ActorBlinker::RimIntensityID() {
-  static const PropertyId id("_RimIntensity");
-  return id;
-}
+PropertyId ActorBlinker::RimIntensityID() { return ShaderProperty::RimIntensity(); }
 
-PropertyId ActorBlinker::RimFresnelID() {
-  static const PropertyId id("_RimFresnel");
-  return id;
-}
+PropertyId ActorBlinker::RimFresnelID() { return ShaderProperty::RimFresnel(); }
 
 void ActorBlinker::Blink(float fadeInTime, float fadeHoldTime, float fadeOutTime) {
   blinkFadeIn = blinkFadeInTotal = fadeInTime;

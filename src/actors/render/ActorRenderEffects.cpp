@@ -8,6 +8,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Renderer.h"
 #include "scene/materials/MaterialMgr.h"
+#include "scene/renderers/ShaderProperty.h"
 
 namespace Halcyra {
 
@@ -20,15 +21,10 @@ struct Ids {
   PropertyId postEffectType = "_PostEffectType";
   PropertyId postEffectParam = "_PostEffectParam";
   PropertyId postEffectTex = "_PostEffectTex";
-  PropertyId srcBlend = "_SrcBlend";
-  PropertyId dstBlend = "_DstBlend";
   PropertyId zWrite = "_ZWrite";
   PropertyId cullMode = "_CullMode";
-  PropertyId mainColor = "_MainColor";
   PropertyId color = "_Color";
   PropertyId rim = "ENABLE_RIM";
-  PropertyId rimIntensity = "_RimIntensity";
-  PropertyId rimFresnel = "_RimFresnel";
 };
 
 const Ids& Names() {
@@ -152,12 +148,12 @@ void ActorRenderFadeEffect::SetAlpha(float alpha) {
   const Ids& ids = Names();
   static const std::vector<std::string> keywords{"ENABLE_MAIN_TEX_USE_CHANNEL_RGB", "ENABLE_ALPHA_BLEND"};
   ForEachClone(renderList, [&](Material& clone) {
-    clone.SetFloat(ids.srcBlend, 5);
-    clone.SetFloat(ids.dstBlend, 10);
+    clone.SetFloat(ShaderProperty::SrcBlend(), 5);
+    clone.SetFloat(ShaderProperty::DstBlend(), 10);
     clone.SetFloat(ids.zWrite, 1);
     clone.SetFloat(ids.cullMode, 2);
     clone.SetKeywordNames(keywords);
-    const PropertyId colorId = clone.HasProperty(ids.mainColor) ? ids.mainColor : ids.color;
+    const PropertyId colorId = clone.HasProperty(ShaderProperty::MainColor()) ? ShaderProperty::MainColor() : ids.color;
     Color color = clone.GetColor(colorId);
     color.a = alpha;
     clone.SetColor(colorId, color);
@@ -186,8 +182,8 @@ void ActorRenderBlinkEffect::PlayEffect() {
   const Ids& ids = Names();
   ForEachClone(renderList, [&](Material& clone) {
     clone.EnableKeyword(ids.rim);
-    clone.SetFloat(ids.rimIntensity, 0.4F);
-    clone.SetFloat(ids.rimFresnel, 4);
+    clone.SetFloat(ShaderProperty::RimIntensity(), 0.4F);
+    clone.SetFloat(ShaderProperty::RimFresnel(), 4);
   });
 }
 
@@ -210,8 +206,7 @@ void ActorRenderBlinkEffect::UpdateEffect() {
     }
     v = before / blinkFadeOutTotalTime;
   }
-  const Ids& ids = Names();
-  ForEachClone(renderList, [&](Material& clone) { clone.SetFloat(ids.rimIntensity, v * 10); });
+  ForEachClone(renderList, [&](Material& clone) { clone.SetFloat(ShaderProperty::RimIntensity(), v * 10); });
 }
 
 void ActorRenderBlinkEffect::StopEffect() {

@@ -1,5 +1,8 @@
 #include "core/packaged/EncryptMgr.h"
 
+#include <algorithm>
+#include <climits>
+#include <span>
 #include <unordered_map>
 
 #include "core/packaged/EncryptStream.h"
@@ -18,11 +21,11 @@ using namespace Vell;
 namespace {
 
 struct Encryption : Singleton<Encryption> {
-  std::string key;
+  std::string encryptKey;
   bool isEncryptAsset = false;
   bool isEncryptPath = false;
-  std::unordered_map<std::string, std::string> scrambledByPlain;
-  std::unordered_map<std::string, std::string> plainByScrambled;
+  std::unordered_map<std::string, std::string> encrpytPathMapO2N;  ///< Scrambled names by plain path.
+  std::unordered_map<std::string, std::string> encrpytPathSetN2O;  ///< The first plain path of each scrambled name.
 };
 
 std::string ScramblePiece(const std::string& piece, std::string_view key) {
@@ -50,7 +53,7 @@ void EncryptMgr::InitEncryptKey() {
   Encryption& encryption = Encryption::Instance();
   const std::string text = Channel::Instance().encryptKey();
   if (!text.empty()) {
-    encryption.key = CalcEncryptKey(text);
+    encryption.encryptKey = CalcEncryptKey(text);
     encryption.isEncryptPath = true;
   }
   encryption.isEncryptAsset = !text.empty();
@@ -73,11 +76,11 @@ void EncryptMgr::SetIsEncryptPath(bool value) { Encryption::Instance().isEncrypt
 std::string EncryptMgr::GetEncryptPath(const std::string& path) {
   Encryption& encryption = Encryption::Instance();
   if (!encryption.isEncryptPath || !encryption.isEncryptAsset) return path;
-  if (const auto known = encryption.scrambledByPlain.find(path); known != encryption.scrambledByPlain.end()) {
+  if (const auto known = encryption.encrpytPathMapO2N.find(path); known != encryption.encrpytPathMapO2N.end()) {
     return known->second;
   }
-  std::string scrambled = encryption.scrambledByPlain[path] = ScramblePath(path, encryption.key);
-  if (const auto [earlier, isNew] = encryption.plainByScrambled.try_emplace(scrambled, path); !isNew) {
+  std::string scrambled = encryption.encrpytPathMapO2N[path] = ScramblePath(path, encryption.encryptKey);
+  if (const auto [earlier, isNew] = encryption.encrpytPathSetN2O.try_emplace(scrambled, path); !isNew) {
     Log::Error("[EncryptMgr]GetEncryptPath calc new path error! {} {} {}", path, scrambled, earlier->second);
   }
   return scrambled;
@@ -86,10 +89,18 @@ std::string EncryptMgr::GetEncryptPath(const std::string& path) {
 std::string EncryptMgr::ReadEncryptFile(const std::string& path) {
   const std::optional<uint64_t> size = IsEncryptAsset() ? Files::Size(path) : std::nullopt;
   if (!size) return {};
-  EncryptStream stream(path, EncryptStream::Mode::Open);
-  stream.SetEncryptKey(Encryption::Instance().key);
+  EncryptStream stream(path, FileMode::Open, FileAccess::Read);
+  stream.SetEncryptKey(Encryption::Instance().encryptKey);
   std::string bytes(*size, '\0');
-  bytes.resize(stream.Read(bytes));
+  size_t filled = 0;
+  // A read may stop short of what is asked, so the file is read until it ends or the array is full.
+  while (filled < bytes.size()) {
+    const auto count = static_cast<int32_t>(std::min<size_t>(bytes.size() - filled, INT32_MAX));
+    const int32_t read = stream.Read(std::span(bytes).subspan(filled), 0, count);
+    if (read == 0) break;
+    filled += static_cast<size_t>(read);
+  }
+  bytes.resize(filled);
   return bytes;
 }
 

@@ -1,7 +1,5 @@
 #include "core/packaged/EncryptStream.h"
 
-#include "engine/base/Error.h"
-
 namespace Halcyra {
 
 void ApplyKey(std::span<char> bytes, std::string_view key, uint64_t position) {
@@ -9,24 +7,17 @@ void ApplyKey(std::span<char> bytes, std::string_view key, uint64_t position) {
   for (char& byte : bytes) byte = static_cast<char>(byte ^ key[position++ % key.size()]);
 }
 
-EncryptStream::EncryptStream(std::string filePath, Mode mode)
-    : path(std::move(filePath)), file(path, std::ios::binary | (mode == Mode::Open ? std::ios::in : std::ios::out)) {
-  if (!file) throw Vell::Error("Cannot open {}", path);
+int32_t EncryptStream::Read(std::span<char> array, int32_t offset, int32_t count) {
+  const int64_t start = Position();
+  const int32_t read = FileStream::Read(array, offset, count);
+  ApplyKey(Vell::Slice(array, offset, read), encryptKey, static_cast<uint64_t>(start));
+  return read;
 }
 
-size_t EncryptStream::Read(std::span<char> buffer) {
-  if (file.read(buffer.data(), std::ssize(buffer)).bad()) throw Vell::Error("Cannot read {}", path);
-  const auto count = static_cast<size_t>(file.gcount());
-  ApplyKey(buffer.first(count), encryptKey, position);
-  position += count;
-  return count;
-}
-
-void EncryptStream::Write(std::string_view bytes) {
-  std::string enciphered(bytes);
-  ApplyKey(enciphered, encryptKey, position);
-  if (!file.write(enciphered.data(), std::ssize(enciphered)).flush()) throw Vell::Error("Cannot write {}", path);
-  position += bytes.size();
+void EncryptStream::Write(std::span<const char> array, int32_t offset, int32_t count) {
+  std::string enciphered(std::string_view(Vell::Slice(array, offset, count).data(), static_cast<size_t>(count)));
+  ApplyKey(enciphered, encryptKey, static_cast<uint64_t>(Position()));
+  FileStream::Write(enciphered, 0, count);
 }
 
 }  // namespace Halcyra

@@ -1,38 +1,31 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "engine/base/FileStream.h"
 
 namespace Halcyra {
 
 /// XORs bytes that begin at that position of their file with a repeating key. An empty key changes nothing.
 void ApplyKey(std::span<char> bytes, std::string_view key, uint64_t position = 0);
 
-/// A file that is deciphered as it is read and enciphered as it is written, in pieces of any size.
-class EncryptStream {
+/// A file that is deciphered as it is read and enciphered as it is written, in pieces of any size and at any
+/// position: each byte is keyed by its place in the file. The caller's array holds plain bytes either way.
+class EncryptStream final : public Vell::FileStream {
  public:
-  enum class Mode {
-    Open,    ///< Reads an existing file.
-    Create,  ///< Writes a new file, in place of any old one.
-  };
+  using FileStream::FileStream;
 
-  /// Throws when the file cannot be opened.
-  EncryptStream(std::string path, Mode mode);
-
+  /// The key's bytes; without one the file is read and written as it is.
   void SetEncryptKey(std::string key) { encryptKey = std::move(key); }
 
-  /// Fills as much of the buffer as the file has left, and returns how much that was.
-  size_t Read(std::span<char> buffer);
-  void Write(std::string_view bytes);
+  int32_t Read(std::span<char> array, int32_t offset, int32_t count) override;
+  void Write(std::span<const char> array, int32_t offset, int32_t count) override;
 
  private:
-  std::string path;
-  std::fstream file;
   std::string encryptKey;
-  uint64_t position = 0;
 };
 
 }  // namespace Halcyra

@@ -7,7 +7,8 @@
 
 namespace Halcyra {
 
-/// The files packaged with the application, by paths relative to the packed game. No path leads out of it.
+/// The files packaged with the application, by paths relative to the packed game. In the Android edition they are
+/// read through the platform's asset manager (`PackageGate`), elsewhere as plain files. No path leads out of them.
 class StreamingAssets {
  public:
   static void Describe(Vell::TypeBuilder<StreamingAssets>& type);

@@ -27,18 +27,18 @@ std::string GenerateWord(size_t number) {
 }
 
 struct Words : Singleton<Words> {
-  Words() : list(Strings::Split(Settings::Get("scrambleWords", ""), ',', Strings::EmptyParts::Drop)) {
-    if (!list.empty()) return;
-    while (list.size() < GeneratedWordCount) list.push_back(GenerateWord(list.size()));
+  Words() : enWordAry(Strings::Split(Settings::Get("scrambleWords", ""), ',', Strings::EmptyParts::Drop)) {
+    if (!enWordAry.empty()) return;
+    while (enWordAry.size() < GeneratedWordCount) enWordAry.push_back(GenerateWord(enWordAry.size()));
   }
 
-  std::vector<std::string> list;
+  std::vector<std::string> enWordAry;
 };
 
 }  // namespace
 
 const std::string& WordLibrary::GetEnWord(int32_t index) {
-  const std::vector<std::string>& words = Words::Instance().list;
+  const std::vector<std::string>& words = Words::Instance().enWordAry;
   return words[static_cast<size_t>(std::abs(int64_t{index})) % words.size()];
 }
 

@@ -15,8 +15,8 @@ void GameRuntimeGUI::OnGUI() {
   const std::string inUse = manager.GetCurUseSVNTime();
   const std::string latest = manager.GetNewSVNTime();
   GuiLayout::Vertical([&] {
-    GuiLayout::Label(inUse, {}, RuntimeGUIStyle::GreenLabel);
-    if (latest != inUse) GuiLayout::Label(latest, {}, RuntimeGUIStyle::RedLabel);
+    GuiLayout::Label(inUse, {}, RuntimeGUIStyle::GreenLabel());
+    if (latest != inUse) GuiLayout::Label(latest, {}, RuntimeGUIStyle::RedLabel());
   });
   const float middle = static_cast<float>(Screen::Width()) / 2;
   if (Gui::Button({middle, 30, 60, 23}, "GM调试")) RuntimeViewMgr::Instance().OpenView(RuntimeViewName::GM);

@@ -99,7 +99,8 @@ void RuntimeGUIMgr::HideLoadingView() {
 }
 
 void RuntimeGUIMgr::Describe(TypeBuilder<RuntimeGUIMgr>& type) {
-  type.StaticProperty("Instance", [] { return &Instance(); })
+  type.Alias("Halcyra.Singleton_RuntimeGUIMgr")
+      .StaticProperty("Instance", [] { return &Instance(); })
       .Method("ForceOpenGUI", &RuntimeGUIMgr::ForceOpenGUI)
       .Method("IsGUIOpening", &RuntimeGUIMgr::IsGUIOpening)
       .Method("Init", &RuntimeGUIMgr::Init)

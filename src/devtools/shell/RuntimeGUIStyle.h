@@ -9,10 +9,10 @@ struct RuntimeGUIStyle {
   /// Makes the four styles anew from the current skin's label.
   static void Init();
 
-  static inline Vell::GuiStyle DefaultLabel;
-  static inline Vell::GuiStyle RedLabel;
-  static inline Vell::GuiStyle GreenLabel;
-  static inline Vell::GuiStyle YellowLabel;
+  static const Vell::GuiStyle& DefaultLabel();
+  static const Vell::GuiStyle& RedLabel();
+  static const Vell::GuiStyle& GreenLabel();
+  static const Vell::GuiStyle& YellowLabel();
 };
 
 }  // namespace Halcyra

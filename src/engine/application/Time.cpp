@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <optional>
+
+#include <fmt/core.h>
 
 #include "engine/base/Singleton.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -85,6 +88,13 @@ bool Time::NextPhysicsStep() {
   clocks.inPhysicsStep = clocks.physics + clocks.step <= clocks.game + stepSlack;
   if (clocks.inPhysicsStep) clocks.physics += clocks.step;
   return clocks.inPhysicsStep;
+}
+
+std::string Time::LocalTimeOfDay(std::string_view separator) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return fmt::format("{:02}{}{:02}{}{:02}", local.tm_hour, separator, local.tm_min, separator, local.tm_sec);
 }
 
 void Time::MarkSceneLoad() { Now().sceneLoad = Now().game; }

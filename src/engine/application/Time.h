@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/reflect/Type.h"
 
 namespace Vell {
@@ -21,6 +24,9 @@ class Time {
   /// The wall clock since start-up. Never 0.
   static float RealTime();
   static double PreciseRealTime();
+  /// The local time of day on the wall clock, as hours, minutes and seconds of two digits each, 24 to a day, joined
+  /// by `separator`: "13_05_09" for 13:05:09 with "_", which file names may hold everywhere.
+  static std::string LocalTimeOfDay(std::string_view separator);
   /// Frames begun so far.
   static int FrameCount();
 

@@ -4,12 +4,18 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
+#include <limits>
 
 #include "core/startup/GameRoot.h"
 #include "engine/application/Application.h"
+#include "engine/application/Engine.h"
 #include "engine/application/Settings.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
@@ -19,6 +25,7 @@
 #include "engine/input/Clipboard.h"
 #include "engine/window/Screen.h"
 #include "engine/window/Window.h"
+#include "platform/android/AudioPlayer.h"
 #include "platform/android/AudioRecorder.h"
 #include "platform/android/AudioVoCara.h"
 #include "platform/android/ClipboardTool.h"
@@ -139,6 +146,32 @@ void ProvideDeviceTool() {
         Log::Warning("[DeviceTool]The desktop installs no package: {}", args.Text(0));
         return ToJava(false);
       });
+}
+
+/// The proportional set size of a process in kilobytes, as its /proc entry reports it; 0 for a process that is not
+/// there or not ours to read, as Android answers.
+int32_t ProportionalSetKilobytes(int32_t pid) {
+  const std::filesystem::path folder = std::filesystem::path("/proc") / std::to_string(pid);
+  int64_t total = 0;
+  bool found = false;
+  // The rollup has the sum on one line; older kernels give it mapping by mapping.
+  for (const char* file : {"smaps_rollup", "smaps"}) {
+    const std::optional<std::string> text = Files::TryRead(folder / file);
+    if (!text) continue;
+    for (const std::string& line : Strings::Split(*text, '\n')) {
+      if (!line.starts_with("Pss:")) continue;
+      found = true;
+      total += Strings::ParseInt64(Strings::Trim(Strings::Replace(line.substr(4), "kB", ""))).value_or(0);
+    }
+    if (found) break;
+  }
+  return static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
+}
+
+void ProvideProcess() {
+  if (const auto process = Provide("android.os.Process")) {
+    process->Define("myPid", [](const JavaArgs&) { return ToJava(static_cast<int32_t>(getpid())); });
+  }
 }
 
 void ProvideClipboard() {
@@ -316,16 +349,114 @@ void ProvideRecording() {
   }
 }
 
+/// The desktop's file player: one sound at a time, through the engine's mixer, on an object of its own that outlives
+/// scene loads. It tells its listener when a sound has played to its end, and also when a file cannot be played, as
+/// a phone's player completes after an error; a stopped or replaced sound is not reported.
+struct FilePlayer : Singleton<FilePlayer> {
+  FilePlayer() {
+    frame = Engine::Phase(FramePhase::PostUpdate).Add([this] { NoteTheEnd(); });
+  }
+
+  void Play(const std::string& uri) {
+    playing = false;
+    if (source) source->Stop();
+    Ref<AudioClip> clip = Load(uri);
+    if (!clip) return Answer(listener, [](const JavaProxy& to) { to.Call("onComplete"); });
+    if (!source) {
+      GameObject& carrier = *Create<GameObject>("AudioPlayer");
+      carrier.DontDestroyOnLoad();
+      source = &carrier.AddComponent<AudioSource>();
+    }
+    source->SetClip(std::move(clip));
+    source->Play();
+    playing = true;
+  }
+
+  void Stop() {
+    playing = false;
+    if (source) source->Stop();
+  }
+
+  /// A path, or a "file://" address; a relative path is in the persistent data folder.
+  static Ref<AudioClip> Load(const std::string& uri) {
+    std::string path = uri.starts_with("file://") ? uri.substr(7) : uri;
+    if (!path.empty() && !Files::Path(path).is_absolute()) {
+      path = (Files::Path(Application::PersistentDataPath()) / path).string();
+    }
+    const std::optional<std::string> bytes = path.empty() ? std::nullopt : Files::TryRead(path);
+    if (!bytes) {
+      Log::Warning("[AudioPlayer]No sound file at {}", uri);
+      return nullptr;
+    }
+    try {
+      return AudioClip::FromBytes(*bytes);
+    } catch (const Error& error) {
+      Log::Warning("[AudioPlayer]{} holds no sound: {}", uri, error.what());
+      return nullptr;
+    }
+  }
+
+  void NoteTheEnd() {
+    if (!playing || (source && source->IsPlaying())) return;
+    playing = false;
+    Answer(listener, [](const JavaProxy& to) { to.Call("onComplete"); });
+  }
+
+  Proxy listener;
+  Ref<AudioSource> source;
+  bool playing = false;
+  Subscription frame;
+};
+
+void ProvideAudioPlayer() {
+  const auto player = Provide(AudioPlayer::JavaClassName);
+  if (!player) return;
+  player->Define("setListener", [](const JavaArgs& args) {
+    FilePlayer::Instance().listener = args.Get<Proxy>(0);
+    return JavaValue();
+  });
+  player->Define("play", [](const JavaArgs& args) {
+    FilePlayer::Instance().Play(args.Text(0));
+    return JavaValue();
+  });
+  player->Define("stop", [](const JavaArgs&) {
+    FilePlayer::Instance().Stop();
+    return JavaValue();
+  });
+}
+
 }  // namespace
+
+std::shared_ptr<JavaObject> MakeDesktopApplication() {
+  auto manager = std::make_shared<JavaObject>("android.app.ActivityManager");
+  manager->Define("getProcessMemoryInfo", [](const JavaArgs& args) {
+    const JavaInts& pids = args.Get<JavaInts>(0);
+    if (!pids) throw JavaError("java.lang.NullPointerException: getProcessMemoryInfo");
+    auto infos = std::make_shared<std::vector<std::shared_ptr<JavaObject>>>();
+    for (const int32_t pid : *pids) {
+      auto info = std::make_shared<JavaObject>("android.os.Debug$MemoryInfo");
+      info->Define("getTotalPss", [pid](const JavaArgs&) { return ToJava(ProportionalSetKilobytes(pid)); });
+      infos->push_back(std::move(info));
+    }
+    return ToJava(std::move(infos));
+  });
+  auto application = std::make_shared<JavaObject>("android.app.Application");
+  application->Define("getSystemService", [manager](const JavaArgs& args) {
+    return args.Text(0) == "activity" ? JavaValue(manager) : JavaValue(std::shared_ptr<JavaObject>());
+  });
+  return application;
+}
 
 void InstallDesktopDeviceHost() {
   ProvideDeviceTool();
+  ProvideProcess();
   ProvideClipboard();
   ProvideDialogs();
   ProvideImages();
   ProvideNetworkAndPages();
   ProvideNotifications();
   ProvideRecording();
+  ProvideAudioPlayer();
 }
 
 }  // namespace Halcyra

@@ -6,6 +6,7 @@
 #include "engine/base/Digest.h"
 #include "engine/base/Json.h"
 #include "platform/android/ChannelAgent.h"
+#include "platform/host/DesktopAssetManager.h"
 #include "platform/host/DesktopDeviceHost.h"
 #include "platform/host/JavaBridge.h"
 #include "platform/host/JavaThread.h"
@@ -103,6 +104,7 @@ void InstallDesktopJavaHost() {
         });
   }
   InstallDesktopDeviceHost();
+  InstallDesktopAssetManager();
 }
 
 }  // namespace Halcyra

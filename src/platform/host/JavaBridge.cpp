@@ -13,8 +13,9 @@ struct Registry : Singleton<Registry> {
 };
 
 const char* TypeName(const JavaValue& value) {
-  static constexpr std::array names{"void",   "boolean", "int",    "long",           "float",
-                                    "double", "String",  "Object", "interface proxy"};
+  static constexpr std::array names{"void",   "boolean",         "int",    "long",     "float", "double",  "String",
+                                    "Object", "interface proxy", "byte[]", "String[]", "int[]", "Object[]"};
+  static_assert(names.size() == std::variant_size_v<JavaValue>);
   return names.at(value.index());
 }
 
@@ -52,10 +53,25 @@ template std::string FromJava<std::string>(JavaValue, std::string_view);
 template JavaText FromJava<JavaText>(JavaValue, std::string_view);
 template std::shared_ptr<JavaObject> FromJava<std::shared_ptr<JavaObject>>(JavaValue, std::string_view);
 template std::shared_ptr<JavaProxy> FromJava<std::shared_ptr<JavaProxy>>(JavaValue, std::string_view);
+template JavaBytes FromJava<JavaBytes>(JavaValue, std::string_view);
+template JavaStrings FromJava<JavaStrings>(JavaValue, std::string_view);
+template JavaInts FromJava<JavaInts>(JavaValue, std::string_view);
+template JavaObjects FromJava<JavaObjects>(JavaValue, std::string_view);
 
 JavaObject& JavaObject::Define(const std::string& name, JavaMethod method) {
   methods.insert_or_assign(name, std::move(method));
   return *this;
+}
+
+JavaObject& JavaObject::SetField(const std::string& name, JavaValue value) {
+  fields.insert_or_assign(name, std::move(value));
+  return *this;
+}
+
+const JavaValue& JavaObject::FieldValue(std::string_view field) const {
+  const auto found = fields.find(std::string(field));
+  if (found == fields.end()) throw JavaError("java.lang.NoSuchFieldError: {}.{}", className, field);
+  return found->second;
 }
 
 JavaValue JavaObject::Invoke(std::string_view method, std::span<const JavaValue> args) {

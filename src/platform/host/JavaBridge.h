@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/base/Error.h"
 #include "engine/base/OrderedMap.h"
@@ -21,10 +22,20 @@ class JavaProxy;
 /// A text that may be null, as Java's are.
 using JavaText = std::optional<std::string>;
 
-/// A value that crosses the bridge: none (a void result), a primitive, a nullable text, an object or a proxy.
-/// An empty object pointer is Java's null.
-using JavaValue = std::variant<std::monostate, bool, int32_t, int64_t, float, double, JavaText,
-                               std::shared_ptr<JavaObject>, std::shared_ptr<JavaProxy>>;
+/// A Java `byte[]`. Java hands arrays over by reference, so a method that fills an array it is given fills the
+/// caller's; an empty pointer is null.
+using JavaBytes = std::shared_ptr<std::vector<uint8_t>>;
+/// A Java `String[]`, shared in the same way; an empty pointer is null.
+using JavaStrings = std::shared_ptr<std::vector<std::string>>;
+/// A Java `int[]` and an `Object[]`, whose elements may be null, shared in the same way.
+using JavaInts = std::shared_ptr<std::vector<int32_t>>;
+using JavaObjects = std::shared_ptr<std::vector<std::shared_ptr<JavaObject>>>;
+
+/// A value that crosses the bridge: none (a void result), a primitive, a nullable text, an object, a proxy, or an
+/// array of bytes, texts, integers or objects. An empty pointer is Java's null.
+using JavaValue =
+    std::variant<std::monostate, bool, int32_t, int64_t, float, double, JavaText, std::shared_ptr<JavaObject>,
+                 std::shared_ptr<JavaProxy>, JavaBytes, JavaStrings, JavaInts, JavaObjects>;
 
 /// An exception raised on the Java side. It reaches the caller of the bridge, and a script as a Lua error.
 class JavaError : public Vell::Error {
@@ -70,13 +81,17 @@ inline JavaValue ToJava(const char* value) { return value ? JavaText(value) : Ja
 inline JavaValue ToJava(JavaText value) { return value; }
 inline JavaValue ToJava(std::shared_ptr<JavaObject> value) { return value; }
 inline JavaValue ToJava(std::shared_ptr<JavaProxy> value) { return value; }
+inline JavaValue ToJava(JavaBytes value) { return value; }
+inline JavaValue ToJava(JavaStrings value) { return value; }
+inline JavaValue ToJava(JavaInts value) { return value; }
+inline JavaValue ToJava(JavaObjects value) { return value; }
 
 /// Reads a call's result as the caller expects it; another type is a `JavaError`. A null text read as
 /// `std::string` is empty.
 template <class T>
 T FromJava(JavaValue value, std::string_view method);
 
-/// An object of the Java side: its methods by name, called on the main thread.
+/// An object of the Java side: its methods and fields by name, used on the main thread.
 class JavaObject {
  public:
   explicit JavaObject(std::string className) : className(std::move(className)) {}
@@ -99,9 +114,20 @@ class JavaObject {
     return FromJava<Result>(Invoke(method, values), method);
   }
 
+  /// Adds a field, or sets the one of that name.
+  JavaObject& SetField(const std::string& name, JavaValue value);
+  /// A field's value; an unknown field is a `JavaError` "NoSuchFieldError", and one of another type a `JavaError`.
+  template <class Result>
+  Result Get(std::string_view field) const {
+    return FromJava<Result>(FieldValue(field), field);
+  }
+
  private:
+  const JavaValue& FieldValue(std::string_view field) const;
+
   std::string className;
   Vell::OrderedMap<std::string, JavaMethod> methods;
+  Vell::OrderedMap<std::string, JavaValue> fields;
 };
 
 /// A Java class: its static methods, and the registry of the classes that the desktop host provides.
@@ -120,6 +146,11 @@ class JavaClass final : public JavaObject {
   template <class Result = void, class... Args>
   Result CallStatic(std::string_view method, Args&&... args) {
     return Call<Result>(method, std::forward<Args>(args)...);
+  }
+  /// A static field's value, as `Get` reads it.
+  template <class Result>
+  Result GetStatic(std::string_view field) const {
+    return Get<Result>(field);
   }
 };
 

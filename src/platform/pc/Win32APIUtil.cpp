@@ -11,15 +11,15 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/window/Screen.h"
 #include "platform/host/DesktopWindowSystem.h"
+#include "platform/host/PipeApi.h"
 
 namespace Halcyra {
 namespace {
 
 WindowSystem& System() { return WindowSystem::Current(); }
 
-/// The thread's last error and the libraries loaded by name.
+/// The libraries loaded by name.
 struct ApiState {
-  uint32_t lastError = 0;
   std::map<std::string, void*> libraries;
 };
 
@@ -200,9 +200,10 @@ int32_t Win32APIUtil::GetSystemMetrics(int32_t index) {
 
 uint32_t Win32APIUtil::GetCurrentProcessId() { return WindowSystem::CurrentProcessId(); }
 
-uint32_t Win32APIUtil::GetLastError() { return State().lastError; }
+// One last error for the window and the pipe functions.
+uint32_t Win32APIUtil::GetLastError() { return PipeApi::GetLastError(); }
 
-void Win32APIUtil::SetLastError(uint32_t error) { State().lastError = error; }
+void Win32APIUtil::SetLastError(uint32_t error) { PipeApi::SetLastError(error); }
 
 void* Win32APIUtil::GetModuleHandle(const std::string& name) {
   if (name.empty()) return &State();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
+
+#include "platform/host/PipeApi.h"
+#include "platform/host/WindowSystem.h"
 
 namespace Vell {
 template <class T>
@@ -12,7 +14,6 @@ class TypeBuilder;
 
 namespace Halcyra {
 
-class LobbyPipe;
 class NamedPipeClient;
 
 /// What the pipe link tells its owner.
@@ -27,18 +28,29 @@ class INamedPipeClientCallBack {
 
 /// The game's end of the lobby's pipe, carrying enciphered frames both ways. A frame is the body's length L, L XOR the
 /// check constant (the setting `tarskPipeCheck`), a zero word, and the body enciphered with the pipe key (the setting
-/// `tarskPipeKey`). Reads and writes wait up to 5000 ms; the per-frame poll only peeks. Any failure closes the link,
-/// logs why, and tells the callback. Main thread only.
+/// `tarskPipeKey`). It speaks through the pipe functions of `PipeApi`: the pipe is opened for overlapped use, and each
+/// read or write waits up to 5000 ms for its event; the per-frame poll only peeks. Any failure closes the link, logs
+/// why, and tells the callback. Main thread only.
 class NamedPipeClient {
  public:
   static void Describe(Vell::TypeBuilder<NamedPipeClient>& type);
 
-  static constexpr int32_t ERROR_IO_PENDING = 997;
-  static constexpr int32_t ERROR_MORE_DATA = 234;
-  static constexpr int32_t ERROR_PIPE_NOT_CONNECTED = 233;
-  static constexpr int32_t WAIT_OBJECT_0 = 0;
-  static constexpr intptr_t INVALID_HANDLE_VALUE = -1;
+  static constexpr uint32_t GENERIC_READ = PipeApi::GENERIC_READ;
+  static constexpr uint32_t GENERIC_WRITE = PipeApi::GENERIC_WRITE;
+  static constexpr uint32_t FILE_SHARE_READ = PipeApi::FILE_SHARE_READ;
+  static constexpr uint32_t FILE_SHARE_WRITE = PipeApi::FILE_SHARE_WRITE;
+  static constexpr uint32_t OPEN_EXISTING = PipeApi::OPEN_EXISTING;
+  static constexpr uint32_t FILE_FLAG_OVERLAPPED = PipeApi::FILE_FLAG_OVERLAPPED;
+  static constexpr uint32_t ERROR_IO_PENDING = PipeApi::ERROR_IO_PENDING;
+  static constexpr uint32_t ERROR_MORE_DATA = PipeApi::ERROR_MORE_DATA;
+  static constexpr uint32_t ERROR_PIPE_NOT_CONNECTED = PipeApi::ERROR_PIPE_NOT_CONNECTED;
+  static constexpr uint32_t WAIT_OBJECT_0 = PipeApi::WAIT_OBJECT_0;
+  static constexpr HANDLE INVALID_HANDLE_VALUE = PipeApi::INVALID_HANDLE_VALUE;
+  /// How long one read or write may hold the frame, and how long `Connect` tries, in milliseconds.
   static constexpr uint32_t TimeoutMs = 5000;
+
+  /// "\\.\PIPE\TARSKGAME" followed by the name.
+  static std::string PipePathFor(std::string_view pipeName);
 
   /// The callback must outlive the client.
   explicit NamedPipeClient(INamedPipeClientCallBack& callback);
@@ -56,8 +68,15 @@ class NamedPipeClient {
   /// Closes the link and tells the callback; nothing when it is closed.
   void Disconnect();
 
-  bool IsConnected() const { return m_pipeHandle != nullptr; }
+  bool IsConnected() const { return m_pipeHandle != INVALID_HANDLE_VALUE; }
   const std::string& PipePath() const { return m_pipeName; }
+
+  /// Window wrappers of the link, for whoever handles its commands.
+  static bool ShowWindow(WindowHandle window, int32_t command);
+  static bool SetForegroundWindow(WindowHandle window);
+  /// Brings the window to the front even while another program's window has the keyboard, by joining that
+  /// window's input for the moment of the change.
+  static bool MySetForegroundWindow(WindowHandle window);
 
  private:
   void SendData(std::string_view body) const;
@@ -66,7 +85,7 @@ class NamedPipeClient {
   void OnException(std::string_view message);
   void Close();
 
-  std::unique_ptr<LobbyPipe> m_pipeHandle;  ///< Null while the link is closed.
+  HANDLE m_pipeHandle = INVALID_HANDLE_VALUE;
   std::string m_pipeName;
   INamedPipeClientCallBack& m_callback;
   bool m_readyForNewMsg = false;

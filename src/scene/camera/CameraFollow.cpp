@@ -10,7 +10,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
-#include "engine/tween/Tweens.h"
 #include "scene/culling/CameraCullObjMgr.h"
 
 namespace Halcyra {
@@ -49,29 +48,8 @@ void CameraFollow::SetDistance(float value) {
   if (onDistanceChangeHandle) onDistanceChangeHandle();
 }
 
-void CameraFollow::SetFieldOfView(float value) {
-  if (value == fieldOfView) return;
-  fieldOfView = value;
-  SyncFieldOfView();
-}
-
 void CameraFollow::MoveToTarget() {
   if (target && focalPoint) focalPoint->SetPosition(target->Position() + target->Rotation() * TargetOffset);
-}
-
-void CameraFollow::SyncFieldOfView() {
-  if (Camera* camera = RigCamera()) camera->SetFieldOfView(fieldOfView);
-}
-
-TweenHandle CameraFollow::DOFieldOfView(float endValue, float duration) {
-  const Ref<CameraFollow> self = this;
-  return Tweens::To<float>([self] { return self->fieldOfView; },
-                           [self](const float& value) {
-                             self->fieldOfView = value;
-                             self->SyncFieldOfView();
-                           },
-                           endValue, duration)
-      ->SetTarget(self);
 }
 
 void CameraFollow::CreateFocalPoint(const Ref<GameObject>& object) {
@@ -172,8 +150,6 @@ void CameraFollow::OnDestroy() {
   if (focalPoint) Destroy(focalPoint->GetGameObject());
 }
 
-Camera* CameraFollow::RigCamera() const { return GetGameObject().GetComponentInChildren<Camera>(); }
-
 Quaternion CameraFollow::RequestedRotation() const { return Quaternion::Euler(angle.x, angle.y, 0); }
 
 void CameraFollow::ForgetAutoRotation() {
@@ -268,7 +244,6 @@ Vector3 CameraFollow::KeptAboveGround(Vector3 focus, Vector3 place) const {
 
 void CameraFollow::Describe(TypeBuilder<CameraFollow>& type) {
   type.Field("target", &CameraFollow::target)
-      .Field("fieldOfView", &CameraFollow::fieldOfView)
       .Field("audioListener", &CameraFollow::audioListener)
       .PublicField("TargetOffset", &CameraFollow::TargetOffset)
       .PublicField("TargetOffsetMin", &CameraFollow::TargetOffsetMin)
@@ -313,14 +288,11 @@ void CameraFollow::Describe(TypeBuilder<CameraFollow>& type) {
       .Field("distance", &CameraFollow::distance)
       .Property("Target", &CameraFollow::Target, &CameraFollow::SetTarget)
       .Property("Distance", &CameraFollow::Distance, &CameraFollow::SetDistance)
-      .Property("FieldOfView", &CameraFollow::FieldOfView, &CameraFollow::SetFieldOfView)
       .Property("AutoRotation", &CameraFollow::AutoRotation, &CameraFollow::SetAutoRotation)
       .Property("StopCameraUpdate", &CameraFollow::StopCameraUpdate, &CameraFollow::SetStopCameraUpdate)
       .Property("AudioListener", &CameraFollow::AudioListener, &CameraFollow::SetAudioListener)
       .Static("Bind", &CameraFollow::Bind)
       .Method("MoveToTarget", &CameraFollow::MoveToTarget)
-      .Method("SyncFieldOfView", &CameraFollow::SyncFieldOfView)
-      .Method("DOFieldOfView", &CameraFollow::DOFieldOfView)
       .Method("CreateFocalPoint", &CameraFollow::CreateFocalPoint, Value())
       .Method("ClearFocalPoint", &CameraFollow::ClearFocalPoint)
       .Method("SetDistanceChangeCallback", &CameraFollow::SetDistanceChangeCallback)

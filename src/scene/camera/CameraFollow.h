@@ -3,8 +3,7 @@
 #include "engine/base/Callback.h"
 #include "engine/base/Quaternion.h"
 #include "engine/base/Vector2.h"
-#include "engine/object/Behaviour.h"
-#include "engine/tween/Tween.h"
+#include "scene/camera/CameraRig.h"
 
 namespace Vell {
 class AudioListener;
@@ -20,7 +19,7 @@ namespace Halcyra {
 /// turn itself behind the target. It also ticks the camera-distance culling and carries the audio listener.
 /// Angles are degrees (pitch about the camera's right, yaw about world up), distances world units, times seconds of
 /// game time. Fields described as idle are kept for the scripts and change nothing.
-class CameraFollow final : public Vell::Behaviour {
+class CameraFollow final : public CameraRig {
  public:
   static void Describe(Vell::TypeBuilder<CameraFollow>& type);
 
@@ -35,8 +34,6 @@ class CameraFollow final : public Vell::Behaviour {
   float Distance() const { return distance; }
   /// The distance asked for; the distance-change callback runs after each write.
   void SetDistance(float value);
-  float FieldOfView() const { return fieldOfView; }
-  void SetFieldOfView(float value);
   bool AutoRotation() const { return autoRotation; }
   void SetAutoRotation(bool value) { autoRotation = value; }
   bool StopCameraUpdate() const { return stopCameraUpdate; }
@@ -52,10 +49,6 @@ class CameraFollow final : public Vell::Behaviour {
 
   /// Puts the focal object at the target, shifted by `TargetOffset` turned with the target.
   void MoveToTarget();
-  /// Gives `fieldOfView` to the first camera on the rig or below it.
-  void SyncFieldOfView();
-  /// Moves the field of view there over that many seconds.
-  Vell::TweenHandle DOFieldOfView(float endValue, float duration);
   /// Without an object a new "CamerafocalPoint" at the scene root becomes the focal object, and the earlier one stays
   /// where it is; with one, the earlier focal object is destroyed and the given one adopted.
   void CreateFocalPoint(const Vell::Ref<Vell::GameObject>& object);
@@ -113,7 +106,6 @@ class CameraFollow final : public Vell::Behaviour {
   void OnDisable() override;
   void OnDestroy() override;
 
-  Vell::Camera* RigCamera() const;
   Vell::Quaternion RequestedRotation() const;
   void ForgetAutoRotation();
   void AutoRotate();
@@ -123,7 +115,6 @@ class CameraFollow final : public Vell::Behaviour {
   Vell::Vector3 KeptAboveGround(Vell::Vector3 focus, Vell::Vector3 place) const;
 
   Vell::Ref<Vell::Transform> target;
-  float fieldOfView = 45;
   Vell::Ref<Vell::AudioListener> audioListener;
   bool autoRotation = false;
   float oldDistance = 0;  ///< The smoothed distance used last frame.

@@ -7,7 +7,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
-#include "engine/tween/Tweens.h"
 
 namespace Halcyra {
 
@@ -30,27 +29,6 @@ CameraFollow2& CameraFollow2::Bind(GameObject& object) { return object.GetOrAddC
 void CameraFollow2::SetTarget(const Ref<Transform>& value) {
   target = value;
   MoveToTarget();
-}
-
-void CameraFollow2::SetFieldOfView(float value) {
-  if (value == fieldOfView) return;
-  fieldOfView = value;
-  SyncFieldOfView();
-}
-
-void CameraFollow2::SyncFieldOfView() {
-  if (Camera* camera = RigCamera()) camera->SetFieldOfView(fieldOfView);
-}
-
-TweenHandle CameraFollow2::DOFieldOfView(float endValue, float duration) {
-  const Ref<CameraFollow2> self = this;
-  return Tweens::To<float>([self] { return self->fieldOfView; },
-                           [self](const float& value) {
-                             self->fieldOfView = value;
-                             self->SyncFieldOfView();
-                           },
-                           endValue, duration)
-      ->SetTarget(self);
 }
 
 void CameraFollow2::SyncRotation() { oldRotation = RequestedRotation(); }
@@ -129,11 +107,8 @@ void CameraFollow2::KeepCameraAboveGround() const {
   }
 }
 
-Camera* CameraFollow2::RigCamera() const { return GetGameObject().GetComponentInChildren<Camera>(); }
-
 void CameraFollow2::Describe(TypeBuilder<CameraFollow2>& type) {
   type.Field("target", &CameraFollow2::target)
-      .Field("fieldOfView", &CameraFollow2::fieldOfView)
       .Field("audioListener", &CameraFollow2::audioListener)
       .PublicField("TargetOffset", &CameraFollow2::TargetOffset)
       .PublicField("SmoothOffsetSpeed", &CameraFollow2::SmoothOffsetSpeed)
@@ -161,11 +136,8 @@ void CameraFollow2::Describe(TypeBuilder<CameraFollow2>& type) {
       .Field("cameraTransform", &CameraFollow2::cameraTransform)
       .Field("cameraLocalPosition", &CameraFollow2::cameraLocalPosition)
       .Property("Target", &CameraFollow2::Target, &CameraFollow2::SetTarget)
-      .Property("FieldOfView", &CameraFollow2::FieldOfView, &CameraFollow2::SetFieldOfView)
       .Property("AudioListener", &CameraFollow2::AudioListener, &CameraFollow2::SetAudioListener)
       .Static("Bind", &CameraFollow2::Bind)
-      .Method("SyncFieldOfView", &CameraFollow2::SyncFieldOfView)
-      .Method("DOFieldOfView", &CameraFollow2::DOFieldOfView)
       .Method("SyncRotation", &CameraFollow2::SyncRotation)
       .Method("MoveToTarget", &CameraFollow2::MoveToTarget)
       .Method("SyncImmediate", &CameraFollow2::SyncImmediate)

@@ -2,8 +2,7 @@
 
 #include "engine/base/Quaternion.h"
 #include "engine/base/Vector2.h"
-#include "engine/object/Behaviour.h"
-#include "engine/tween/Tween.h"
+#include "scene/camera/CameraRig.h"
 
 namespace Vell {
 class AudioListener;
@@ -16,7 +15,7 @@ namespace Halcyra {
 /// swipes and pinches change, smoothing both each frame. It has no building pull-in and no auto-rotation; its child
 /// camera keeps half a unit above the walkable ground. Angles are degrees, distances world units, times seconds of
 /// game time. Fields described as idle are kept for the scripts and change nothing.
-class CameraFollow2 final : public Vell::Behaviour {
+class CameraFollow2 final : public CameraRig {
  public:
   static void Describe(Vell::TypeBuilder<CameraFollow2>& type);
 
@@ -26,8 +25,6 @@ class CameraFollow2 final : public Vell::Behaviour {
   const Vell::Ref<Vell::Transform>& Target() const { return target; }
   /// Takes the target, even the same one again, and moves the focal point to it.
   void SetTarget(const Vell::Ref<Vell::Transform>& value);
-  float FieldOfView() const { return fieldOfView; }
-  void SetFieldOfView(float value);
   const Vell::Ref<Vell::AudioListener>& AudioListener() const { return audioListener; }
   void SetAudioListener(const Vell::Ref<Vell::AudioListener>& value) { audioListener = value; }
   /// Made when the camera starts; none before.
@@ -37,10 +34,6 @@ class CameraFollow2 final : public Vell::Behaviour {
   /// The distance that the smoothing has reached.
   float SmoothedDistance() const { return oldDistance; }
 
-  /// Gives `fieldOfView` to the first camera on the rig or below it.
-  void SyncFieldOfView();
-  /// Moves the field of view there over that many seconds.
-  Vell::TweenHandle DOFieldOfView(float endValue, float duration);
   /// Shows the requested rotation in the next frame without smoothing.
   void SyncRotation();
   /// Puts the focal point at the target, shifted by `TargetOffset` turned with the target.
@@ -78,12 +71,10 @@ class CameraFollow2 final : public Vell::Behaviour {
   void OnUpdate() override;
   void OnLateUpdate() override;
 
-  Vell::Camera* RigCamera() const;
   Vell::Quaternion RequestedRotation() const { return Vell::Quaternion::Euler(angle.x, angle.y, 0); }
   void KeepCameraAboveGround() const;
 
   Vell::Ref<Vell::Transform> target;
-  float fieldOfView = 45;
   Vell::Ref<Vell::AudioListener> audioListener;
   float oldDistance = 0;  ///< From 0, so that the first frames zoom out from the focal point.
   Vell::Quaternion oldRotation = Vell::Quaternion::Identity;

@@ -5,6 +5,7 @@
 #include "core/scripts/Encrypter.h"
 #include "core/startup/Channel.h"
 #include "engine/application/Settings.h"
+#include "engine/base/FileStream.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
 #include "support/EngineTest.h"
@@ -40,18 +41,33 @@ TEST_F(EncryptionTest, PathsAreScrambledOnlyWithAKey) {
 
 TEST_F(EncryptionTest, AStreamIsKeyedByPositionWhateverThePieces) {
   const std::string path = folder.Path("data/secret");
-  EncryptStream out(path, EncryptStream::Mode::Create);
-  out.SetEncryptKey("\x01\x02\x03");
-  out.Write("aa");
-  out.Write("aaa");
+  const std::string plain = "aaaaa";
+  {
+    EncryptStream out(path, FileMode::CreateNew, FileAccess::Write, FileShare::None, 2, false);
+    out.SetEncryptKey("\x01\x02\x03");
+    out.Write(plain, 0, 2);
+    out.Write(plain, 1, 3);
+    EXPECT_EQ(plain, "aaaaa");  // The caller's array stays plain.
+    out.Close();
+  }
   EXPECT_EQ(Files::Read(path), "`cb`c");
+  {
+    // Appending goes on from the file's end, keyed by the places there.
+    EncryptStream more(path, FileMode::Append);
+    more.SetEncryptKey("\x01\x02\x03");
+    more.Write(std::string_view("aa"), 0, 2);
+  }
+  EXPECT_EQ(Files::Read(path), "`cb`cb`");
 
-  EncryptStream in(path, EncryptStream::Mode::Open);
+  EncryptStream in(path, FileMode::Open, FileAccess::Read);
   in.SetEncryptKey("\x01\x02\x03");
-  std::string buffer = "-------";
-  EXPECT_EQ(in.Read(std::span(buffer).first(1)), 1U);
-  EXPECT_EQ(in.Read(std::span(buffer).subspan(2)), 4U);
-  EXPECT_EQ(buffer, "a-aaaa-");
+  std::string buffer = "---------";
+  EXPECT_EQ(in.Read(buffer, 2, 1), 1);
+  EXPECT_EQ(in.Read(buffer, 4, 5), 5);
+  EXPECT_EQ(in.Read(buffer, 0, 9), 1);
+  EXPECT_EQ(in.Read(buffer, 0, 9), 0);
+  EXPECT_EQ(buffer, "a-a-aaaaa");
+  EXPECT_THROW(in.Read(buffer, 5, 5), Error);
 }
 
 TEST_F(EncryptionTest, PlainCopiesAreWrittenOnceAndOnlyOfPackagedFiles) {

@@ -75,6 +75,13 @@ TEST_F(RuntimeGUIMgrTest, TheWindowsRegisterInTheirOrderUnderTheirTitles) {
   EXPECT_EQ(views.GetView("nowhere"), nullptr);
 }
 
+TEST_F(RuntimeGUIMgrTest, ScriptsOpenTheGateThroughTheSingletonsClass) {
+  EXPECT_FALSE(Eval<bool>("Halcyra.Singleton_RuntimeGUIMgr.Instance:IsGUIOpening()"));
+  Run("Halcyra.Singleton_RuntimeGUIMgr.Instance:ForceOpenGUI()");
+  EXPECT_TRUE(Manager().IsGUIOpening());
+  EXPECT_TRUE(Eval<bool>("RuntimeGUIMgr.Instance:IsGUIOpening()"));
+}
+
 TEST_F(RuntimeGUIMgrTest, WithTheGateClosedNothingDraws) {
   NotingView view("first", notes);
   RuntimeViewMgr::Instance().OpenView("first");

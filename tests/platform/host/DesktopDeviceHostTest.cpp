@@ -3,6 +3,7 @@
 #include "engine/base/Json.h"
 #include "engine/base/Rect.h"
 #include "engine/window/Screen.h"
+#include "support/Media.h"
 #include "support/client/ClientTest.h"
 
 namespace Halcyra {
@@ -82,6 +83,35 @@ TEST_F(DesktopDeviceHostTest, TheMediaServicesAnswerTheirListeners) {
   EXPECT_THAT(heard, HasSubstr("rec false -1"));
   EXPECT_THAT(heard, HasSubstr("voice false -1"));
   EXPECT_THAT(heard, ContainsRegex("net [01]($|\\|)")) << "then the desktop's report";
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(DesktopDeviceHostTest, TheAudioPlayerSoundsAFileAndReportsItsEndToTheLatestCallback) {
+  Vell::Files::Write(Vell::Application::PersistentDataPath() + "/tone.wav", Testing::ToneFile(0.25F, 440, 0.5F));
+  Vell::Files::Write(folder.Path("noise.wav"), "no sound in here");
+  SetGlobal("noise", folder.Path("noise.wav"));
+
+  // A relative name is in the persistent data folder.
+  Run("AudioPlayer.Play('tone.wav', function() Note('first') end)");
+  Run("AudioPlayer.Play('tone.wav', function() Note('tone') end)");
+  Step(3);
+  EXPECT_GT(Testing::MixedLevel(), 0.2F) << "the tone is in the mix";
+  EXPECT_EQ(AwaitHeard(1), "tone") << "one report, to the latest callback";
+  Step(3);
+  EXPECT_LT(Testing::MixedLevel(), 1e-4F);
+  EXPECT_EQ(Eval<int>("#heard"), 1);
+
+  // A stopped sound is silent and not reported; a file that holds no sound is reported at once.
+  Run("heard = {} AudioPlayer.Play('file://' .. noise, function() Note('noise') end)");
+  EXPECT_EQ(AwaitHeard(1), "noise");
+  Run("heard = {} AudioPlayer.Play('tone.wav', function() Note('stopped') end)");
+  Step(2);
+  EXPECT_GT(Testing::MixedLevel(), 0.2F);
+  Run("AudioPlayer.Stop()");
+  Step(30);
+  EXPECT_LT(Testing::MixedLevel(), 1e-4F);
+  EXPECT_EQ(Eval<int>("#heard"), 0);
+  EXPECT_THAT(warnings, Contains(HasSubstr("holds no sound")));
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 

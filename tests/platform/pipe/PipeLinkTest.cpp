@@ -1,39 +1,27 @@
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-#include <cstring>
+#include <thread>
 
 #include "engine/application/Application.h"
 #include "engine/application/Preferences.h"
 #include "engine/application/Settings.h"
+#include "engine/base/Utf.h"
 #include "platform/Register.h"
-#include "platform/host/LobbyPipe.h"
+#include "platform/host/PipeApi.h"
 #include "platform/host/RecordingWindowSystem.h"
 #include "platform/pipe/Crypter.h"
 #include "platform/pipe/MsgHandler.h"
+#include "platform/pipe/PipeLobby.h"
 #include "support/EngineTest.h"
 
 namespace Halcyra {
 namespace {
 
 using namespace testing;
+using Testing::PipeLobby;
 using Testing::RecordingWindowSystem;
+using Testing::Word;
 
-constexpr std::string_view Key = "QWERTYUIOPASDFGHJKLZ";
-constexpr uint32_t Check = 0x5A17C3E9;
-
-std::string Word(uint32_t value) {
-  std::string bytes;
-  for (int index = 0; index < 4; ++index) bytes.push_back(static_cast<char>(value >> (8 * index)));
-  return bytes;
-}
-
-uint32_t WordAt(std::string_view bytes, size_t offset) {
-  uint32_t value = 0;
-  for (int index = 3; index >= 0; --index) value = value << 8U | static_cast<uint8_t>(bytes[offset + index]);
-  return value;
-}
+constexpr std::string_view Key = PipeLobby::Key;
+constexpr uint32_t Check = PipeLobby::Check;
 
 TEST(CrypterTest, BlocksArePaddedAndEveryLengthComesBack) {
   const std::pair<size_t, size_t> sizes[] = {{0, 16}, {4, 16}, {12, 24}, {15, 32}};
@@ -62,7 +50,7 @@ TEST(CrypterTest, BadInputAndShortKeysFailWithTheirMessage) {
   for (const auto& [call, message] : cases) EXPECT_THAT(call, ThrowsMessage<CrypterException>(StrEq(message)));
 }
 
-/// A lobby that serves the pipe on a Unix socket in the test's folder, and the game's window system.
+/// The game's window system and the settings that it shares with the lobby.
 class PipeLinkTest : public Testing::EngineTest {
  public:
   PipeLinkTest() {
@@ -74,146 +62,181 @@ class PipeLinkTest : public Testing::EngineTest {
     std::filesystem::create_directories(folder.Path("pipes"));
   }
 
-  ~PipeLinkTest() override {
-    if (peer >= 0) close(peer);
-    if (listener >= 0) close(listener);
-  }
-
-  void Serve(const std::string& name) {
-    listener = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::string path = LobbyPipe::PathFor(name);
-    std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-    ASSERT_EQ(listen(listener, 1), 0);
-  }
-
-  /// Starts the handler with the launch argument, and takes the game's end of the pipe.
-  void Launch(const std::string& argument) {
+  /// Starts the handler with the launch argument.
+  static void Launch(const std::string& argument) {
     Vell::Application::Info().arguments = {"/games/halcyra", argument};
     MsgHandler::Instance().Init();
-    if (listener >= 0) peer = accept(listener, nullptr, nullptr);
   }
 
-  std::string ReadExactly(size_t count) const {
-    std::string bytes(count, '\0');
-    size_t got = 0;
-    while (got < count) {
-      const ssize_t read = recv(peer, bytes.data() + got, count - got, 0);
-      if (read <= 0) break;
-      got += static_cast<size_t>(read);
-    }
-    bytes.resize(got);
-    return bytes;
+  /// Polls the pipe each frame until the condition holds.
+  bool UpdateUntil(Vell::FunctionRef<bool()> condition) {
+    return StepUntil([&] {
+      MsgHandler::Instance().Update();
+      return condition();
+    });
   }
 
-  /// The deciphered body of the next frame from the game.
-  std::string ReceiveBody() const {
-    const std::string header = ReadExactly(12);
-    EXPECT_EQ(WordAt(header, 4), WordAt(header, 0) ^ Check);
-    return Crypter::Decrypt(ReadExactly(WordAt(header, 0)), Key);
-  }
-
-  void SendRaw(const std::string& bytes) const { ASSERT_EQ(send(peer, bytes.data(), bytes.size(), 0), bytes.size()); }
-
-  void SendFrame(const std::string& body, uint32_t check) const {
-    const std::string cipher = Crypter::Encrypt(body, Key);
-    SendRaw(Word(cipher.size()) + Word(check) + Word(0) + cipher);
-  }
-
-  void SendCommand(int32_t command, const std::string& data) const {
-    const std::string cipher = Crypter::Encrypt(Word(command) + Word(data.size()) + data + Word(0), Key);
-    SendRaw(Word(cipher.size()) + Word(cipher.size() ^ Check) + Word(0) + cipher);
-  }
+  static bool Broken() { return MsgHandler::Instance().Pipe() == nullptr; }
 
   RecordingWindowSystem* windows = nullptr;
-  int listener = -1;
-  int peer = -1;
 };
 
 TEST_F(PipeLinkTest, TheLobbyHearsTheGreetingHidesAndShowsTheWindowAndHearsTheGoodbye) {
-  Serve("room7");
+  PipeLobby lobby("room7");
   Launch("ID=u1,key=k3y,PROCPARA=room7");
-  ASSERT_GE(peer, 0);
-  EXPECT_EQ(ReceiveBody(), "HELLO TARSKGAME");
+  EXPECT_EQ(MsgHandler::Instance().Pipe()->PipePath(), R"(\\.\PIPE\TARSKGAMEroom7)");
+  EXPECT_EQ(lobby.Next(), "HELLO TARSKGAME");
   EXPECT_EQ(Vell::Preferences::GetString("tarskgame_launch_arguments"), "ID=u1,key=k3y,PROCPARA=room7");
 
   Step();  // No traffic: nothing read, nothing shown.
   EXPECT_THAT(windows->calls, IsEmpty());
-  SendCommand(3, Word(0));
-  SendCommand(99, "ignored");
-  ASSERT_TRUE(StepUntil([&] {
-    MsgHandler::Instance().Update();
-    return !windows->calls.empty();
-  }));
+  lobby.SendCommand(3, Word(0));
+  lobby.SendCommand(99, "ignored");
+  ASSERT_TRUE(UpdateUntil([&] { return !windows->calls.empty(); }));
   EXPECT_THAT(windows->calls, ElementsAre("Show 100 0"));
   EXPECT_FALSE(windows->windows[RecordingWindowSystem::Game].visible);
-  SendCommand(3, Word(7));
-  ASSERT_TRUE(StepUntil([&] {
-    MsgHandler::Instance().Update();
-    return windows->windows[RecordingWindowSystem::Game].visible;
-  }));
+  lobby.SendCommand(3, Word(7));
+  ASSERT_TRUE(UpdateUntil([&] { return windows->windows[RecordingWindowSystem::Game].visible; }));
 
   MsgHandler::Instance().GameExit();
-  const std::string goodbye = ReceiveBody();
-  EXPECT_EQ(goodbye, Word(1) + Word(0) + Word(0));
-  EXPECT_EQ(MsgHandler::Instance().Pipe(), nullptr);
+  EXPECT_EQ(lobby.Next(), Word(1) + Word(0) + Word(0));
+  EXPECT_TRUE(Broken());
   EXPECT_TRUE(Vell::Application::IsQuitRequested());
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
-/// What the lobby does wrong, and the failure that the game logs before it closes the link and quits.
-struct PipeFault {
-  void (*act)(PipeLinkTest& lobby);
+TEST_F(PipeLinkTest, ALobbyThatServesItsPipeLateIsStillReachedWithinTheTimeOut) {
+  PipeLobby lobby("late", SIZE_MAX, 150);
+  Launch("ID=u1,key=k3y,PROCPARA=late");
+  EXPECT_EQ(lobby.Next(), "HELLO TARSKGAME");
+  EXPECT_FALSE(Broken());
+  EXPECT_FALSE(Vell::Application::IsQuitRequested());
+
+  // Nobody serves this one: the tries end with the time-out.
+  struct Quiet : INamedPipeClientCallBack {
+    void OnReceiveMsg(int32_t /*cmd*/, const std::string& /*data*/) override {}
+    void OnConnectionBroken(NamedPipeClient& /*client*/) override { ++broken; }
+    int broken = 0;
+  } quiet;
+  NamedPipeClient nobody(quiet);
+  EXPECT_FALSE(nobody.Connect("nobody", 50));
+  EXPECT_EQ(quiet.broken, 0) << "a link that never opened is not broken";
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("管道连接失败")));
+}
+
+/// What the lobby does wrong while the game reads, and the failure that the game logs before it closes the link
+/// and quits.
+struct ReadFault {
+  void (*act)(PipeLobby& lobby);
   const char* message;
 };
 
-const PipeFault pipeFaults[] = {
-    {[](PipeLinkTest& lobby) { lobby.SendRaw(Word(8) + Word(8 ^ Check) + Word(0)); }, "接收到的加密数据错误！"},
-    {[](PipeLinkTest& lobby) { lobby.SendRaw(Word(65537) + Word(0) + Word(0)); }, "接收到的加密数据错误！"},
-    {[](PipeLinkTest& lobby) { lobby.SendFrame(Word(4) + Word(0), 12345); }, "接收到的加密数据错误！"},
-    {[](PipeLinkTest& lobby) { lobby.SendFrame(Word(3) + Word(0xFFFFFFF8U), 0); }, "解密后的数据格式错误！"},
-    {[](PipeLinkTest& lobby) { lobby.SendFrame(Word(3) + Word(2) + "ab", 0); }, "bytes of data, not 4"},
-    {[](PipeLinkTest& lobby) { lobby.SendRaw(Word(16) + Word(0) + Word(0) + std::string(16, 'j')); },
-     "解密后的数据格式错误！"},
-    {[](PipeLinkTest& lobby) { close(std::exchange(lobby.peer, -1)); }, "管道由大厅侧断开"},
+std::string Altered(std::string cipher) {
+  cipher.back() = static_cast<char>(cipher.back() ^ 1);
+  return cipher;
+}
+
+const ReadFault readFaults[] = {
+    {[](PipeLobby& lobby) { lobby.SendRaw(Word(8) + Word(8 ^ Check) + Word(0)); }, "接收到的加密数据错误！"},
+    {[](PipeLobby& lobby) { lobby.SendRaw(Word(65537) + Word(0) + Word(0)); }, "接收到的加密数据错误！"},
+    {[](PipeLobby& lobby) { lobby.SendFrame(Word(4) + Word(0), 12345); }, "接收到的加密数据错误！"},
+    {[](PipeLobby& lobby) { lobby.SendFrame(Word(3) + Word(0xFFFFFFF8U)); }, "解密后的数据格式错误！"},
+    {[](PipeLobby& lobby) { lobby.SendFrame(Word(3) + Word(9) + "short"); }, "解密后的数据格式错误！"},
+    {[](PipeLobby& lobby) { lobby.SendFrame(Word(3) + Word(2) + "ab"); }, "bytes of data, not 4"},
+    {[](PipeLobby& lobby) {
+       const std::string cipher = Altered(Crypter::Encrypt(Word(3) + Word(4) + Word(0), Key));
+       lobby.SendRaw(Word(cipher.size()) + Word(0) + Word(0) + cipher);
+     },
+     "tail is not filled correct."},
+    {[](PipeLobby& lobby) { lobby.SendRaw(Word(20) + Word(0) + Word(0) + std::string(20, 'j')); },
+     "len is not correct."},
+    {[](PipeLobby& lobby) { lobby.Close(); }, "管道由大厅侧断开"},
+    // The header, then the lobby goes while the game waits for the body.
+    {[](PipeLobby& lobby) {
+       lobby.SendRaw(Word(32) + Word(0) + Word(0));
+       lobby.Close(400);  // Long enough for the game to be waiting for the body, even under a sanitizer.
+     },
+     "接收数据失败(GetOverlappedResult), error=233"},
+    {[](PipeLobby& lobby) {
+       lobby.SendRaw(Word(32) + Word(0) + Word(0) + "cut");
+       lobby.Close();
+     },
+     "接收数据失败(ReadFile), error=233"},
+    // The header, and then nothing: the read gives up after 5000 ms.
+    {[](PipeLobby& lobby) { lobby.SendRaw(Word(32) + Word(0) + Word(0)); },
+     "接收数据超时(WaitForSingleObject), rt=258"},
 };
 
-class PipeFaultTest : public PipeLinkTest, public WithParamInterface<PipeFault> {};
+class PipeReadFaultTest : public PipeLinkTest, public WithParamInterface<ReadFault> {};
 
-TEST_P(PipeFaultTest, ClosesTheLinkAndQuits) {
-  Serve("room");
+TEST_P(PipeReadFaultTest, ClosesTheLinkAndQuits) {
+  PipeLobby lobby("room");
   Launch("ID=u1,key=k3y,PROCPARA=room");
-  ASSERT_EQ(ReceiveBody(), "HELLO TARSKGAME");
-  GetParam().act(*this);
-  ASSERT_TRUE(StepUntil([&] {
-    MsgHandler::Instance().Update();
-    return MsgHandler::Instance().Pipe() == nullptr;
-  }));
+  ASSERT_EQ(lobby.Next(), "HELLO TARSKGAME");
+  GetParam().act(lobby);
+  ASSERT_TRUE(UpdateUntil(&PipeLinkTest::Broken));
   EXPECT_TRUE(Vell::Application::IsQuitRequested());
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(GetParam().message)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, PipeFaultTest, ValuesIn(pipeFaults),
-                         [](const TestParamInfo<PipeFault>& info) { return "Fault" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Frames, PipeReadFaultTest, ValuesIn(readFaults),
+                         [](const TestParamInfo<ReadFault>& info) { return "Fault" + std::to_string(info.index); });
+
+/// How the lobby fails the game's goodbye, how long that goodbye is, and what the game logs.
+struct SendFault {
+  size_t framesRead;  ///< Frames the lobby reads before it hangs.
+  int closeAfterMs;   ///< When it closes its end: 0 at once, -1 never, else that long after the game's bytes arrive.
+  size_t dataBytes;
+  const char* message;
+};
+
+const SendFault sendFaults[] = {
+    {SIZE_MAX, 0, 0, "发送数据失败(WriteFile), error=233"},
+    {1, 100, 0, "发送数据失败(FlushFileBuffers), error=233"},
+    {1, -1, 0, "发送数据失败(FlushFileBuffers), error=121"},
+    // More than the socket holds: the write waits, and the lobby goes, or hangs, meanwhile.
+    {1, 100, 4 << 20, "发送数据失败(GetOverlappedResult), error=233"},
+    {1, -1, 4 << 20, "发送数据超时(WaitForSingleObject), rt=258"},
+};
+
+class PipeSendFaultTest : public PipeLinkTest, public WithParamInterface<SendFault> {};
+
+TEST_P(PipeSendFaultTest, ClosesTheLinkOnceAndQuitsWithoutHanging) {
+  const SendFault& fault = GetParam();
+  PipeLobby lobby("room", fault.framesRead);
+  Launch("ID=u1,key=k3y,PROCPARA=room");
+  ASSERT_EQ(lobby.Next(), "HELLO TARSKGAME");
+  if (fault.closeAfterMs == 0) {
+    lobby.Close();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  } else if (fault.closeAfterMs > 0) {
+    lobby.CloseOnceWritten(fault.closeAfterMs);
+  }
+  const std::shared_ptr<NamedPipeClient> pipe = MsgHandler::Instance().Pipe();
+  pipe->SendMsg(11, std::string(fault.dataBytes, 'x'));
+  EXPECT_FALSE(pipe->IsConnected());
+  EXPECT_TRUE(Broken());
+  EXPECT_TRUE(Vell::Application::IsQuitRequested());
+  MsgHandler::Instance().GameExit();  // Nothing more to close, and nothing more to log.
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(fault.message)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Goodbyes, PipeSendFaultTest, ValuesIn(sendFaults),
+                         [](const TestParamInfo<SendFault>& info) { return "Fault" + std::to_string(info.index); });
 
 TEST_F(PipeLinkTest, AFrameAtTheLargestLengthWithAZeroCheckIsRead) {
-  Serve("room");
+  PipeLobby lobby("room");
   Launch("ID=u1,key=k3y,PROCPARA=room");
-  ASSERT_EQ(ReceiveBody(), "HELLO TARSKGAME");
+  ASSERT_EQ(lobby.Next(), "HELLO TARSKGAME");
   // N + 8 bytes with no trailing zero word: accepted.
   std::string body = Word(3) + Word(65512) + Word(0);
   body.resize(65512 + 8, 'p');
   const std::string cipher = Crypter::Encrypt(body, Key);
   ASSERT_EQ(cipher.size(), 65536U);
-  SendRaw(Word(cipher.size()) + Word(0) + Word(0) + cipher);
-  ASSERT_TRUE(StepUntil([&] {
-    MsgHandler::Instance().Update();
-    return !windows->calls.empty();
-  }));
+  lobby.SendRaw(Word(cipher.size()) + Word(0) + Word(0) + cipher);
+  ASSERT_TRUE(UpdateUntil([&] { return !windows->calls.empty(); }));
   EXPECT_THAT(windows->calls, ElementsAre("Show 100 0"));
-  EXPECT_NE(MsgHandler::Instance().Pipe(), nullptr);
+  EXPECT_FALSE(Broken());
 }
 
 TEST_F(PipeLinkTest, LaunchArgumentsThatCannotReachALobbyShowWhyAndQuit) {
@@ -223,8 +246,7 @@ TEST_F(PipeLinkTest, LaunchArgumentsThatCannotReachALobbyShowWhyAndQuit) {
       {"ID=u1,key=k3y,PROCPARA=a\\b", "跟大厅建立连接失败"},
   };
   for (const auto& [argument, message] : cases) {
-    engine.reset();
-    engine.emplace();
+    Renew();
     windows = &RecordingWindowSystem::Install();
     Vell::Settings::Set("lobbyPipeFolder", folder.Path("pipes"));
     Launch(argument);
@@ -234,6 +256,33 @@ TEST_F(PipeLinkTest, LaunchArgumentsThatCannotReachALobbyShowWhyAndQuit) {
     EXPECT_FALSE(Vell::Preferences::HasKey("tarskgame_launch_arguments"));
   }
   EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(PipeLinkTest, PipeFunctionsRefuseWhatTheyCannotDoAtOnce) {
+  EXPECT_EQ(PipeApi::SocketPath(u"\\\\.\\pipe\\TARSKGAMEx"),
+            (std::filesystem::path(folder.Path("pipes")) / "TARSKGAMEx").string());
+  for (const char16_t* path : {u"\\\\.\\pipe\\..", u"\\\\.\\pipe\\a/b", u"/tmp/file", u"\\\\.\\pipe\\"}) {
+    EXPECT_EQ(PipeApi::SocketPath(path), "") << Vell::Utf::ToUtf8(path);
+  }
+  const auto open = [](std::u16string_view path) {
+    return PipeApi::CreateFile(path, PipeApi::GENERIC_READ, 0, nullptr, PipeApi::OPEN_EXISTING, 0, 0);
+  };
+  EXPECT_EQ(open(u"\\\\.\\pipe\\nobody"), PipeApi::INVALID_HANDLE_VALUE);
+  EXPECT_EQ(PipeApi::GetLastError(), PipeApi::ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(open(u"/etc/passwd"), PipeApi::INVALID_HANDLE_VALUE);
+  EXPECT_EQ(PipeApi::GetLastError(), PipeApi::ERROR_INVALID_NAME);
+
+  // An event that nothing could signal: a finite wait runs out, an endless one fails at once.
+  const HANDLE event = PipeApi::CreateEvent(nullptr, false, false, nullptr);
+  EXPECT_EQ(PipeApi::WaitForSingleObject(event, 20), PipeApi::WAIT_TIMEOUT);
+  EXPECT_EQ(PipeApi::WaitForSingleObject(event, PipeApi::INFINITE), PipeApi::WAIT_FAILED);
+  const HANDLE ready = PipeApi::CreateEvent(nullptr, false, true, nullptr);
+  EXPECT_EQ(PipeApi::WaitForSingleObject(ready, PipeApi::INFINITE), PipeApi::WAIT_OBJECT_0);
+  EXPECT_EQ(PipeApi::WaitForSingleObject(ready, 0), PipeApi::WAIT_TIMEOUT) << "auto-reset by the first wait";
+  EXPECT_TRUE(PipeApi::CloseHandle(event));
+  EXPECT_TRUE(PipeApi::CloseHandle(ready));
+  EXPECT_FALSE(PipeApi::CloseHandle(ready));
+  EXPECT_EQ(PipeApi::GetLastError(), PipeApi::ERROR_INVALID_HANDLE);
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ void FontTextureReBuild::Update() {
 }
 
 void FontTextureReBuild::Describe(TypeBuilder<FontTextureReBuild>& type) {
-  type.StaticProperty("Instance", [] { return &Instance(); })
+  type.Alias("Halcyra.Singleton_FontTextureReBuild")
+      .StaticProperty("Instance", [] { return &Instance(); })
       .Method("SetIsOpen", &FontTextureReBuild::SetIsOpen)
       .Method("SetCanRefresh", &FontTextureReBuild::SetCanRefresh)
       .Method("Update", &FontTextureReBuild::Update)
