@@ -1,6 +1,8 @@
 #include "devtools/Register.h"
 
 #include "devtools/console/DebugRuntimeGUI.h"
+#include "devtools/login/RuntimeGUIResMgr.h"
+#include "devtools/login/RuntimeLoginView.h"
 #include "devtools/memory/TextureWindow.h"
 #include "devtools/memory/TextureWindowBlock.h"
 #include "devtools/memory/pss.h"
@@ -18,6 +20,8 @@ void RegisterDevtools() {
   Vell::RegisterType<RuntimeViewMgr>();
   Vell::RegisterType<RuntimeGUIBlock>();
   Vell::RegisterType<DebugRuntimeGUI>();
+  Vell::RegisterType<RuntimeLoginView>();
+  Vell::RegisterType<RuntimeGUIResMgr>();
   Vell::RegisterEnum<TextureWindow::Tag>({{"Texture", TextureWindow::Tag::Texture},
                                           {"Mesh", TextureWindow::Tag::Mesh},
                                           {"Shader", TextureWindow::Tag::Shader},
