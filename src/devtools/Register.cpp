@@ -1,6 +1,7 @@
 #include "devtools/Register.h"
 
 #include "devtools/console/DebugRuntimeGUI.h"
+#include "devtools/diagnostics/DiagnosticsSystem.h"
 #include "devtools/shell/RuntimeGUIBlock.h"
 #include "devtools/shell/RuntimeGUIMgr.h"
 #include "devtools/shell/RuntimeViews.h"
@@ -13,6 +14,17 @@ void RegisterDevtools() {
   Vell::RegisterType<RuntimeViewMgr>();
   Vell::RegisterType<RuntimeGUIBlock>();
   Vell::RegisterType<DebugRuntimeGUI>();
+  Vell::RegisterEnum<DiagnosticsDockAnchor>({{"None", DiagnosticsDockAnchor::None},
+                                             {"TopLeft", DiagnosticsDockAnchor::TopLeft},
+                                             {"TopRight", DiagnosticsDockAnchor::TopRight},
+                                             {"BottomLeft", DiagnosticsDockAnchor::BottomLeft},
+                                             {"BottomRight", DiagnosticsDockAnchor::BottomRight}});
+  Vell::RegisterType<DiagnosticsHotspot>();
+  Vell::RegisterType<DiagnosticsGeneric>();
+  Vell::RegisterType<DiagnosticsFPSProfiler>();
+  Vell::RegisterType<DiagnosticsMemoryProfiler>();
+  Vell::RegisterType<DiagnosticsLog>();
+  Vell::RegisterType<DiagnosticsSystem>();
 }
 
 }  // namespace Halcyra
