@@ -2,6 +2,11 @@
 
 #include "devtools/console/DebugRuntimeGUI.h"
 #include "devtools/diagnostics/DiagnosticsSystem.h"
+#include "devtools/memory/TextureWindow.h"
+#include "devtools/memory/TextureWindowBlock.h"
+#include "devtools/memory/pss.h"
+#include "devtools/recorder/ConsoleRuntimeGUI.h"
+#include "devtools/recorder/ResourceRecorderRuntimeGUI.h"
 #include "devtools/shell/RuntimeGUIBlock.h"
 #include "devtools/shell/RuntimeGUIMgr.h"
 #include "devtools/shell/RuntimeViews.h"
@@ -25,6 +30,19 @@ void RegisterDevtools() {
   Vell::RegisterType<DiagnosticsMemoryProfiler>();
   Vell::RegisterType<DiagnosticsLog>();
   Vell::RegisterType<DiagnosticsSystem>();
+  Vell::RegisterEnum<TextureWindow::Tag>({{"Texture", TextureWindow::Tag::Texture},
+                                          {"Mesh", TextureWindow::Tag::Mesh},
+                                          {"Shader", TextureWindow::Tag::Shader},
+                                          {"Bundle", TextureWindow::Tag::Bundle},
+                                          {"Material", TextureWindow::Tag::Material},
+                                          {"GameObject", TextureWindow::Tag::GameObject}});
+  Vell::Type::Of(typeid(TextureWindow::Tag)).Description().AddScriptName("TextureWindow.Tag");
+  Vell::RegisterType<TextureWindow::MemoryItem>();
+  Vell::RegisterType<TextureWindow>();
+  Vell::RegisterType<TextureWindowBlock>();
+  Vell::RegisterType<pss>();
+  Vell::RegisterType<ResourceRecorderRuntimeGUI>();
+  Vell::RegisterType<ConsoleRuntimeGUI>();
 }
 
 }  // namespace Halcyra

@@ -1,7 +1,6 @@
 #include "devtools/diagnostics/DiagnosticsLog.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include <fmt/core.h>
 
@@ -57,7 +56,7 @@ void DiagnosticsLog::Initialize() {
 }
 
 void DiagnosticsLog::Capture(const std::string& message, const std::string& stackTrace, LogKind type) {
-  AddLog({type, message, stackTrace, std::chrono::system_clock::now()});
+  AddLog({type, message, stackTrace, DateTime::Now()});
   if (IsError(type)) hasError = true;
 }
 
@@ -101,14 +100,6 @@ void DiagnosticsLog::SetShown(bool info, bool warning, bool error) {
   showWarning = warning;
   showError = error;
   UpdateFilter();
-}
-
-std::string DiagnosticsLog::TimeText(std::chrono::system_clock::time_point time) {
-  const std::time_t moment = std::chrono::system_clock::to_time_t(time);
-  std::tm local{};
-  localtime_r(&moment, &local);
-  return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900,
-                     local.tm_hour, local.tm_min, local.tm_sec);
 }
 
 const Ref<Texture2D>& DiagnosticsLog::IconOf(LogKind type) const {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "devtools/diagnostics/IDiagnosticsTab.h"
+#include "engine/application/DateTime.h"
 #include "engine/base/Event.h"
 #include "engine/base/Log.h"
 #include "engine/base/Vector2.h"
@@ -28,7 +28,7 @@ class DiagnosticsLog final : public IDiagnosticsTab {
     Vell::LogKind Type = Vell::LogKind::Info;
     std::string Message;
     std::string StackTrace;
-    std::chrono::system_clock::time_point Time;  ///< When it was captured.
+    Vell::DateTime Time;  ///< When it was captured, in local time.
   };
   using Entries = std::vector<std::shared_ptr<const Log>>;
 
@@ -57,8 +57,8 @@ class DiagnosticsLog final : public IDiagnosticsTab {
   std::string_view TabName() const override { return "Log"; }
   void DrawTab() override;
 
-  /// "MM/dd/yyyy HH:mm:ss" in local time.
-  static std::string TimeText(std::chrono::system_clock::time_point time);
+  /// How an entry's time shows: "MM/dd/yyyy HH:mm:ss".
+  static std::string TimeText(const Vell::DateTime& time) { return time.ToString("MM/dd/yyyy HH:mm:ss"); }
 
  private:
   void Capture(const std::string& message, const std::string& stackTrace, Vell::LogKind type);

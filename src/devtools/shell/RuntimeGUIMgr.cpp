@@ -13,8 +13,10 @@
 #include "devtools/windows/RuntimeToolView.h"
 #include "engine/application/Application.h"
 #include "engine/application/Preferences.h"
+#include "engine/gui/GuiLayout.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/window/Screen.h"
 
 namespace Halcyra {
 
@@ -45,14 +47,22 @@ void RuntimeGUIMgr::Init() {
 void RuntimeGUIMgr::Update() {
   if (!isForceOpenGui) return;
   loginView->Update();
-  debugRuntimeGUI->UpdateTabs();
+  debugRuntimeGUI->Update();
 }
 
 void RuntimeGUIMgr::OnGUI() {
+  // The recorder draws once a script or a button has asked for it, gate or no gate; its flag is the only cost.
+  if (resourceRecorderRumtimeGUI->IsShown()) DrawResourceRecorder();
   if (!isForceOpenGui) return;
   gameRuntimeGUI.OnGUI();
   debugRuntimeGUI->OnGUI();
   RuntimeViewMgr::Instance().OnGUI();
+}
+
+void RuntimeGUIMgr::DrawResourceRecorder() {
+  // Below the console's button and left of the centred windows, which cover it while they are open.
+  const auto height = static_cast<float>(Screen::Height());
+  GuiLayout::Area({10, 80, 520, height - 90}, [this] { resourceRecorderRumtimeGUI->OnGUI(); });
 }
 
 void RuntimeGUIMgr::OnGameStop() {

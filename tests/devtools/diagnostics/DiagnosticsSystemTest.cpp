@@ -4,6 +4,7 @@
 #include "devtools/DevtoolsFixture.h"
 #include "devtools/diagnostics/DiagnosticsSystem.h"
 #include "engine/application/Application.h"
+#include "engine/application/DateTime.h"
 #include "engine/gui/Gui.h"
 #include "support/Pixels.h"
 
@@ -219,6 +220,7 @@ TEST_F(DiagnosticsSystemTest, EachTabIsLegibleAndFitsTheScreen) {
   DiagnosticsSystem& bench = Bench(R"("showWorkbench": true, "fpsProfiler": {"dockAnchor": "TopRight"},
       "generic": {"dockAnchor": "BottomLeft"}, "memoryProfiler": {"dockAnchor": "BottomRight"})");
   Step(130, 1.0F / 45);
+  DateTime::SetNow({.year = 2024, .month = 5, .day = 1, .hour = 14, .minute = 3, .second = 22});
   Log::Warning("a warning to list");
   Log::Error("an error to list");
   TakeErrors();
@@ -234,6 +236,6 @@ TEST_F(DiagnosticsSystemTest, EachTabIsLegibleAndFitsTheScreen) {
       EXPECT_TRUE(place->x >= 0 && place->x <= width && place->y >= 0 && place->y <= height) << label;
     }
   }
-  EXPECT_THAT(Labels(), Contains(HasSubstr("| an error to list")));
+  EXPECT_THAT(Labels(), Contains(StartsWith("05/01/2024 14:03:22 | an error to list")));
   EXPECT_THAT(Labels(), Contains("Total 2 logs"));
 }
