@@ -135,6 +135,8 @@ void RuntimeLoginView::Clear() {
 }
 
 void RuntimeLoginView::RequestQueryUrl() {
+  // Without a development server the window works offline: nothing is asked, and login stays possible.
+  if (queryUrl.empty()) return Log::Info("no development server is set, so nothing is fetched");
   const std::string url = fmt::format("{}?os=windows&plat={}", queryUrl, agentId);
   Log::Info("request query url, {}", url);
   WebCalls::RequestGet(url, [this, fence = MakeFence(), url](bool succ, const std::string& text) {

@@ -326,6 +326,10 @@ TEST_F(RuntimeLoginViewTest, TheTopBarShowsTheBuildTimeInUseInGreenAndANewerOneI
   Step(2);
   EXPECT_EQ(View().GetCurUseSVNTime(), "2026-12-29 10:00");
   EXPECT_EQ(View().GetNewSvnTime(), "2026-12-29 10:00");
+  // The console's button starts over the top left corner, where the build times are: the developer drags it away.
+  const auto screenHeight = static_cast<float>(Screen::Height());
+  SimulatedInput::Drag({60, screenHeight - 10}, {700, screenHeight - 400});
+  Play();
 
   const auto Colour = [](std::string_view label) {
     const std::optional<Vector2> at = Gui::Locate(label);
