@@ -1,3 +1,4 @@
+#include "core/startup/MemoryReports.h"
 #include "devtools/login/RuntimeGUIResMgr.h"
 #include "devtools/login/RuntimeLoginView.h"
 #include "devtools/shell/RuntimeGUIMgr.h"
@@ -152,6 +153,35 @@ TEST_F(DevelopmentServerTest, TheStartupScenesBlockerKeepsTouchesOnTheLoginWindo
   ASSERT_FALSE(View().IsOpening());
   ClickAt(window.x + window.width - 20, window.y + window.height - 10);
   EXPECT_EQ(clicks, 2) << "the blocker goes with the window";
+}
+
+TEST_F(DevelopmentServerTest, TheStartupScenesBaseViewLetsTheMemoryInspectorBlockTouchesOnItsWindow) {
+  PackBoth();
+  Launch();
+  ASSERT_TRUE(StepUntil([] { return View().GetDownloadState() == RuntimeLoginView::DownloadState::FINISH; }));
+  ASSERT_TRUE(Gui::Press("正常登陆"));
+  Step(3);
+  GameObject& beneath = Spawn(R"({"name": "Beneath", "components": [{"type": "Canvas", "sortingOrder": 50}],
+      "children": [{"name": "Button", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "Image"}, {"type": "Button"}]}]})");
+  int clicks = 0;
+  beneath.GetTransform().Find("Button")->GetGameObject().GetComponent<UI::Button>()->OnClick().Add([&] { ++clicks; });
+  const auto ClickAt = [&](float x, float y) {
+    SimulatedInput::Click({x, static_cast<float>(Screen::Height()) - y});
+    Step(3);
+  };
+  ClickAt(60, 30);
+  EXPECT_EQ(clicks, 1) << "nothing covers the corner before the inspector is shown";
+
+  MemoryReports::Instance().SetIsCollectGraphicMem(true);
+  Step(3);
+  ClickAt(60, 30);
+  EXPECT_EQ(clicks, 1) << "the inspector's fold button lies on its blocker";
+  MemoryReports::Instance().SetIsCollectGraphicMem(false);
+  Step(3);
+  ClickAt(60, 30);
+  EXPECT_EQ(clicks, 2) << "the blocker lets touches through once the window is no longer drawn";
 }
 
 TEST_F(DevelopmentServerTest, AFetchedSceneGetsTheSceneDriverOnItsMainHalfASecondAfterItLoads) {
