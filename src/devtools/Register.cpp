@@ -14,6 +14,10 @@
 #include "devtools/overlays/Statistics.h"
 #include "devtools/recorder/ConsoleRuntimeGUI.h"
 #include "devtools/recorder/ResourceRecorderRuntimeGUI.h"
+#include "devtools/scene/RuntimeSceneDriver.h"
+#include "devtools/scene/RuntimeSceneView.h"
+#include "devtools/scene/SceneDriver.h"
+#include "devtools/scene/SceneRuntimeGUI.h"
 #include "devtools/shell/RuntimeGUIBlock.h"
 #include "devtools/shell/RuntimeGUIMgr.h"
 #include "devtools/shell/RuntimeViews.h"
@@ -29,6 +33,11 @@ void RegisterDevtools() {
   Vell::RegisterType<DebugRuntimeGUI>();
   Vell::RegisterType<RuntimeLoginView>();
   Vell::RegisterType<RuntimeGUIResMgr>();
+  Vell::RegisterType<RuntimeSceneView>();
+  Vell::RegisterType<SceneTestDriver>();
+  Vell::RegisterType<RuntimeSceneDriver>();
+  Vell::RegisterType<SceneDriver>();
+  Vell::RegisterType<SceneRuntimeGUI>();
   Vell::RegisterEnum<DiagnosticsDockAnchor>({{"None", DiagnosticsDockAnchor::None},
                                              {"TopLeft", DiagnosticsDockAnchor::TopLeft},
                                              {"TopRight", DiagnosticsDockAnchor::TopRight},

@@ -2,6 +2,7 @@
 
 #include "core/scheduler/Scheduler.h"
 #include "devtools/login/ServerLists.h"
+#include "devtools/scene/RuntimeSceneDriver.h"
 #include "engine/application/Application.h"
 #include "engine/application/Settings.h"
 #include "engine/base/Digest.h"
@@ -13,7 +14,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneManager.h"
-#include "engine/reflect/Type.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/web/WebRequest.h"
 
@@ -25,7 +25,6 @@ namespace {
 
 constexpr float SceneSettleSeconds = 0.5F;
 
-/// The scene test driver lives with the scene tools; it is added by name so that the loader does not depend on it.
 void AddSceneDriver(const std::string& sceneName) {
   const SceneManager::SceneRef scene = SceneManager::GetSceneByName(sceneName);
   GameObject* main = scene && scene->IsValid() ? GameObject::Find("Main") : nullptr;
@@ -34,12 +33,7 @@ void AddSceneDriver(const std::string& sceneName) {
     return;
   }
   Log::Info("加载场景成功 {} {}", scene->Name(), scene->Roots().size());
-  const Type* driver = Type::Find("RuntimeSceneDriver");
-  if (!driver) {
-    Log::Warning("[RuntimeGUIResMgr] there is no scene test driver to add to {}", sceneName);
-    return;
-  }
-  if (!main->GetComponent(*driver)) main->AddComponent(*driver);
+  main->GetOrAddComponent<RuntimeSceneDriver>();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/startup/MemoryReports.h"
 #include "devtools/login/RuntimeGUIResMgr.h"
 #include "devtools/login/RuntimeLoginView.h"
+#include "devtools/scene/RuntimeSceneDriver.h"
 #include "devtools/shell/RuntimeGUIMgr.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
@@ -197,11 +198,7 @@ TEST_F(DevelopmentServerTest, AFetchedSceneGetsTheSceneDriverOnItsMainHalfASecon
   EXPECT_THAT(infos, testing::Not(Contains(HasSubstr("加载场景成功"))));
   Advance(0.6F);
   EXPECT_THAT(infos, Contains("加载场景成功 yard 2"));
-  if (const Type* driver = Type::Find("RuntimeSceneDriver")) {
-    EXPECT_TRUE(GameObject::Find("Main")->GetComponent(*driver));
-  } else {
-    EXPECT_THAT(warnings, Contains(HasSubstr("there is no scene test driver")));
-  }
+  EXPECT_TRUE(GameObject::Find("Main")->GetComponent<RuntimeSceneDriver>());
 
   // A scene without "Main" gets no driver.
   loader.LoadScene("bare");
