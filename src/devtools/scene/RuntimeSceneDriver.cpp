@@ -37,10 +37,9 @@ void RuntimeSceneDriver::SetStatus(int value) {
 }
 
 void RuntimeSceneDriver::Describe(TypeBuilder<RuntimeSceneDriver>& type) {
-  type.Method("GetAnimatorOCPath",
-              [](RuntimeSceneDriver&, const std::string& asset, const std::string& single) {
-                return GetAnimatorOCPath(asset, single);
-              });
+  type.Method("GetAnimatorOCPath", [](RuntimeSceneDriver&, const std::string& asset, const std::string& single) {
+    return GetAnimatorOCPath(asset, single);
+  });
 }
 
 }  // namespace Halcyra

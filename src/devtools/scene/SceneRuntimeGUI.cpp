@@ -24,7 +24,8 @@ void SceneRuntimeGUI::OnGUI() {
   if (!isShowScene) return;
   const auto width = static_cast<float>(Screen::Width());
   const auto height = static_cast<float>(Screen::Height());
-  windowRect = Gui::Window(0, {(width - 700) / 2, (height - 300) / 2, 700, 300}, "场景", [this] { ShowLoginWindow(0); });
+  windowRect =
+      Gui::Window(0, {(width - 700) / 2, (height - 300) / 2, 700, 300}, "场景", [this] { ShowLoginWindow(0); });
   RuntimeGUIMgr::Instance().GetGUIBlock().ShowRect(windowRect, 1);
 }
 

@@ -44,8 +44,7 @@ struct KeyMove {
   KeyCode key;
   float fx, fy;
 };
-constexpr KeyMove keyMoves[] = {
-    {KeyCode::W, 0, 1}, {KeyCode::S, 0, -1}, {KeyCode::A, -1, 0}, {KeyCode::D, 1, 0}};
+constexpr KeyMove keyMoves[] = {{KeyCode::W, 0, 1}, {KeyCode::S, 0, -1}, {KeyCode::A, -1, 0}, {KeyCode::D, 1, 0}};
 
 }  // namespace
 

@@ -22,10 +22,10 @@ class MoveableObject;
 /// What both scene test drivers do: once made, they start static batching, spawn a follow camera, a test character
 /// and its shadow projector, and centre culling on the character. W, A, S and D walk it along the camera's heading, a
 /// tap on walkable ground sends it there, a swipe turns the follow camera and a pinch zooms it. Immediate-mode panels
-/// set the walking speed and fly: "飞行" rises to the flying height, "上升" and "下降" change it, "降落" lands on walkable
-/// ground and "关闭此面板" deactivates the driver's object. Without a main camera, keys and taps do nothing; without the
-/// character's template the driver stays inert. The two drivers differ in where their templates come from and how
-/// they animate the character.
+/// set the walking speed and fly: "飞行" rises to the flying height, "上升" and "下降" change it, "降落" lands on
+/// walkable ground and "关闭此面板" deactivates the driver's object. Without a main camera, keys and taps do nothing;
+/// without the character's template the driver stays inert. The two drivers differ in where their templates come from
+/// and how they animate the character.
 class SceneTestDriver : public Vell::Behaviour {
  public:
   static void Describe(Vell::TypeBuilder<SceneTestDriver>& type);
@@ -60,10 +60,10 @@ class SceneTestDriver : public Vell::Behaviour {
   /// "下降": two units lower over 0.2 s, unless `curFlyHeight` − 1 would not stay above the ground plus `minFlyOffset`.
   void LowerFlyHeight();
 
-  AssetID actorAsset;                ///< The character's template; the driver's own default when empty.
+  AssetID actorAsset;                    ///< The character's template; the driver's own default when empty.
   Vell::Ref<CameraFollow> cameraFollow;  ///< The main camera's follower, once found.
-  float minFlyOffset = 2;            ///< The least height over the ground that "下降" keeps.
-  float maxFlyHeight = 120;          ///< The height that "上升" may not reach.
+  float minFlyOffset = 2;                ///< The least height over the ground that "下降" keeps.
+  float maxFlyHeight = 120;              ///< The height that "上升" may not reach.
   Vell::Ref<Vell::GameObject> player;
   Vell::Ref<Vell::Animator> animator;  ///< The character's animator, or none.
   Vell::Ref<MoveableObject> moveable;

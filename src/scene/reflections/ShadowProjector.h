@@ -23,6 +23,7 @@ class ShadowProjector final : public Vell::Behaviour {
   ShadowProjector();
 
   /// What the projector follows, at its offset.
+  const Vell::Ref<Vell::Transform>& Target() const { return target; }
   void SetTarget(const Vell::Ref<Vell::Transform>& value) { target = value; }
   /// Whether casters are drawn with `shadowReplaceShader` instead of their own. It counts only before the start.
   void SetIsReplaceShadow(bool value) { isReplaceShadow = value; }
