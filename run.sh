@@ -18,9 +18,11 @@ if ! read -r -t 30 -u "$announcement" -a addresses; then
 fi
 
 play() {
-  local separator=(--)
+  local separator=(--) source=()
   [[ " $* " == *" -- "* ]] && separator=()
-  "$build/bin/halcyra" --game "$build/sample" "$@" "${separator[@]}" "${addresses[@]}"
+  # A developer run reads loose scripts from the sample's source folder.
+  [[ " $* " == *" --dev "* && " $* " != *" --source"* ]] && source=(--source "$root/sample/game")
+  "$build/bin/halcyra" --game "$build/sample" "${source[@]}" "$@" "${separator[@]}" "${addresses[@]}"
 }
 
 # A window, or options that say what to do without one.
@@ -38,5 +40,10 @@ else
   data=(--data "$build/tour-data")
   [[ " $* " =~ \ --data[\ =] ]] && data=()
   play --headless "${data[@]}" --script "$root/sample/tour.lua" "$@"
+  # Then the developer tools, in a developer run of the same tour, unless this one was.
+  if [[ " $* " != *" --dev "* ]]; then
+    rm -rf "$build/tour-dev-data"
+    play --headless --dev --data "$build/tour-dev-data" --script "$root/sample/tour.lua" "$@"
+  fi
   echo "The screenshots are in $screenshots"
 fi

@@ -19,13 +19,39 @@ local function Await(what, condition, seconds)
   end
 end
 
+-- A developer run (--dev) tours the developer tools alone, and names its screenshots apart.
+local developer = RuntimeGUIMgr.Instance:IsGUIOpening()
+
 local shots = 0
-local function Shoot(name)
-  Wait.EndOfFrame()
+--- Saves the screen, or a copy of a picture file, as the next screenshot.
+local function Shoot(name, picture)
   shots = shots + 1
-  local path = string.format("%s/%02d-%s.png", folder, shots, name)
-  Vell.ScreenCapture.ToFile(path)
+  local path = string.format("%s/%s%02d-%s.png", folder, developer and "developer-" or "", shots, name)
+  if picture then
+    local from, to = assert(io.open(picture, "rb")), assert(io.open(path, "wb"))
+    to:write(from:read("*a"))
+    from:close()
+    to:close()
+  else
+    Wait.EndOfFrame()
+    Vell.ScreenCapture.ToFile(path)
+  end
   print_log("tour:", path)
+end
+
+--- Runs a part of the tour kept in a file beside this one.
+local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "./"
+local function Visit(name)
+  local file = assert(io.open(here .. name))
+  assert(loadstring(file:read("*a"), "@" .. here .. name))()(Shoot, Await)
+  file:close()
+end
+
+if developer then
+  -- The developer tools over the game's login panel (tour-developer.lua).
+  Await("the login panel", function() return Sample.stage == "login" end)
+  Visit("tour-developer.lua")
+  return
 end
 
 --- Where an object of the UI lies on the screen: the centre of its rectangle.
@@ -109,14 +135,6 @@ for _, part in ipairs({"bloom", "depthOfField", "grading"}) do Sample.scenery.Se
 Wait.Seconds(0.2)
 Shoot("unprocessed")
 for _, part in ipairs({"bloom", "depthOfField", "grading"}) do Sample.scenery.SetLook(part, true) end
-
---- Runs a part of the tour kept in a file beside this one.
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "./"
-local function Visit(name)
-  local file = assert(io.open(here .. name))
-  assert(loadstring(file:read("*a"), "@" .. here .. name))()(Shoot, Await)
-  file:close()
-end
 
 -- The hero under the player's hand: keys, taps, the leap onto the roof and the cloud (tour-hero.lua).
 Visit("tour-hero.lua")
