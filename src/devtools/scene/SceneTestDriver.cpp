@@ -180,22 +180,24 @@ void SceneTestDriver::OnGUI() {
 void SceneTestDriver::DrawFly() {
   const auto width = static_cast<float>(Screen::Width());
   const auto height = static_cast<float>(Screen::Height());
+  // Four rows fit the panel's 100 pixels.
+  static const GuiSize row{.height = 20};
   GuiLayout::Area(
       {0, height - 100, 100, 100},
       [this] {
-        GuiLayout::Label("飞行切换：");
-        if (GuiLayout::Button("关闭此面板")) GetGameObject().SetActive(false);
-        if (GuiLayout::Button("飞行")) FlyUp();
-        if (GuiLayout::Button("降落")) FlyDown();
+        GuiLayout::Label("飞行切换：", row);
+        if (GuiLayout::Button("关闭此面板", row)) GetGameObject().SetActive(false);
+        if (GuiLayout::Button("飞行", row)) FlyUp();
+        if (GuiLayout::Button("降落", row)) FlyDown();
       },
       GuiSkin::Current().box);
   if (!isFly || isFlyUp) return;
   GuiLayout::Area(
       {width - 100, height - 100, 100, 100},
       [this] {
-        GuiLayout::Label("飞行高度：");
-        if (GuiLayout::Button("上升")) RaiseFlyHeight();
-        if (GuiLayout::Button("下降")) LowerFlyHeight();
+        GuiLayout::Label("飞行高度：", row);
+        if (GuiLayout::Button("上升", row)) RaiseFlyHeight();
+        if (GuiLayout::Button("下降", row)) LowerFlyHeight();
       },
       GuiSkin::Current().box);
 }

@@ -18,6 +18,7 @@
 #include "scene/Register.h"
 #include "scene/camera/CameraFollow.h"
 #include "scene/reflections/ShadowProjector.h"
+#include "support/Pixels.h"
 
 namespace Halcyra {
 namespace {
@@ -329,6 +330,7 @@ TEST_F(SceneDriverTest, ThePanelsFlyRiseLowerAndLandWithinTheirLimits) {
   EXPECT_TRUE(driver.moveable->IsFly());
   EXPECT_FLOAT_EQ(driver.moveSpeed, 15);
   EXPECT_THAT(Gui::Labels(), Contains("飞行高度："));
+  Testing::SavePicture(Testing::ScreenPixels(), "scene-driver-panels");
 
   // "上升" needs curFlyHeight + 1 below 120; each step of the rise is logged.
   struct Rise {
