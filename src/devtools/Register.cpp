@@ -7,11 +7,17 @@
 #include "devtools/memory/TextureWindow.h"
 #include "devtools/memory/TextureWindowBlock.h"
 #include "devtools/memory/pss.h"
+#include "devtools/overlays/ActiveMonitor.h"
+#include "devtools/overlays/FeatureTest.h"
+#include "devtools/overlays/KyrnFile.h"
+#include "devtools/overlays/ShowFPS.h"
+#include "devtools/overlays/Statistics.h"
 #include "devtools/recorder/ConsoleRuntimeGUI.h"
 #include "devtools/recorder/ResourceRecorderRuntimeGUI.h"
 #include "devtools/shell/RuntimeGUIBlock.h"
 #include "devtools/shell/RuntimeGUIMgr.h"
 #include "devtools/shell/RuntimeViews.h"
+#include "devtools/windows/RuntimeReconnect.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Halcyra {
@@ -47,6 +53,16 @@ void RegisterDevtools() {
   Vell::RegisterType<pss>();
   Vell::RegisterType<ResourceRecorderRuntimeGUI>();
   Vell::RegisterType<ConsoleRuntimeGUI>();
+  Vell::RegisterType<RuntimeReconnect>();
+  Vell::RegisterType<ShowFPS>();
+  Vell::RegisterType<Statistics>();
+  Vell::RegisterType<ActiveMonitor>();
+  Vell::RegisterType<FeatureTest>();
+  Vell::RegisterType<Create3D>();
+  Vell::RegisterType<ParticleSystemStopControl>();
+  Vell::RegisterType<KyrnFile>();
+  Vell::RegisterType<KyrnPainterPreviewProject>();
+  Vell::RegisterType<KyrnPlexaObjSC>();
 }
 
 }  // namespace Halcyra

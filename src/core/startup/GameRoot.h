@@ -37,6 +37,8 @@ class GameRoot final : public Vell::Behaviour {
   Phase GetPhase() const { return phase; }
   /// Null before the game starts and from a restart on.
   Qelua::LuaState* GetLuaState() const { return luaState.get(); }
+  /// The same, for a tool that holds it weakly and must never outlive or end it.
+  std::shared_ptr<Qelua::LuaState> GetSharedLuaState() const { return luaState; }
   /// A global function; missing while there is no Lua state.
   Qelua::LuaFunction GetLuaFunction(std::string_view funcName) const;
 
