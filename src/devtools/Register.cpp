@@ -1,6 +1,9 @@
 #include "devtools/Register.h"
 
 #include "devtools/console/DebugRuntimeGUI.h"
+#include "devtools/diagnostics/DiagnosticsSystem.h"
+#include "devtools/login/RuntimeGUIResMgr.h"
+#include "devtools/login/RuntimeLoginView.h"
 #include "devtools/memory/TextureWindow.h"
 #include "devtools/memory/TextureWindowBlock.h"
 #include "devtools/memory/pss.h"
@@ -18,6 +21,19 @@ void RegisterDevtools() {
   Vell::RegisterType<RuntimeViewMgr>();
   Vell::RegisterType<RuntimeGUIBlock>();
   Vell::RegisterType<DebugRuntimeGUI>();
+  Vell::RegisterType<RuntimeLoginView>();
+  Vell::RegisterType<RuntimeGUIResMgr>();
+  Vell::RegisterEnum<DiagnosticsDockAnchor>({{"None", DiagnosticsDockAnchor::None},
+                                             {"TopLeft", DiagnosticsDockAnchor::TopLeft},
+                                             {"TopRight", DiagnosticsDockAnchor::TopRight},
+                                             {"BottomLeft", DiagnosticsDockAnchor::BottomLeft},
+                                             {"BottomRight", DiagnosticsDockAnchor::BottomRight}});
+  Vell::RegisterType<DiagnosticsHotspot>();
+  Vell::RegisterType<DiagnosticsGeneric>();
+  Vell::RegisterType<DiagnosticsFPSProfiler>();
+  Vell::RegisterType<DiagnosticsMemoryProfiler>();
+  Vell::RegisterType<DiagnosticsLog>();
+  Vell::RegisterType<DiagnosticsSystem>();
   Vell::RegisterEnum<TextureWindow::Tag>({{"Texture", TextureWindow::Tag::Texture},
                                           {"Mesh", TextureWindow::Tag::Mesh},
                                           {"Shader", TextureWindow::Tag::Shader},

@@ -59,6 +59,8 @@ class GameRoot final : public Vell::Behaviour {
   static std::string GetAliasResPath(const std::string& path);
   /// Takes a warning meant for the scripts, and drops it.
   static void AddLuaWarning(std::string_view note, std::string_view level);
+  /// This client always loads its data bundles from the update server's newer folder layout.
+  static bool IsNewEngine() { return true; }
 
   // The PC lobby's payments and login, passed on unchanged; without a lobby they do nothing.
   void ReqOrvoPay(const std::string& uid, const std::string& sKey, const std::string& amount, const std::string& strRid,
