@@ -10,6 +10,7 @@
 #include "core/startup/DeveloperGate.h"
 #include "core/startup/GameManagers.h"
 #include "core/startup/GameRoot.h"
+#include "devtools/memory/TextureWindow.h"
 #include "devtools/shell/RuntimeGUIMgr.h"
 #include "engine/application/Application.h"
 #include "engine/graphics/Material.h"
@@ -131,6 +132,9 @@ void WireDeveloperGate(DeveloperGate& gate, const Options& options) {
   gate.dataPath = &RuntimeGUIMgr::GetDataPath;
   gate.update = [] { RuntimeGUIMgr::Instance().Update(); };
   gate.onGUI = [] { RuntimeGUIMgr::Instance().OnGUI(); };
+  gate.graphicMemoryInfo = &TextureWindow::GetGraphicMemoryInfo;
+  gate.textureWindowUpdate = &TextureWindow::Update;
+  gate.textureWindowOnGUI = &TextureWindow::OnGUI;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/startup/DeveloperGate.h"
 #include "core/startup/GameRoot.h"
 #include "engine/application/Application.h"
+#include "engine/application/DateTime.h"
 #include "engine/application/Time.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -23,14 +24,6 @@ constexpr double KilobytesPerMegabyte = 1024;
 
 /// Whole megabytes, written with one decimal as the reports always were.
 std::string Megabytes(int64_t bytes) { return fmt::format("{:.1f}", static_cast<double>(bytes / BytesPerMegabyte)); }
-
-/// The local time of day with "_" for ":", which file names may not hold everywhere.
-std::string TimeOfDay() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return fmt::format("{:02}_{:02}_{:02}", local.tm_hour, local.tm_min, local.tm_sec);
-}
 
 std::string SceneName(const SceneManager::SceneRef& scene) { return scene ? scene->Name() : std::string(); }
 
@@ -84,7 +77,8 @@ void MemoryReports::CollectMemoryInfo(const std::string& fileName, bool reportFr
 void MemoryReports::DoCollectMemoryInfo(const std::string& fileName, bool reportFrettle) const {
   const std::string snapshot = Snapshot(false);
   if (reportFrettle) Log::Error(snapshot);
-  WriteReport("MemoryInfo", fmt::format("{}_{}.txt", fileName, TimeOfDay()), snapshot, "[CollectMemoryInfo] Fail");
+  WriteReport("MemoryInfo", fmt::format("{}_{}.txt", fileName, DateTime::Now().ToString("HH_mm_ss")), snapshot,
+              "[CollectMemoryInfo] Fail");
 }
 
 void MemoryReports::PrintSceneMemoryLog(bool reportFrettle, bool writeLocal) const {
@@ -93,8 +87,8 @@ void MemoryReports::PrintSceneMemoryLog(bool reportFrettle, bool writeLocal) con
   for (const std::string& entry : *sceneLogQueue) joined += entry + "\n";
   if (reportFrettle) Log::Error("ChangeSceneMemoryLog:" + joined);
   if (writeLocal) {
-    WriteReport("ChangeSceneMemoryInfo", fmt::format("SceneMemoryLog_{}.txt", TimeOfDay()), joined,
-                "[PrintSceneMemoryLog] Fail");
+    WriteReport("ChangeSceneMemoryInfo", fmt::format("SceneMemoryLog_{}.txt", DateTime::Now().ToString("HH_mm_ss")),
+                joined, "[PrintSceneMemoryLog] Fail");
   }
 }
 

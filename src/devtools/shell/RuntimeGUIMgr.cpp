@@ -13,8 +13,10 @@
 #include "devtools/windows/RuntimeToolView.h"
 #include "engine/application/Application.h"
 #include "engine/application/Preferences.h"
+#include "engine/gui/GuiLayout.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/window/Screen.h"
 
 namespace Halcyra {
 
@@ -45,14 +47,22 @@ void RuntimeGUIMgr::Init() {
 void RuntimeGUIMgr::Update() {
   if (!isForceOpenGui) return;
   loginView->Update();
-  debugRuntimeGUI->UpdateTabs();
+  debugRuntimeGUI->Update();
 }
 
 void RuntimeGUIMgr::OnGUI() {
+  // The recorder draws once a script or a button has asked for it, gate or no gate; its flag is the only cost.
+  if (resourceRecorderRumtimeGUI->IsShown()) DrawResourceRecorder();
   if (!isForceOpenGui) return;
   gameRuntimeGUI.OnGUI();
   debugRuntimeGUI->OnGUI();
   RuntimeViewMgr::Instance().OnGUI();
+}
+
+void RuntimeGUIMgr::DrawResourceRecorder() {
+  // Below the console's button and left of the centred windows, which cover it while they are open.
+  const auto height = static_cast<float>(Screen::Height());
+  GuiLayout::Area({10, 80, 520, height - 90}, [this] { resourceRecorderRumtimeGUI->OnGUI(); });
 }
 
 void RuntimeGUIMgr::OnGameStop() {
@@ -64,7 +74,7 @@ void RuntimeGUIMgr::OnApplicationQuit() { RuntimeViewMgr::Instance().OnApplicati
 
 void RuntimeGUIMgr::ShowLoginWindow(Action playGameCallBack) {
   RuntimeGUIStyle::Init();
-  loginView->SetPlayGameCallBack(std::move(playGameCallBack));
+  loginView->SetPlayGameCallback(std::move(playGameCallBack));
   RuntimeViewMgr::Instance().OpenView(RuntimeViewName::LOGIN);
 }
 
@@ -83,9 +93,9 @@ std::string RuntimeGUIMgr::GetDataPath() { return Application::DataPath() + "/..
 
 bool RuntimeGUIMgr::IsUseLocalLuaFile() const { return loginView->IsUseLocalLuaFile(); }
 bool RuntimeGUIMgr::IsDebugLuaAB() const { return loginView->IsDebugLuaAB(); }
-std::string RuntimeGUIMgr::GetCurUseSVNTime() const { return loginView->CurUseSvnTime(); }
-std::string RuntimeGUIMgr::GetNewSVNTime() const { return loginView->NewSvnTime(); }
-int RuntimeGUIMgr::GetGameSpeed() const { return loginView->GameSpeed(); }
+std::string RuntimeGUIMgr::GetCurUseSVNTime() const { return loginView->GetCurUseSVNTime(); }
+std::string RuntimeGUIMgr::GetNewSVNTime() const { return loginView->GetNewSvnTime(); }
+int RuntimeGUIMgr::GetGameSpeed() const { return loginView->GetGameSpeed(); }
 void RuntimeGUIMgr::TryOpenLuaProfiler() { luaProfilerView->TryOpenLuaProfiler(); }
 void RuntimeGUIMgr::ShowResourceRecorderWindow() { resourceRecorderRumtimeGUI->ShowGUI(); }
 

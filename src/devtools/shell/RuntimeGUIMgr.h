@@ -44,7 +44,8 @@ class RuntimeGUIMgr final : public Vell::Singleton<RuntimeGUIMgr> {
   void Init();
   /// The login window's and the console's work of a frame, while the gate is open.
   void Update();
-  /// Draws the top bar, the console and the open window, while the gate is open.
+  /// Draws the top bar, the console and the open window, while the gate is open; and the resource recorder once it
+  /// has been shown.
   void OnGUI();
   void OnGameStop();
   void OnApplicationQuit();
@@ -81,6 +82,8 @@ class RuntimeGUIMgr final : public Vell::Singleton<RuntimeGUIMgr> {
  private:
   friend class Vell::Singleton<RuntimeGUIMgr>;
   RuntimeGUIMgr();
+
+  void DrawResourceRecorder();
 
   bool isForceOpenGui = false;
   // Made in this order: the windows register themselves as they are made.

@@ -39,6 +39,8 @@ Bounds Sprite::GetBounds() const {
   return Bounds::MinMax(Vector3(-pivot / pixelsPerUnit), Vector3((region.Size() - pivot) / pixelsPerUnit));
 }
 
+bool Sprite::IsPacked() const { return region.width < textureSize.x || region.height < textureSize.y; }
+
 Vector4 Sprite::OuterUv() const {
   return {region.x / textureSize.x, region.y / textureSize.y, region.XMax() / textureSize.x,
           region.YMax() / textureSize.y};
@@ -69,6 +71,7 @@ void Sprite::Describe(TypeBuilder<Sprite>& type) {
   type.Static("New", &Sprite::New, Vector2(0.5F, 0.5F), 100, Vector4::Zero)
       .Property("Texture", &Sprite::GetTexture)
       .Property("Region", &Sprite::Region)
+      .Property("Packed", &Sprite::IsPacked)
       .Property("Pivot", &Sprite::Pivot)
       .Property("Border", &Sprite::Border)
       .Property("PixelsPerUnit", &Sprite::PixelsPerUnit)

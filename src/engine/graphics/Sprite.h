@@ -27,6 +27,9 @@ class Sprite final : public Object {
   /// Where the sprite lies in its texture, in pixels from the bottom left.
   const Rect& Region() const { return region; }
 
+  /// Whether it is cut from a larger texture, as the sprites of a sheet or an atlas are.
+  bool IsPacked() const;
+
   /// The pivot in pixels from the region's bottom left.
   Vector2 Pivot() const { return pivot; }
 

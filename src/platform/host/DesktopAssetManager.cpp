@@ -1,5 +1,7 @@
 #include "platform/host/DesktopAssetManager.h"
 
+#include "platform/host/DesktopDeviceHost.h"
+
 #include <algorithm>
 #include <climits>
 #include <filesystem>
@@ -7,6 +9,7 @@
 #include "engine/application/Application.h"
 #include "engine/base/Files.h"
 #include "platform/android/AssetManagerBridge.h"
+#include "platform/host/DesktopDeviceHost.h"
 #include "platform/host/JavaBridge.h"
 
 namespace Halcyra {
@@ -95,6 +98,8 @@ void InstallDesktopAssetManager() {
   auto activity = std::make_shared<JavaObject>("com.vell.player.VellPlayerActivity");
   activity->Define("getAssets",
                    [assetManager = MakeAssetManager()](const JavaArgs&) { return JavaValue(assetManager); });
+  activity->Define("getApplication",
+                   [application = MakeDesktopApplication()](const JavaArgs&) { return JavaValue(application); });
   JavaClass::Register(AssetManagerBridge::PlayerClassName)->SetField("currentActivity", activity);
 }
 

@@ -4,8 +4,11 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
+#include <limits>
 
 #include "core/startup/GameRoot.h"
 #include "engine/application/Application.h"
@@ -143,6 +146,32 @@ void ProvideDeviceTool() {
         Log::Warning("[DeviceTool]The desktop installs no package: {}", args.Text(0));
         return ToJava(false);
       });
+}
+
+/// The proportional set size of a process in kilobytes, as its /proc entry reports it; 0 for a process that is not
+/// there or not ours to read, as Android answers.
+int32_t ProportionalSetKilobytes(int32_t pid) {
+  const std::filesystem::path folder = std::filesystem::path("/proc") / std::to_string(pid);
+  int64_t total = 0;
+  bool found = false;
+  // The rollup has the sum on one line; older kernels give it mapping by mapping.
+  for (const char* file : {"smaps_rollup", "smaps"}) {
+    const std::optional<std::string> text = Files::TryRead(folder / file);
+    if (!text) continue;
+    for (const std::string& line : Strings::Split(*text, '\n')) {
+      if (!line.starts_with("Pss:")) continue;
+      found = true;
+      total += Strings::ParseInt64(Strings::Trim(Strings::Replace(line.substr(4), "kB", ""))).value_or(0);
+    }
+    if (found) break;
+  }
+  return static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
+}
+
+void ProvideProcess() {
+  if (const auto process = Provide("android.os.Process")) {
+    process->Define("myPid", [](const JavaArgs&) { return ToJava(static_cast<int32_t>(getpid())); });
+  }
 }
 
 void ProvideClipboard() {
@@ -398,8 +427,29 @@ void ProvideAudioPlayer() {
 
 }  // namespace
 
+std::shared_ptr<JavaObject> MakeDesktopApplication() {
+  auto manager = std::make_shared<JavaObject>("android.app.ActivityManager");
+  manager->Define("getProcessMemoryInfo", [](const JavaArgs& args) {
+    const JavaInts& pids = args.Get<JavaInts>(0);
+    if (!pids) throw JavaError("java.lang.NullPointerException: getProcessMemoryInfo");
+    auto infos = std::make_shared<std::vector<std::shared_ptr<JavaObject>>>();
+    for (const int32_t pid : *pids) {
+      auto info = std::make_shared<JavaObject>("android.os.Debug$MemoryInfo");
+      info->Define("getTotalPss", [pid](const JavaArgs&) { return ToJava(ProportionalSetKilobytes(pid)); });
+      infos->push_back(std::move(info));
+    }
+    return ToJava(std::move(infos));
+  });
+  auto application = std::make_shared<JavaObject>("android.app.Application");
+  application->Define("getSystemService", [manager](const JavaArgs& args) {
+    return args.Text(0) == "activity" ? JavaValue(manager) : JavaValue(std::shared_ptr<JavaObject>());
+  });
+  return application;
+}
+
 void InstallDesktopDeviceHost() {
   ProvideDeviceTool();
+  ProvideProcess();
   ProvideClipboard();
   ProvideDialogs();
   ProvideImages();

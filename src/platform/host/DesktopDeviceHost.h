@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 namespace Halcyra {
+
+class JavaObject;
 
 /// The desktop's Java classes behind the device and media bridges, each registered unless a test or a port registered
 /// its own under that name first. Device facts are this computer's; the clipboard is the desktop's; dialogs are the
@@ -9,5 +13,9 @@ namespace Halcyra {
 /// There is no camera, microphone or voice service: those answer their listeners as a cancelled pick or a failure.
 /// Listeners are answered on a thread of the host's own.
 void InstallDesktopDeviceHost();
+
+/// The application object of the desktop's activity: its "getSystemService" gives for "activity" an activity manager
+/// whose "getProcessMemoryInfo" reports each process's PSS from /proc ("android.os.Process" gives this one's id).
+std::shared_ptr<JavaObject> MakeDesktopApplication();
 
 }  // namespace Halcyra

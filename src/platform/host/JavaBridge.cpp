@@ -13,8 +13,8 @@ struct Registry : Singleton<Registry> {
 };
 
 const char* TypeName(const JavaValue& value) {
-  static constexpr std::array names{"void",   "boolean",         "int",    "long",    "float", "double", "String",
-                                    "Object", "interface proxy", "byte[]", "String[]"};
+  static constexpr std::array names{"void",   "boolean",         "int",    "long",     "float", "double",  "String",
+                                    "Object", "interface proxy", "byte[]", "String[]", "int[]", "Object[]"};
   static_assert(names.size() == std::variant_size_v<JavaValue>);
   return names.at(value.index());
 }
@@ -55,6 +55,8 @@ template std::shared_ptr<JavaObject> FromJava<std::shared_ptr<JavaObject>>(JavaV
 template std::shared_ptr<JavaProxy> FromJava<std::shared_ptr<JavaProxy>>(JavaValue, std::string_view);
 template JavaBytes FromJava<JavaBytes>(JavaValue, std::string_view);
 template JavaStrings FromJava<JavaStrings>(JavaValue, std::string_view);
+template JavaInts FromJava<JavaInts>(JavaValue, std::string_view);
+template JavaObjects FromJava<JavaObjects>(JavaValue, std::string_view);
 
 JavaObject& JavaObject::Define(const std::string& name, JavaMethod method) {
   methods.insert_or_assign(name, std::move(method));

@@ -27,11 +27,15 @@ using JavaText = std::optional<std::string>;
 using JavaBytes = std::shared_ptr<std::vector<uint8_t>>;
 /// A Java `String[]`, shared in the same way; an empty pointer is null.
 using JavaStrings = std::shared_ptr<std::vector<std::string>>;
+/// A Java `int[]` and an `Object[]`, whose elements may be null, shared in the same way.
+using JavaInts = std::shared_ptr<std::vector<int32_t>>;
+using JavaObjects = std::shared_ptr<std::vector<std::shared_ptr<JavaObject>>>;
 
 /// A value that crosses the bridge: none (a void result), a primitive, a nullable text, an object, a proxy, or an
-/// array of bytes or of texts. An empty pointer is Java's null.
-using JavaValue = std::variant<std::monostate, bool, int32_t, int64_t, float, double, JavaText,
-                               std::shared_ptr<JavaObject>, std::shared_ptr<JavaProxy>, JavaBytes, JavaStrings>;
+/// array of bytes, texts, integers or objects. An empty pointer is Java's null.
+using JavaValue =
+    std::variant<std::monostate, bool, int32_t, int64_t, float, double, JavaText, std::shared_ptr<JavaObject>,
+                 std::shared_ptr<JavaProxy>, JavaBytes, JavaStrings, JavaInts, JavaObjects>;
 
 /// An exception raised on the Java side. It reaches the caller of the bridge, and a script as a Lua error.
 class JavaError : public Vell::Error {
@@ -79,6 +83,8 @@ inline JavaValue ToJava(std::shared_ptr<JavaObject> value) { return value; }
 inline JavaValue ToJava(std::shared_ptr<JavaProxy> value) { return value; }
 inline JavaValue ToJava(JavaBytes value) { return value; }
 inline JavaValue ToJava(JavaStrings value) { return value; }
+inline JavaValue ToJava(JavaInts value) { return value; }
+inline JavaValue ToJava(JavaObjects value) { return value; }
 
 /// Reads a call's result as the caller expects it; another type is a `JavaError`. A null text read as
 /// `std::string` is empty.

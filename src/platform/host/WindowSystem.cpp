@@ -54,7 +54,8 @@ bool WindowSystem::StartProcess(const std::string& path, const std::vector<std::
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   pid_t child = 0;
-  return posix_spawn(&child, path.c_str(), nullptr, nullptr, argv.data(), environ) == 0;
+  // A bare name is sought on the PATH, as a shell would; a path is taken as it stands.
+  return posix_spawnp(&child, path.c_str(), nullptr, nullptr, argv.data(), environ) == 0;
 }
 
 std::shared_ptr<ChildProcess> WindowSystem::StartProcessReadingOutput(const std::string& path,

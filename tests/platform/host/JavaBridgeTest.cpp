@@ -55,6 +55,12 @@ TEST_F(JavaBridgeTest, EveryValueTypeCrossesBothWaysUnchanged) {
   EXPECT_EQ(echo.CallStatic<std::shared_ptr<JavaObject>>("echo", thing), thing);
   const auto proxy = std::make_shared<JavaProxy>("test.Listener", [](auto, const JavaArgs&) { return JavaValue(); });
   EXPECT_EQ(echo.CallStatic<std::shared_ptr<JavaProxy>>("echo", proxy), proxy);
+  const auto ints = std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{3, -1});
+  EXPECT_EQ(echo.CallStatic<JavaInts>("echo", ints), ints);
+  const auto objects = std::make_shared<std::vector<std::shared_ptr<JavaObject>>>(
+      std::vector<std::shared_ptr<JavaObject>>{thing, nullptr});
+  EXPECT_EQ(echo.CallStatic<JavaObjects>("echo", objects), objects);
+  EXPECT_THROW(echo.CallStatic<JavaInts>("echo", objects), JavaError);
 }
 
 TEST_F(JavaBridgeTest, ArraysAreSharedAsJavaSharesThem) {

@@ -154,7 +154,7 @@ const ReadFault readFaults[] = {
     // The header, then the lobby goes while the game waits for the body.
     {[](PipeLobby& lobby) {
        lobby.SendRaw(Word(32) + Word(0) + Word(0));
-       lobby.Close(100);
+       lobby.Close(400);  // Long enough for the game to be waiting for the body, even under a sanitizer.
      },
      "接收数据失败(GetOverlappedResult), error=233"},
     {[](PipeLobby& lobby) {
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Frames, PipeReadFaultTest, ValuesIn(readFaults),
 /// How the lobby fails the game's goodbye, how long that goodbye is, and what the game logs.
 struct SendFault {
   size_t framesRead;  ///< Frames the lobby reads before it hangs.
-  int closeAfterMs;   ///< When it closes its end; 0 at once, -1 never.
+  int closeAfterMs;   ///< When it closes its end: 0 at once, -1 never, else that long after the game's bytes arrive.
   size_t dataBytes;
   const char* message;
 };
@@ -210,7 +210,7 @@ TEST_P(PipeSendFaultTest, ClosesTheLinkOnceAndQuitsWithoutHanging) {
     lobby.Close();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   } else if (fault.closeAfterMs > 0) {
-    lobby.Close(fault.closeAfterMs);
+    lobby.CloseOnceWritten(fault.closeAfterMs);
   }
   const std::shared_ptr<NamedPipeClient> pipe = MsgHandler::Instance().Pipe();
   pipe->SendMsg(11, std::string(fault.dataBytes, 'x'));

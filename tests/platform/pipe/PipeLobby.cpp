@@ -1,6 +1,7 @@
 #include "platform/pipe/PipeLobby.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -126,6 +127,21 @@ void PipeLobby::Close(int afterMs) {
   if (!game) return;
   if (afterMs == 0) return game->Close();
   closer = std::thread([game, afterMs] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
+    game->Close();
+  });
+}
+
+void PipeLobby::CloseOnceWritten(int afterMs) {
+  Loopback::Connection* game = Connected();
+  if (!game) return;
+  closer = std::thread([game, afterMs] {
+    const auto giveUp = std::chrono::steady_clock::now() + 10s;
+    int waiting = 0;
+    while ((ioctl(game->Descriptor(), FIONREAD, &waiting) != 0 || waiting == 0) &&
+           std::chrono::steady_clock::now() < giveUp) {
+      std::this_thread::sleep_for(1ms);
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
     game->Close();
   });

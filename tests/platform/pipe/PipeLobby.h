@@ -40,6 +40,9 @@ class PipeLobby {
   void SendCommand(int32_t command, const std::string& data);
   /// Closes the lobby's end, now or that many milliseconds from now.
   void Close(int afterMs = 0);
+  /// Closes the lobby's end that many milliseconds after the game's next bytes have arrived unread, so that a write
+  /// of the game's is under way however slowly the game comes to it.
+  void CloseOnceWritten(int afterMs);
 
  private:
   void Serve(std::string path, int lateMs);
