@@ -1,11 +1,13 @@
 // A template, scene or data asset as a bundle's JSON file holds it, read through the class descriptions of every
-// module. Whatever the text, reading gives objects or an error that names the file, and leaves nothing behind.
+// module, and a template copied as well. Whatever the text, reading gives objects or an error that names the file,
+// and leaves nothing behind.
 #include "engine/object/Template.h"
 #include "app/Modules.h"
 #include "engine/application/Engine.h"
 #include "engine/base/Error.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
+#include "engine/object/Transform.h"
 #include "engine/reflect/Stored.h"
 #include "fuzz/Fuzz.h"
 
@@ -37,7 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LoadContext context("fuzz.prefab");
     const Json json = Json::Parse(text, context.FileName());
     if (kind == 0) {
+      // A copy below an inactive object: cloning leads the references to the copies, and nothing is activated.
       const Owned<GameObject> made = ReadTemplate(json, context);
+      const Owned<GameObject> holder = Create<GameObject>("Holder");
+      holder->SetActive(false);
+      made->CloneInto(&holder->GetTransform(), false, [](GameObject& /*copy*/) {});
     } else if (kind == 1) {
       std::vector<Owned<GameObject>> roots;
       for (const Ref<GameObject>& root : ReadScene(json, context)) roots.emplace_back(root);
