@@ -9,10 +9,26 @@ assert(folder, "the tour needs the launch argument screenshots=DIR")
 
 local Input = Vell.SimulatedInput
 
+-- Any unexpected error line of the game fails the tour: each wait checks for one, and so does the end. The scenery's
+-- optimiser reports as errors the meshes that it leaves out of instancing, which the courtyard has on purpose.
+local Expected = { "notGInstancing shader name" }
+local errors = {}
+Vell.Application.LogReceived:AddListener(function(text, _, kind)
+  if kind ~= Vell.LogKind.Error and kind ~= Vell.LogKind.Exception and kind ~= Vell.LogKind.Assert then return end
+  for _, pattern in ipairs(Expected) do
+    if text:find(pattern, 1, true) then return end
+  end
+  errors[#errors + 1] = text
+end)
+local function NoErrors()
+  assert(#errors == 0, "the game logged an error: " .. tostring(errors[1]))
+end
+
 --- Waits until `condition()` holds, for at most that many seconds of game time.
 local function Await(what, condition, seconds)
   local deadline = Vell.Time.GameTime + (seconds or 20)
   while not condition() do
+    NoErrors()
     assert(Sample.stage ~= "failed", Sample.failure)
     assert(Vell.Time.GameTime < deadline, "the tour gave up waiting for " .. what)
     Wait.Frame()
@@ -114,7 +130,7 @@ for _, part in ipairs({"bloom", "depthOfField", "grading"}) do Sample.scenery.Se
 local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "./"
 local function Visit(name)
   local file = assert(io.open(here .. name))
-  assert(loadstring(file:read("*a"), "@" .. here .. name))()(Shoot, Await)
+  assert(loadstring(file:read("*a"), "@" .. here .. name))()(Shoot, Await, Click)
   file:close()
 end
 
@@ -195,9 +211,7 @@ Click(bag:Find("Close"))
 Await("the bag to close", function() return Sample.bag == nil end, 2)
 
 -- The hero's looks: the dash's after-images, and the bag's change of costume (tour-looks.lua).
-local looks = assert(io.open(here .. "tour-looks.lua"))
-assert(loadstring(looks:read("*a"), "@" .. here .. "tour-looks.lua"))()(Shoot, Await, Click)
-looks:close()
+Visit("tour-looks.lua")
 
 -- The follow camera: a drag with the right mouse button orbits it round the hero, and the wheel zooms it.
 local scenery = Sample.scenery
@@ -280,6 +294,10 @@ Shoot("language-chinese")
 Click(settings:Find("English"))
 Await("the English labels again", function() return bagLabel.Text == "Bag" and highLabel.Text == "High" end, 5)
 
+-- The gallery: every widget and effect, a page at a time, on the UI camera that the chat and the skill button share
+-- (tour-gallery.lua).
+Visit("tour-gallery.lua")
+
 -- The walk grid: a way from the gate round the pool to its far bank, every leg of it straight and free, and none into
 -- the pavilion's raised floor unless high ground is allowed.
 local walk = scenery.grid
@@ -314,3 +332,4 @@ for _, part in ipairs(atmosphere.Parts) do atmosphere.Set(part, false) end
 Wait.Seconds(0.3)
 Shoot("dusk-bare")
 for _, part in ipairs(atmosphere.Parts) do atmosphere.Set(part, true) end
+NoErrors()

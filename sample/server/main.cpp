@@ -1,6 +1,7 @@
-// The sample game's server: its update server over HTTP and its game server over the framed, enciphered link, both on
-// free ports of 127.0.0.1. Once both listen it prints the launch arguments that lead the sample to them, on one line,
-// and serves until it is told to stop, or until the program that started it ends.
+// The sample game's server: its update server over HTTP, which also plays the development server, and its game server
+// over the framed, enciphered link, both on free ports of 127.0.0.1. Once both listen it prints the launch arguments
+// that lead the sample to them, on one line, and serves until it is told to stop, or until the program that started it
+// ends.
 #include <sys/prctl.h>
 
 #include <csignal>
@@ -9,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ChatRoom.h"
+#include "server/DevelopmentServer.h"
 #include "server/GameServer.h"
 #include "server/HttpServer.h"
 
@@ -77,12 +79,15 @@ int main(int count, char** words) {
   prctl(PR_SET_PDEATHSIG, SIGTERM);
   std::signal(SIGPIPE, SIG_IGN);
 
-  const Loopback::HttpServer updates(words[1]);
+  Loopback::HttpServer updates(words[1]);
+  // A developer run's login window asks the same server for its scripts.
+  Loopback::ServeDevelopment(updates, words[1]);
   ChatRoom chat;
   const Loopback::GameServer game(
       [&chat](Loopback::GameSession& session, const std::string& payload) { Answer(chat, session, payload); }, 0,
       [&chat](Loopback::GameSession& session) { chat.Leave(session); });
-  std::printf("update=%s server=127.0.0.1:%d\n", updates.Url("/").c_str(), game.Port());
+  std::printf("update=%s server=127.0.0.1:%d developerQueryUrl=%s\n", updates.Url("/").c_str(), game.Port(),
+              updates.Url("/query.php").c_str());
   std::fflush(stdout);
 
   int signal = 0;

@@ -80,6 +80,7 @@ Client::Client(Engine& engine, Options given) : engine(engine), options(std::mov
   RegisterClient();
   DescribeApplication();
   if (!options.script.empty()) script.emplace(options.script);
+  if (script && options.dev) loginPilot.emplace(LoginCapturePath());
   OpenScreen();
   WireModules(options);
   // Before anything reaches the Java side, so that no answer of it is lost.
@@ -110,7 +111,14 @@ void Client::Step(float seconds) {
   // In a window the developer may still want to look around; an unattended run would never end.
   const GameRoot* root = GameRoot::Instance();
   if (root && root->GetPhase() == GameRoot::Phase::Failed && (options.headless || script)) Application::Quit(1);
+  if (loginPilot) loginPilot->Update();
   if (script) script->Update();
+}
+
+std::string Client::LoginCapturePath() const {
+  if (options.screenshot.empty()) return Application::PersistentDataPath() + "/developer-login.png";
+  Files::Path path(options.screenshot);
+  return (path.parent_path() / (path.stem().string() + "-login.png")).string();
 }
 
 bool Client::IsOver() const {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/DeveloperLoginPilot.h"
 #include "app/Options.h"
 #include "app/ScriptRun.h"
 
@@ -24,12 +25,15 @@ class Client {
 
  private:
   void DescribeApplication() const;
+  /// Where a scripted developer run saves its picture of the developer login window.
+  std::string LoginCapturePath() const;
   void OpenScreen() const;
   bool IsOver() const;
 
   Vell::Engine& engine;
   Options options;
   std::optional<ScriptRun> script;
+  std::optional<DeveloperLoginPilot> loginPilot;  ///< In a scripted developer run.
   int frames = 0;
 };
 

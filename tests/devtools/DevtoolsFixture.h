@@ -17,10 +17,12 @@ class DevtoolsTest : public ScriptTest {
   static constexpr int width = 1280;
   static constexpr int height = 720;
 
-  DevtoolsTest() {
-    Halcyra::RegisterDevtools();
-    Vell::Screen::SetResolution(width, height, false);
-    NewWith<Host>("DeveloperHost");
+  DevtoolsTest() { Prepare(); }
+
+  /// A fresh engine, as `Renew` gives, that sends its frames to the developer GUI again.
+  void RenewDevtools() {
+    Renew();
+    Prepare();
   }
 
   static Halcyra::RuntimeGUIMgr& Manager() { return Halcyra::RuntimeGUIMgr::Instance(); }
@@ -37,6 +39,12 @@ class DevtoolsTest : public ScriptTest {
   }
 
  private:
+  static void Prepare() {
+    Halcyra::RegisterDevtools();
+    Vell::Screen::SetResolution(width, height, false);
+    NewWith<Host>("DeveloperHost");
+  }
+
   struct Host final : Vell::Behaviour {
     void OnUpdate() override { Halcyra::RuntimeGUIMgr::Instance().Update(); }
     void OnGUI() override { Halcyra::RuntimeGUIMgr::Instance().OnGUI(); }

@@ -144,6 +144,11 @@ void HttpServer::Route(const std::string& path, std::string body) {
   Route(path, [body = std::move(body)](const HttpRequest&) { return HttpResponse{.body = body}; });
 }
 
+void HttpServer::Mount(const std::string& prefix) {
+  const std::lock_guard lock(mutex);
+  mounts.push_back(prefix);
+}
+
 void HttpServer::Fail(const std::string& path, Fault fault, int times) {
   const std::lock_guard lock(mutex);
   faults[path] = {fault, times};
@@ -157,7 +162,10 @@ void HttpServer::Resume() {
 HttpServer::Plan HttpServer::Admit(const HttpRequest& request) {
   const std::lock_guard lock(mutex);
   requests.Add(request);
-  Plan plan{.resumes = resumes};
+  Plan plan{.resumes = resumes, .file = request.path};
+  for (const std::string& prefix : mounts) {
+    if (request.path.starts_with(prefix + "/")) plan.file = request.path.substr(prefix.size());
+  }
   if (const auto route = routes.find(request.path); route != routes.end()) plan.handler = route->second;
   if (auto& [fault, times] = faults[request.path]; times > 0) {
     plan.fault = fault;
@@ -194,7 +202,7 @@ void HttpServer::Serve(Connection& connection) {
 
   Answer answer = kind == Status ? Answer({.status = static_cast<int>(amount)})
                   : plan.handler ? Answer(plan.handler(*request))
-                                 : Answer::OfFile(folder, request->path);
+                                 : Answer::OfFile(folder, plan.file);
   if (!write(answer.Header()) || request->method == "HEAD") return;
 
   const bool interrupted = kind == Cut || kind == Reset || kind == Stall;

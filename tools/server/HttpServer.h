@@ -63,6 +63,9 @@ class HttpServer {
   void Route(const std::string& path, Handler handler);
   void Route(const std::string& path, std::string body);
 
+  /// Serves the folder's files below this path as well: with "/dev", "/dev/a.txt" answers with the file "a.txt".
+  void Mount(const std::string& prefix);
+
   /// Spoils the next answers for a path; later ones are sound again.
   void Fail(const std::string& path, Fault fault, int times = 1);
 
@@ -78,6 +81,7 @@ class HttpServer {
     Handler handler;
     Fault fault;
     int resumes;
+    std::string file;  ///< The path below the folder.
   };
 
   void Serve(Connection& connection);
@@ -88,6 +92,7 @@ class HttpServer {
   Journal<HttpRequest> requests;
   std::mutex mutex;
   std::map<std::string, Handler> routes;
+  std::vector<std::string> mounts;
   std::map<std::string, std::pair<Fault, int>> faults;
   int resumes = 0;
   TcpServer server;

@@ -343,7 +343,7 @@ void GameRoot::Describe(TypeBuilder<GameRoot>& type) {
       .Static("AddLuaWarning", &GameRoot::AddLuaWarning)
       .Static("GetEditorTimeStamp", [] { return 0.0; })
       .Static("IsUseAndroid64", [] { return true; })
-      .Static("IsNewEngine", [] { return true; });
+      .Static("IsNewEngine", &GameRoot::IsNewEngine);
 }
 
 }  // namespace Halcyra

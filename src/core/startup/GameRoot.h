@@ -37,6 +37,8 @@ class GameRoot final : public Vell::Behaviour {
   Phase GetPhase() const { return phase; }
   /// Null before the game starts and from a restart on.
   Qelua::LuaState* GetLuaState() const { return luaState.get(); }
+  /// The same, for a tool that holds it weakly and must never outlive or end it.
+  std::shared_ptr<Qelua::LuaState> GetSharedLuaState() const { return luaState; }
   /// A global function; missing while there is no Lua state.
   Qelua::LuaFunction GetLuaFunction(std::string_view funcName) const;
 
@@ -59,6 +61,8 @@ class GameRoot final : public Vell::Behaviour {
   static std::string GetAliasResPath(const std::string& path);
   /// Takes a warning meant for the scripts, and drops it.
   static void AddLuaWarning(std::string_view note, std::string_view level);
+  /// This client always loads its data bundles from the update server's newer folder layout.
+  static bool IsNewEngine() { return true; }
 
   // The PC lobby's payments and login, passed on unchanged; without a lobby they do nothing.
   void ReqOrvoPay(const std::string& uid, const std::string& sKey, const std::string& amount, const std::string& strRid,

@@ -74,7 +74,7 @@ void RuntimeGUIMgr::OnApplicationQuit() { RuntimeViewMgr::Instance().OnApplicati
 
 void RuntimeGUIMgr::ShowLoginWindow(Action playGameCallBack) {
   RuntimeGUIStyle::Init();
-  loginView->SetPlayGameCallBack(std::move(playGameCallBack));
+  loginView->SetPlayGameCallback(std::move(playGameCallBack));
   RuntimeViewMgr::Instance().OpenView(RuntimeViewName::LOGIN);
 }
 
@@ -93,9 +93,9 @@ std::string RuntimeGUIMgr::GetDataPath() { return Application::DataPath() + "/..
 
 bool RuntimeGUIMgr::IsUseLocalLuaFile() const { return loginView->IsUseLocalLuaFile(); }
 bool RuntimeGUIMgr::IsDebugLuaAB() const { return loginView->IsDebugLuaAB(); }
-std::string RuntimeGUIMgr::GetCurUseSVNTime() const { return loginView->CurUseSvnTime(); }
-std::string RuntimeGUIMgr::GetNewSVNTime() const { return loginView->NewSvnTime(); }
-int RuntimeGUIMgr::GetGameSpeed() const { return loginView->GameSpeed(); }
+std::string RuntimeGUIMgr::GetCurUseSVNTime() const { return loginView->GetCurUseSVNTime(); }
+std::string RuntimeGUIMgr::GetNewSVNTime() const { return loginView->GetNewSvnTime(); }
+int RuntimeGUIMgr::GetGameSpeed() const { return loginView->GetGameSpeed(); }
 void RuntimeGUIMgr::TryOpenLuaProfiler() { luaProfilerView->TryOpenLuaProfiler(); }
 void RuntimeGUIMgr::ShowResourceRecorderWindow() { resourceRecorderRumtimeGUI->ShowGUI(); }
 

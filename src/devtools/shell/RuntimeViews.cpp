@@ -35,8 +35,10 @@ void RuntimeBaseView::Close() {
 void RuntimeBaseView::OnGUI() {
   if (!isOpening) return;
   const Rect rect = GetWindowRect();
-  GuiLayout::Window(windowsId, rect, viewName, [this] { OnWindowsFun(windowsId); });
-  if (isBlock) RuntimeGUIMgr::Instance().GetGUIBlock().ShowRect(rect, 1);
+  const Rect drawn = GuiLayout::Window(windowsId, rect, viewName, [this] { OnWindowsFun(windowsId); });
+  // The window stays where `GetWindowRect` puts it, but the blocker covers all that it draws: contents taller than
+  // that rectangle grow it, and a touch on them must not reach the game either.
+  if (isBlock) RuntimeGUIMgr::Instance().GetGUIBlock().ShowRect({rect.x, rect.y, drawn.width, drawn.height}, 1);
 }
 
 void RuntimeBaseView::OnWindowsFun(int windowid) {

@@ -67,6 +67,8 @@ bool Application::IsQuitRequested() { return Process::Instance().exitStatus.has_
 
 int Application::ExitStatus() { return Process::Instance().exitStatus.value_or(0); }
 
+std::string_view Application::EngineVersion() { return "1.0.0"; }
+
 int Application::TargetFrameRate() { return Process::Instance().targetFrameRate; }
 
 void Application::SetTargetFrameRate(int value) { Process::Instance().targetFrameRate = value; }
@@ -119,7 +121,9 @@ void Application::ReportQuit() {
 
 void Application::Describe(TypeBuilder<Application>& type) {
   type.StaticProperty("ProductName", &ProductName)
+      .StaticProperty("CompanyName", &CompanyName)
       .StaticProperty("Version", &Version)
+      .StaticProperty("EngineVersion", &EngineVersion)
       .StaticProperty("Edition", [] { return Info().edition; })
       .StaticProperty("DataPath", &DataPath)
       .StaticProperty("PersistentDataPath", &PersistentDataPath)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Event.h"
@@ -15,6 +16,7 @@ enum class Edition { Android, Windows };
 /// What the program was started as. `main`, or a test, fills it in before the first frame.
 struct ApplicationInfo {
   std::string productName = "Halcyra";
+  std::string companyName = "Halcyra";
   std::string version = "1.0.0";
   Edition edition = Edition::Android;
   bool developmentBuild = false;
@@ -32,7 +34,10 @@ class Application {
 
   static ApplicationInfo& Info();
   static const std::string& ProductName() { return Info().productName; }
+  static const std::string& CompanyName() { return Info().companyName; }
   static const std::string& Version() { return Info().version; }
+  /// The version of the engine itself, which the application's own version does not follow.
+  static std::string_view EngineVersion();
   static const std::string& DataPath() { return Info().gamePath; }
   static const std::string& PersistentDataPath() { return Info().persistentDataPath; }
   static bool IsDevelopmentBuild() { return Info().developmentBuild; }

@@ -3,6 +3,7 @@
 #include "engine/application/Application.h"
 #include "engine/application/Preferences.h"
 #include "engine/application/Settings.h"
+#include "engine/application/SystemInfo.h"
 #include "engine/application/Time.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -13,6 +14,7 @@ void RegisterApplication() {
   RegisterType<Application>();
   RegisterType<Preferences>();
   RegisterType<Settings>();
+  RegisterType<SystemInfo>();
   RegisterType<Time>();
   RegisterEnum<Edition>({{"Android", Edition::Android}, {"Windows", Edition::Windows}});
   RegisterEnum<LogKind>({{"Error", LogKind::Error},

@@ -54,6 +54,7 @@ void Settings::Load(const std::string& gameFolder) {
 
   ApplicationInfo& info = Application::Info();
   info.productName = Get("productName", info.productName);
+  info.companyName = Get("companyName", info.companyName);
   info.version = Get("version", info.version);
   info.edition = ReadEdition(info.edition);
   info.developmentBuild = Get("developmentBuild", info.developmentBuild);

@@ -49,6 +49,13 @@ std::optional<uint64_t> Size(const Path& path) {
   return failure ? std::nullopt : std::optional(size);
 }
 
+int64_t LastWriteTime(const Path& path) {
+  std::error_code failure;
+  if (!fs::is_regular_file(path, failure)) return 0;
+  const fs::file_time_type time = fs::last_write_time(path, failure);
+  return failure ? 0 : static_cast<int64_t>(time.time_since_epoch().count());
+}
+
 std::string Read(const Path& path) {
   std::optional<std::string> bytes = TryRead(path);
   if (!bytes) Fail("read", path);

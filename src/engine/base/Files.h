@@ -18,6 +18,8 @@ bool Exists(const Path& path);
 bool FolderExists(const Path& path);
 /// The size in bytes; nothing when there is no such file.
 std::optional<uint64_t> Size(const Path& path);
+/// The file's last write time in the file system's ticks; 0 when there is no such file. Never throws.
+int64_t LastWriteTime(const Path& path);
 
 std::string Read(const Path& path);
 /// The file's bytes; nothing when it cannot be read.

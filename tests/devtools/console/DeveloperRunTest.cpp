@@ -44,9 +44,11 @@ class DeveloperRunTest : public Testing::ClientTest {
     Step(2);
   }
   std::string DataFile(std::string_view name) const { return folder.Path("data") + "/" + std::string(name); }
+  /// For a look: written only where HALCYRA_TEST_PICTURES says.
   static void Screenshot(std::string_view name) {
-    const std::string path = "/tmp/halcyra-shots/" + std::string(name);
-    Files::Write(path, Testing::ScreenPixels().EncodePng());
+    std::string stem(name);
+    if (stem.ends_with(".png")) stem.resize(stem.size() - 4);
+    Testing::SavePicture(Testing::ScreenPixels(), stem);
   }
 };
 

@@ -22,9 +22,10 @@ TEST_F(SettingsTest, KeysOverrideTheirDefaults) {
   Settings::Load(folder.Path("nowhere"));
   EXPECT_EQ(Settings::Get("net.port", 80), 80);
 
-  Load(R"({"productName": "Tale", "edition": "windows", "layers": {"Walkable": 8},
+  Load(R"({"productName": "Tale", "companyName": "Lantern Works", "edition": "windows", "layers": {"Walkable": 8},
           "net": {"port": 9, "hosts": ["a", "b"]}})");
   EXPECT_EQ(Application::ProductName(), "Tale");
+  EXPECT_EQ(Application::CompanyName(), "Lantern Works");
   EXPECT_EQ(Application::Info().edition, Edition::Windows);
   EXPECT_EQ(Layers::Load(Json("Walkable")), 8);
   EXPECT_EQ(Settings::Get("net.port", 80), 9);

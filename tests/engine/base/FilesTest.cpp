@@ -21,6 +21,19 @@ TEST(Files, AnUnfinishedWriteLeavesTheOldFileAndNothingElse) {
   EXPECT_EQ(Files::TryRead(folder.Path("a")), std::nullopt);
 }
 
+TEST(Files, AWriteTimeMovesWithTheFileAndAMissingOneReadsZero) {
+  const Testing::TempFolder folder;
+  const std::string path = folder.Path("script.lua");
+  EXPECT_EQ(Files::LastWriteTime(path), 0);
+  EXPECT_EQ(Files::LastWriteTime(folder.Path()), 0) << "a folder is no file";
+  Files::Write(path, "a");
+  std::filesystem::last_write_time(path, std::filesystem::file_time_type(std::chrono::seconds(1000)));
+  const int64_t first = Files::LastWriteTime(path);
+  EXPECT_NE(first, 0);
+  std::filesystem::last_write_time(path, std::filesystem::file_time_type(std::chrono::seconds(2000)));
+  EXPECT_GT(Files::LastWriteTime(path), first);
+}
+
 TEST(Files, NamesThatCouldLeaveTheirFolderAreUnsafe) {
   for (const char* name : {"a", "a/b.c", "a..b/..c"}) EXPECT_TRUE(Files::IsSafeRelativePath(name)) << name;
   for (const char* name : {"", "/a", "..", "a/../b", "a\\..\\b", "C:a", "\\a"}) {

@@ -20,7 +20,8 @@ using namespace testing;
 using namespace Vell;
 using Testing::RecordingWebViewSystem;
 
-/// The PC edition with the web page switched on by its channel, and a UI layer for the close button.
+/// The PC edition with the web page switched on by its channel, and the start-up scene's UI layer for the close button,
+/// or none.
 class EmbedWebViewTest : public Testing::ClientTest {
  protected:
   void StartPC(bool withLayer = true, int width = 1334, int height = 768) {
@@ -28,12 +29,7 @@ class EmbedWebViewTest : public Testing::ClientTest {
     options.width = width;
     options.height = height;
     Start({{"game.json", R"({"edition": "windows", "productName": "Game_w61"})"}});
-    if (withLayer) {
-      GameObject& layer = *Create<GameObject>("UILayer");
-      UI::RectTransform::Of(layer);
-      layer.AddComponent<UI::Canvas>();
-      layer.GetTransform().SetParent(&GameObject::Find("GameRoot")->GetTransform(), false);
-    }
+    if (!withLayer) DestroyImmediate(GameObject::Find("GameRoot/UILayer"));
     Run("calls = {}");
   }
 
@@ -68,6 +64,7 @@ TEST_F(EmbedWebViewTest, ClickingTheDrawnCloseButtonClosesThePage) {
 
 TEST_F(EmbedWebViewTest, EachNavigationIsHeardOnceAndBlankPagesNotAtAll) {
   StartPC();
+  const int layerChildren = GameObject::Find("GameRoot/UILayer")->GetTransform().ChildCount();
   Run(R"(EmbedWebView.AddListener(function(url) calls[#calls + 1] = url end)
          EmbedWebView.Open("https://a.example/", 10, 20, 30, 40, 600, 400, 1)
          EmbedWebView.Open("https://b.example/", 11, 21, 31, 41, 600, 400, 1))");
@@ -75,7 +72,7 @@ TEST_F(EmbedWebViewTest, EachNavigationIsHeardOnceAndBlankPagesNotAtAll) {
   ASSERT_EQ(web->pages.size(), 1U);
   EXPECT_THAT(Page().navigations, ElementsAre("https://a.example/", "https://b.example/"));
   EXPECT_THAT(Page().layouts, ElementsAre(Layout(600, 400), WebViewLayout{11, 21, 31, 41, 600, 400}));
-  EXPECT_EQ(GameObject::Find("GameRoot/UILayer")->GetTransform().ChildCount(), 1);
+  EXPECT_EQ(GameObject::Find("GameRoot/UILayer")->GetTransform().ChildCount(), layerChildren + 1);
 
   Page().Complete("https://b.example/");
   Page().Complete("about:blank");

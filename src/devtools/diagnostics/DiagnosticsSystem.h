@@ -1,0 +1,56 @@
+#pragma once
+
+#include "devtools/diagnostics/DiagnosticsDockers.h"
+#include "devtools/diagnostics/DiagnosticsFPSProfiler.h"
+#include "devtools/diagnostics/DiagnosticsGeneric.h"
+#include "devtools/diagnostics/DiagnosticsHotspot.h"
+#include "devtools/diagnostics/DiagnosticsLog.h"
+#include "devtools/diagnostics/DiagnosticsMemoryProfiler.h"
+#include "devtools/diagnostics/DiagnosticsWorkbench.h"
+#include "engine/object/Behaviour.h"
+
+namespace Halcyra {
+
+/// The diagnostics bench for testers: corner texts with the frame rate, memory and device facts, and a window with a
+/// tab for each, opened by a hot key or three quick taps on a hot spot. Only a scene that carries it has one; outside
+/// development builds it removes itself unless told otherwise.
+class DiagnosticsSystem final : public Vell::Behaviour {
+ public:
+  static void Describe(Vell::TypeBuilder<DiagnosticsSystem>& type);
+
+  /// The live bench; none when no scene carries one.
+  static DiagnosticsSystem* Instance();
+
+  bool ShowWorkbench() const { return showWorkbench; }
+  void SetShowWorkbench(bool show) { showWorkbench = show; }
+
+  DiagnosticsHotspot& Hotspot() { return hotspot; }
+  DiagnosticsGeneric& Generic() { return generic; }
+  DiagnosticsFPSProfiler& FPSProfiler() { return fpsProfiler; }
+  DiagnosticsMemoryProfiler& MemoryProfiler() { return memoryProfiler; }
+  DiagnosticsLog& Log() { return log; }
+  DiagnosticsWorkbench& Workbench() { return workbench; }
+  DiagnosticsDockers& Dockers() { return dockers; }
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnGUI() override;
+  void OnDestroy() override;
+
+  void DrawWorkbench();
+
+  bool makePersistent = true;
+  bool destroyOnRelease = true;
+  DiagnosticsHotspot hotspot;
+  DiagnosticsGeneric generic;
+  DiagnosticsFPSProfiler fpsProfiler;
+  DiagnosticsMemoryProfiler memoryProfiler;
+  DiagnosticsLog log;
+  DiagnosticsWorkbench workbench;
+  DiagnosticsDockers dockers;
+  bool showWorkbench = false;
+};
+
+}  // namespace Halcyra

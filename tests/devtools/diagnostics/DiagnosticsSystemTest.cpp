@@ -1,0 +1,241 @@
+#include <array>
+#include <string>
+
+#include "devtools/DevtoolsFixture.h"
+#include "devtools/diagnostics/DiagnosticsSystem.h"
+#include "engine/application/Application.h"
+#include "engine/application/DateTime.h"
+#include "engine/gui/Gui.h"
+#include "support/Pixels.h"
+
+using namespace Halcyra;
+using namespace Vell;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+namespace {
+
+/// A bench as a scene authors it: a hot spot over the top-left tenth of the screen's longer side and F2 as hot key.
+constexpr std::string_view benchTemplate = R"({"name": "Diagnostics", "components": [{"type": "DiagnosticsSystem",
+    "hotspot": {"hotKeys": ["F2"], "hotSpots": [[0, 0, 0.1, 0.1]]}, %s}]})";
+
+class DiagnosticsSystemTest : public Testing::DevtoolsTest {
+ protected:
+  DiagnosticsSystemTest() { Application::Info().developmentBuild = true; }
+
+  DiagnosticsSystem& Bench(std::string_view fields = R"("makePersistent": true)") {
+    std::string json(benchTemplate);
+    json.replace(json.find("%s"), 2, fields);
+    DiagnosticsSystem* bench = Spawn(json).GetComponent<DiagnosticsSystem>();
+    Step();
+    return *bench;
+  }
+
+  static std::vector<std::string> Labels() { return Gui::Labels(); }
+
+  /// Whether a screen pixel, counted from the bottom left, lies in a rectangle of a virtual screen of that size.
+  static auto Inside(Rect virtualRect, float virtualWidth, float virtualHeight) {
+    return [=](int x, int y) {
+      const float across = static_cast<float>(Screen::Width()) / virtualWidth;
+      const float down = static_cast<float>(Screen::Height()) / virtualHeight;
+      const Vector2 point((static_cast<float>(x) + 0.5F) / across,
+                          (static_cast<float>(Screen::Height() - y) - 0.5F) / down);
+      return virtualRect.Contains(point);
+    };
+  }
+
+  /// Whether many pixels of the panel's grey show inside the rectangle, and whether any shows outside it.
+  template <class Within>
+  static std::pair<bool, bool> PanelPixels(const Within& within) {
+    const Bitmap screen = Testing::ScreenPixels();
+    const auto panel = Testing::IsColor({0.114F, 0.114F, 0.114F}, 1);
+    int inside = 0;
+    int outside = 0;
+    for (int y = 0; y < screen.height; ++y) {
+      for (int x = 0; x < screen.width; ++x) {
+        if (panel.Matches(Color(screen.At(x, y)))) ++(within(x, y) ? inside : outside);
+      }
+    }
+    return {inside > 2000, outside > 0};
+  }
+};
+
+/// The colour of a rich-text colour tag, as the screen shows it.
+Color Tag(std::string_view hex) {
+  const auto channel = [&](size_t at) {
+    return static_cast<float>(std::stoi(std::string(hex.substr(at, 2)), nullptr, 16)) / 255;
+  };
+  return {channel(0), channel(2), channel(4)};
+}
+
+}  // namespace
+
+TEST_F(DiagnosticsSystemTest, ThreeQuickClicksOnTheHotSpotShowTheDarkGreyPanel) {
+  DiagnosticsSystem& bench = Bench();
+  EXPECT_EQ(DiagnosticsSystem::Instance(), &bench);
+  EXPECT_FALSE(bench.ShowWorkbench());
+  ClickAt(20, 20);
+  ClickAt(20, 20);
+  EXPECT_FALSE(bench.ShowWorkbench()) << "two clicks are not enough";
+  EXPECT_EQ(PanelPixels(Inside(Rect(50, 50, 1180, 668), 1280, 768)), (std::pair{false, false}));
+  ClickAt(20, 20);
+  EXPECT_TRUE(bench.ShowWorkbench());
+  Step();
+  EXPECT_THAT(Labels(), testing::IsSupersetOf({"Diagnostics Bench", "Generic", "FPS", "Memory", "Log"}));
+
+  // The panel's own grey shows between its parts, and only inside its rectangle: 50 units in from the edges of the
+  // 1280 x 768 virtual screen.
+  EXPECT_EQ(PanelPixels(Inside(Rect(50, 50, 1180, 668), 1280, 768)), (std::pair{true, false}));
+  Testing::SavePicture(Testing::ScreenPixels(), "diagnostics-generic");
+
+  ASSERT_TRUE(Gui::Press("Close"));
+  Step(2);
+  EXPECT_FALSE(bench.ShowWorkbench());
+  EXPECT_THAT(Labels(), testing::Not(Contains("Diagnostics Bench")));
+}
+
+TEST_F(DiagnosticsSystemTest, ClicksCountOnlyWhenEachFollowsTheLastWithinHalfASecond) {
+  DiagnosticsSystem& bench = Bench();
+  ClickAt(20, 20);
+  Advance(0.4F);
+  ClickAt(20, 20);
+  Advance(0.6F);
+  ClickAt(20, 20);
+  EXPECT_FALSE(bench.ShowWorkbench()) << "the third click starts a new count";
+  ClickAt(20, 20);
+  ClickAt(20, 20);
+  EXPECT_TRUE(bench.ShowWorkbench());
+}
+
+TEST_F(DiagnosticsSystemTest, TapsAndTheHotKeyOpenItToo) {
+  DiagnosticsSystem& bench = Bench();
+  for (int tap = 0; tap < 3; ++tap) {
+    SimulatedInput::Tap({20, static_cast<float>(height) - 20});
+    Play();
+  }
+  EXPECT_TRUE(bench.ShowWorkbench());
+
+  bench.SetShowWorkbench(false);
+  ClickAt(600, 400);
+  ClickAt(600, 400);
+  ClickAt(600, 400);
+  EXPECT_FALSE(bench.ShowWorkbench()) << "clicks away from the spots count for nothing";
+  SimulatedInput::PressKey(KeyCode::F2);
+  Play();
+  EXPECT_TRUE(bench.ShowWorkbench());
+}
+
+TEST_F(DiagnosticsSystemTest, SpotsAreMeasuredInTheLongerSideWithWidthAndHeightSwapped) {
+  Screen::SetResolution(1920, 1080, false);
+  const Rect spot = DiagnosticsHotspot::TransformSpot({0, 0, 0.2F, 0.1F});
+  EXPECT_EQ(spot, Rect(0, 0, 192, 384));
+  Screen::SetResolution(720, 1280, false);
+  EXPECT_EQ(DiagnosticsHotspot::TransformSpot({0.5F, 0.25F, 0.1F, 0.2F}), Rect(640, 320, 256, 128));
+}
+
+TEST_F(DiagnosticsSystemTest, OnAPortraitScreenTheWindowStandsUpright) {
+  EXPECT_EQ(DiagnosticsWorkbench::WindowRect(false), Rect(50, 50, 1180, 668));
+  EXPECT_EQ(DiagnosticsWorkbench::WindowRect(true), Rect(50, 50, 668, 1180));
+  Screen::SetResolution(720, 1280, false);
+  DiagnosticsSystem& bench = Bench(R"("showWorkbench": true)");
+  Step();
+  ASSERT_TRUE(bench.ShowWorkbench());
+  // 668 x 1180 units on a 768 x 1280 virtual screen.
+  EXPECT_EQ(PanelPixels(Inside(Rect(50, 50, 668, 1180), 768, 1280)), (std::pair{true, false}));
+}
+
+TEST_F(DiagnosticsSystemTest, FramesOfAThirtySecondShowThirtyTwoInTheWarningColour) {
+  Bench(R"("fpsProfiler": {"dockAnchor": "TopLeft", "dockFontSize": 24})");
+  Step(40, 1.0F / 32);
+  const std::vector<std::string> labels = Labels();
+  ASSERT_THAT(labels, Contains(StartsWith("FPS: 32 [31.25000ms] AVG: 32\nMIN: 32 MAX: 32")));
+
+  const Color warning = Tag(DiagnosticsFPSProfiler::FPSWarningColor);
+  const Bitmap corner = Testing::ScreenPixels();
+  Testing::SavePicture(corner, "diagnostics-fps-docker");
+  int warm = 0;
+  int other = 0;
+  for (int y = height - 60; y < height; ++y) {
+    for (int x = 0; x < 400; ++x) {
+      const Color pixel = corner.At(x, y);
+      if (Testing::IsColor(warning, 8).Matches(pixel)) ++warm;
+      if (Testing::IsColor(Tag(DiagnosticsFPSProfiler::FPSFineColor), 40).Matches(pixel) ||
+          Testing::IsColor(Tag(DiagnosticsFPSProfiler::FPSCriticalColor), 40).Matches(pixel)) {
+        ++other;
+      }
+    }
+  }
+  EXPECT_GT(warm, 100) << "the text's glyphs are in the warning colour";
+  EXPECT_EQ(other, 0);
+}
+
+TEST_F(DiagnosticsSystemTest, WithItsDockersUnanchoredAndTipsOffTheClosedBenchDrawsNothing) {
+  Bench(R"("generic": {"hotspotTips": false, "errorTips": false})");
+  Step(70);
+  EXPECT_THAT(Labels(), IsEmpty());
+  const Bitmap screen = Testing::ScreenPixels();
+  EXPECT_EQ(Testing::CountPixels(screen, Testing::IsColor(Color::Black)), width * height);
+}
+
+TEST_F(DiagnosticsSystemTest, WhileTheWindowIsOpenErrorsStopMakingTheSpotsRed) {
+  DiagnosticsSystem& bench = Bench();
+  Log::Error("something broke");
+  TakeErrors();
+  EXPECT_TRUE(bench.Log().HasError());
+  Step();
+  EXPECT_TRUE(bench.Log().HasError()) << "closed, the error stays noted";
+  bench.SetShowWorkbench(true);
+  Step();
+  EXPECT_FALSE(bench.Log().HasError());
+  Log::Error("again");
+  TakeErrors();
+  Step();
+  EXPECT_FALSE(bench.Log().HasError()) << "cleared every frame while open";
+  bench.SetShowWorkbench(false);
+  Step();
+  Log::Error("after closing");
+  TakeErrors();
+  Step();
+  EXPECT_TRUE(bench.Log().HasError());
+}
+
+TEST_F(DiagnosticsSystemTest, OutsideDevelopmentBuildsTheBenchRemovesItself) {
+  Application::Info().developmentBuild = false;
+  GameObject& object = Spawn(R"({"name": "Diagnostics", "components": [{"type": "DiagnosticsSystem"}]})");
+  const Ref<GameObject> handle(&object);
+  Step(2);
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(DiagnosticsSystem::Instance(), nullptr);
+  EXPECT_THAT(Labels(), IsEmpty());
+
+  DiagnosticsSystem& kept = Bench(R"("destroyOnRelease": false, "memoryProfiler": {"dockAnchor": "BottomRight"})");
+  EXPECT_EQ(DiagnosticsSystem::Instance(), &kept);
+  Step();
+  EXPECT_THAT(Labels(), Contains("The vell profiler is disabled, can not show memory information."));
+}
+
+TEST_F(DiagnosticsSystemTest, EachTabIsLegibleAndFitsTheScreen) {
+  DiagnosticsSystem& bench = Bench(R"("showWorkbench": true, "fpsProfiler": {"dockAnchor": "TopRight"},
+      "generic": {"dockAnchor": "BottomLeft"}, "memoryProfiler": {"dockAnchor": "BottomRight"})");
+  Step(130, 1.0F / 45);
+  DateTime::SetNow({.year = 2024, .month = 5, .day = 1, .hour = 14, .minute = 3, .second = 22});
+  Log::Warning("a warning to list");
+  Log::Error("an error to list");
+  TakeErrors();
+  const std::array<const char*, 4> tabs{"Generic", "FPS", "Memory", "Log"};
+  for (int index = 0; index < 4; ++index) {
+    ASSERT_TRUE(Gui::Press(tabs[index])) << tabs[index];
+    Step(2);
+    EXPECT_EQ(bench.Workbench().SelectedTab(), index);
+    Testing::SavePicture(Testing::ScreenPixels(), std::string("diagnostics-tab-") + tabs[index]);
+    for (const std::string& label : Labels()) {
+      const std::optional<Vector2> place = Gui::Locate(label);
+      if (!place) continue;
+      EXPECT_TRUE(place->x >= 0 && place->x <= width && place->y >= 0 && place->y <= height) << label;
+    }
+  }
+  EXPECT_THAT(Labels(), Contains(StartsWith("05/01/2024 14:03:22 | an error to list")));
+  EXPECT_THAT(Labels(), Contains("Total 2 logs"));
+}
