@@ -5,7 +5,7 @@ return function(Shoot, Await)
   local Input = Vell.SimulatedInput
   local link = require "game.link"
   local chat = assert(Sample.chat, "the courtyard has no chat box")
-  local camera = chat.view:Find("Camera", Vell.Camera)
+  local camera = require("game.uicamera").Get()
 
   --- Where a point of the chat's canvas, in the local units of `transform`, lies on the screen.
   local function OnScreen(transform, x, y)

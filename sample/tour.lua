@@ -9,10 +9,26 @@ assert(folder, "the tour needs the launch argument screenshots=DIR")
 
 local Input = Vell.SimulatedInput
 
+-- Any unexpected error line of the game fails the tour: each wait checks for one, and so does the end. The scenery's
+-- optimiser reports as errors the meshes that it leaves out of instancing, which the courtyard has on purpose.
+local Expected = { "notGInstancing shader name" }
+local errors = {}
+Vell.Application.LogReceived:AddListener(function(text, _, kind)
+  if kind ~= Vell.LogKind.Error and kind ~= Vell.LogKind.Exception and kind ~= Vell.LogKind.Assert then return end
+  for _, pattern in ipairs(Expected) do
+    if text:find(pattern, 1, true) then return end
+  end
+  errors[#errors + 1] = text
+end)
+local function NoErrors()
+  assert(#errors == 0, "the game logged an error: " .. tostring(errors[1]))
+end
+
 --- Waits until `condition()` holds, for at most that many seconds of game time.
 local function Await(what, condition, seconds)
   local deadline = Vell.Time.GameTime + (seconds or 20)
   while not condition() do
+    NoErrors()
     assert(Sample.stage ~= "failed", Sample.failure)
     assert(Vell.Time.GameTime < deadline, "the tour gave up waiting for " .. what)
     Wait.Frame()
@@ -39,21 +55,6 @@ local function Shoot(name, picture)
   print_log("tour:", path)
 end
 
---- Runs a part of the tour kept in a file beside this one.
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "./"
-local function Visit(name)
-  local file = assert(io.open(here .. name))
-  assert(loadstring(file:read("*a"), "@" .. here .. name))()(Shoot, Await)
-  file:close()
-end
-
-if developer then
-  -- The developer tools over the game's login panel (tour-developer.lua).
-  Await("the login panel", function() return Sample.stage == "login" end)
-  Visit("tour-developer.lua")
-  return
-end
-
 --- Where an object of the UI lies on the screen: the centre of its rectangle.
 local function Centre(object)
   local corners = object:GetComponent(Vell.UI.RectTransform):WorldCorners()
@@ -64,6 +65,22 @@ local function Click(object)
   Input.Click(Centre(object))
   Wait.Frame()
   Wait.Frame()
+end
+
+--- Runs a part of the tour kept in a file beside this one.
+local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "./"
+local function Visit(name)
+  local file = assert(io.open(here .. name))
+  assert(loadstring(file:read("*a"), "@" .. here .. name))()(Shoot, Await, Click)
+  file:close()
+end
+
+if developer then
+  -- The developer tools over the game's login panel (tour-developer.lua).
+  Await("the login panel", function() return Sample.stage == "login" end)
+  Visit("tour-developer.lua")
+  NoErrors()
+  return
 end
 
 -- Loading: the manifest, then the figures' bundle from the update server.
@@ -213,9 +230,7 @@ Click(bag:Find("Close"))
 Await("the bag to close", function() return Sample.bag == nil end, 2)
 
 -- The hero's looks: the dash's after-images, and the bag's change of costume (tour-looks.lua).
-local looks = assert(io.open(here .. "tour-looks.lua"))
-assert(loadstring(looks:read("*a"), "@" .. here .. "tour-looks.lua"))()(Shoot, Await, Click)
-looks:close()
+Visit("tour-looks.lua")
 
 -- The follow camera: a drag with the right mouse button orbits it round the hero, and the wheel zooms it.
 local scenery = Sample.scenery
@@ -298,6 +313,10 @@ Shoot("language-chinese")
 Click(settings:Find("English"))
 Await("the English labels again", function() return bagLabel.Text == "Bag" and highLabel.Text == "High" end, 5)
 
+-- The gallery: every widget and effect, a page at a time, on the UI camera that the chat and the skill button share
+-- (tour-gallery.lua).
+Visit("tour-gallery.lua")
+
 -- The walk grid: a way from the gate round the pool to its far bank, every leg of it straight and free, and none into
 -- the pavilion's raised floor unless high ground is allowed.
 local walk = scenery.grid
@@ -332,3 +351,4 @@ for _, part in ipairs(atmosphere.Parts) do atmosphere.Set(part, false) end
 Wait.Seconds(0.3)
 Shoot("dusk-bare")
 for _, part in ipairs(atmosphere.Parts) do atmosphere.Set(part, true) end
+NoErrors()

@@ -7,6 +7,7 @@ from pathlib import Path
 import courtyard
 import figures
 import interface
+import movie
 import pictures
 import scenery
 import sounds
@@ -47,6 +48,7 @@ def files():
     yield "ui/emoji.png", interface.emoji_atlas()
     yield "ui/emoji.png.import", {"mipmaps": False, "wrap": "Clamp"}
     yield "ui/emoji.txt", interface.emoji_table()
+    yield "ui/peaks.avi", movie.avi()
     for name, layers in interface.ICONS.items():
         yield f"icons/{name}.png", interface.sprite(layers, 96)
 

@@ -9,6 +9,7 @@ namespace Testing {
 namespace {
 
 using SphereTest = WeatherFixture;
+using ::testing::HasSubstr;
 
 TEST_F(SphereTest, SubdivisionsAreClampedAndEachSeamCornerIsSplit) {
   const Ref<Mesh> coarse = KyrnCreatorUlit::Create("Sky", -1, UVMode::Dome);
@@ -68,6 +69,18 @@ TEST_F(SphereTest, ScriptsBuildSpheresAndCastRays) {
                                                                      100, Vell.Vector4.New(0, 0, 0, 1))
     assert(hit and amount == 2 and distance == 4, tostring(amount))
   )");
+}
+
+TEST_F(SphereTest, StepsGivenListsTooShortRaiseAnErrorInsteadOfWritingPastThem) {
+  for (const char* call : {"KyrnCreatorUlit.CreateInternal(KyrnCreatorUlit.CreateMesh('x', 12, 24, ''), 1, 0)",
+                           "KyrnCreatorUlit.CreateInternal(KyrnCreatorUlit.CreateMesh('x', 13, 23, ''), 1, 0)",
+                           "KyrnCreatorUlit.CreateInternal(KyrnCreatorUlit.CreateMesh('x', 0, 0, ''), -1, 0)",
+                           "local m = KyrnCreatorUlit.CreateMesh('x', 13, 24, ''); m.Normals = {}; "
+                           "KyrnCreatorUlit.CreateNormals(m)",
+                           "local m = KyrnCreatorUlit.CreateMesh('x', 3, 3, ''); m.Triangles = {0, 1, 7}; "
+                           "KyrnCreatorUlit.FixVertices(m)"}) {
+    EXPECT_THAT(ErrorOf(call), HasSubstr("is outside a list of")) << call;
+  }
 }
 
 TEST_F(SphereTest, ItRendersWithoutCracks) {

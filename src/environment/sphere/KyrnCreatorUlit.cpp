@@ -4,6 +4,8 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <concepts>
+#include <utility>
 
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
@@ -20,14 +22,23 @@ constexpr std::array modeNames{"Sphere",         "Panorama",   "PanoramaMirrorDo
 /// The four directions from a pole to the equator, in the order the rings run.
 constexpr std::array directions{Vector3::Left, Vector3::Back, Vector3::Right, Vector3::Forward};
 
+/// An entry of one of the lists. Scripts call the steps with lists of their own, which may be too short for them.
+template <class T, std::integral Index>
+T& At(std::vector<T>& list, Index index) {
+  if (std::cmp_less(index, 0) || std::cmp_greater_equal(index, list.size())) {
+    throw Error("Index {} is outside a list of {} entries", index, list.size());
+  }
+  return list[static_cast<size_t>(index)];
+}
+
 float Progress(int step, int steps) { return Math::Clamp01(static_cast<float>(step) / static_cast<float>(steps)); }
 
 bool OnSeam(const Vector3& v) { return v.x == 0 || v.y == 0 || v.z == 0; }
 
 void SetTriangle(KyrnCreatorUlit::MeshData& m, int t, int a, int b, int c) {
-  m.Triangles[t] = a;
-  m.Triangles[t + 1] = b;
-  m.Triangles[t + 2] = c;
+  At(m.Triangles, t) = a;
+  At(m.Triangles, t + 1) = b;
+  At(m.Triangles, t + 2) = c;
 }
 
 /// The view along an axis: the angle off it, as a share of `fullAngle`, is the distance from the picture's centre.
@@ -108,14 +119,14 @@ KyrnCreatorUlit::MeshData KyrnCreatorUlit::CreateMesh(const std::string& name, i
 
 void KyrnCreatorUlit::CreateInternal(MeshData& m, int resolution, UVMode uvMode) {
   const int r = resolution;
-  std::fill_n(m.Vertices.begin(), 4, Vector3::Down);
+  for (int k = 0; k < 4; ++k) At(m.Vertices, k) = Vector3::Down;
   int v = 4;
   int vBottom = 0;
   int t = 0;
   for (int i = 1; i <= r; ++i) {
     const float p = Progress(i, r);
     Vector3 from = Vector3::Lerp(Vector3::Down, Vector3::Forward, p);
-    m.Vertices[v++] = from;
+    At(m.Vertices, v++) = from;
     for (const Vector3& direction : directions) {
       const Vector3 to = Vector3::Lerp(Vector3::Down, direction, p);
       t = CreateLowerStrip(i, v, vBottom, t, m);
@@ -128,7 +139,7 @@ void KyrnCreatorUlit::CreateInternal(MeshData& m, int resolution, UVMode uvMode)
   for (int i = r - 1; i >= 1; --i) {
     const float p = Progress(i, r);
     Vector3 from = Vector3::Lerp(Vector3::Up, Vector3::Forward, p);
-    m.Vertices[v++] = from;
+    At(m.Vertices, v++) = from;
     for (const Vector3& direction : directions) {
       const Vector3 to = Vector3::Lerp(Vector3::Up, direction, p);
       t = CreateUpperStrip(i, v, vBottom, t, m);
@@ -141,7 +152,7 @@ void KyrnCreatorUlit::CreateInternal(MeshData& m, int resolution, UVMode uvMode)
   for (int k = 0; k < 4; ++k) {
     SetTriangle(m, t, vBottom + k, v + k, vBottom + k + 1);
     t += 3;
-    m.Vertices[v + k] = Vector3::Up;
+    At(m.Vertices, v + k) = Vector3::Up;
   }
   CreateNormals(m);
   CreateTangents(m);
@@ -172,14 +183,14 @@ int KyrnCreatorUlit::CreateUpperStrip(int steps, int vTop, int vBottom, int t, M
 }
 
 int KyrnCreatorUlit::CreateVertexLine(const Vector3& from, const Vector3& to, int steps, int v, MeshData& m) {
-  for (int k = 1; k <= steps; ++k) m.Vertices[v + k - 1] = Vector3::Lerp(from, to, Progress(k, steps));
+  for (int k = 1; k <= steps; ++k) At(m.Vertices, v + k - 1) = Vector3::Lerp(from, to, Progress(k, steps));
   return v + steps;
 }
 
 void KyrnCreatorUlit::CreateNormals(MeshData& m) {
   for (size_t i = 0; i < m.Vertices.size(); ++i) {
     m.Vertices[i] = m.Vertices[i].Normalized();
-    m.Normals[i] = m.Vertices[i];
+    At(m.Normals, i) = m.Vertices[i];
   }
 }
 
@@ -187,7 +198,7 @@ void KyrnCreatorUlit::CreateTangents(MeshData& m) {
   for (size_t i = 0; i < m.Vertices.size(); ++i) {
     const Vector3& vertex = m.Vertices[i];
     const float h = std::sqrt(vertex.x * vertex.x + vertex.z * vertex.z);
-    m.Tangents[i] = h > 1e-5F ? Vector4(-vertex.z / h, 0, vertex.x / h, -1) : Vector4(0, 0, 0, -1);
+    At(m.Tangents, i) = h > 1e-5F ? Vector4(-vertex.z / h, 0, vertex.x / h, -1) : Vector4(0, 0, 0, -1);
   }
   if (m.Tangents.size() < 8) return;
   constexpr float half = 0.70710677F;
@@ -205,9 +216,9 @@ void KyrnCreatorUlit::FixVertices(MeshData& m) {
                      .A = m.Triangles[index],
                      .B = m.Triangles[index + 1],
                      .C = m.Triangles[index + 2]};
-    AddTriangleIfNeeded(triangleList, m.Vertices[t.A], t, t.AShared, counter);
-    AddTriangleIfNeeded(triangleList, m.Vertices[t.B], t, t.BShared, counter);
-    AddTriangleIfNeeded(triangleList, m.Vertices[t.C], t, t.CShared, counter);
+    AddTriangleIfNeeded(triangleList, At(m.Vertices, t.A), t, t.AShared, counter);
+    AddTriangleIfNeeded(triangleList, At(m.Vertices, t.B), t, t.BShared, counter);
+    AddTriangleIfNeeded(triangleList, At(m.Vertices, t.C), t, t.CShared, counter);
   }
   for (const auto& [point, triangles] : triangleList) FixTriangle(point, triangles, m);
 }
@@ -224,9 +235,9 @@ void KyrnCreatorUlit::FixTriangle(const Vector3& /*point*/, const std::vector<Sh
                                   MeshData& m) {
   // Splitting appends to the lists, so every position is read by index, never kept by reference.
   for (const SharedTriangle& t : triangleList) {
-    const Vector3 a = m.Vertices[t.A];
-    const Vector3 b = m.Vertices[t.B];
-    const Vector3 c = m.Vertices[t.C];
+    const Vector3 a = At(m.Vertices, t.A);
+    const Vector3 b = At(m.Vertices, t.B);
+    const Vector3 c = At(m.Vertices, t.C);
     if (t.AShared) FixTriangle(a, b, c, t.Index, m);
     if (t.BShared) FixTriangle(b, a, c, t.Index + 1, m);
     if (t.CShared) FixTriangle(c, a, b, t.Index + 2, m);
@@ -241,8 +252,8 @@ void KyrnCreatorUlit::FixTriangle(const Vector3& vertice, const Vector3& p1, con
     if (inwards[axis] > 0) normal[axis] += 0.0001F;
     if (inwards[axis] < 0) normal[axis] -= 0.0001F;
   }
-  int& corner = m.Triangles[triangleIndex];
-  const Vector4 tangent = m.Tangents[corner];
+  int& corner = At(m.Triangles, triangleIndex);
+  const Vector4 tangent = At(m.Tangents, corner);
   corner = static_cast<int>(m.Vertices.size());
   m.Vertices.push_back(vertice);
   m.Normals.push_back(normal);
@@ -256,7 +267,7 @@ void KyrnCreatorUlit::CreateUV(MeshData& m, UVMode uvMode) {
   }
   for (size_t i = 0; i < m.Normals.size(); ++i) {
     const Vector2 uv = Map(m.Normals[i], uvMode);
-    m.UV[i] = {WrapFloat(uv.x), WrapFloat(uv.y)};
+    At(m.UV, i) = {WrapFloat(uv.x), WrapFloat(uv.y)};
   }
 }
 

@@ -59,6 +59,20 @@ class DevelopmentServerTest : public Testing::ClientTest {
 
   static RuntimeLoginView& View() { return RuntimeGUIMgr::Instance().GetLoginView(); }
 
+  /// A game's button over the whole screen, below the developer GUI, that counts its clicks.
+  void AddButtonBeneath(int& clicks) {
+    GameObject& beneath = Spawn(R"({"name": "Beneath", "components": [{"type": "Canvas", "sortingOrder": 50}],
+        "children": [{"name": "Button", "components": [
+          {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+          {"type": "Image"}, {"type": "Button"}]}]})");
+    beneath.GetTransform().Find("Button")->GetGameObject().GetComponent<UI::Button>()->OnClick().Add([&] { ++clicks; });
+  }
+  /// Clicks at a point of the GUI, whose y runs down, and lets the click be handled.
+  void ClickAt(float x, float y) {
+    SimulatedInput::Click({x, static_cast<float>(Screen::Height()) - y});
+    Step(3);
+  }
+
   Loopback::HttpServer server;
 };
 
@@ -125,18 +139,10 @@ TEST_F(DevelopmentServerTest, TheStartupScenesBlockerKeepsTouchesOnTheLoginWindo
   Launch();
   Step(2);
   ASSERT_TRUE(View().IsOpening());
-  GameObject& beneath = Spawn(R"({"name": "Beneath", "components": [{"type": "Canvas", "sortingOrder": 50}],
-      "children": [{"name": "Button", "components": [
-        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-        {"type": "Image"}, {"type": "Button"}]}]})");
   int clicks = 0;
-  beneath.GetTransform().Find("Button")->GetGameObject().GetComponent<UI::Button>()->OnClick().Add([&] { ++clicks; });
+  AddButtonBeneath(clicks);
   Step(2);
   const Rect window = View().GetWindowRect();
-  const auto ClickAt = [&](float x, float y) {
-    SimulatedInput::Click({x, static_cast<float>(Screen::Height()) - y});
-    Step(3);
-  };
 
   // Inside the window's rectangle, below its controls, in its last row, which lies below that rectangle, and outside.
   ClickAt(window.x + window.width - 20, window.y + window.height - 10);
@@ -162,16 +168,8 @@ TEST_F(DevelopmentServerTest, TheStartupScenesBaseViewLetsTheMemoryInspectorBloc
   ASSERT_TRUE(StepUntil([] { return View().GetDownloadState() == RuntimeLoginView::DownloadState::FINISH; }));
   ASSERT_TRUE(Gui::Press("正常登陆"));
   Step(3);
-  GameObject& beneath = Spawn(R"({"name": "Beneath", "components": [{"type": "Canvas", "sortingOrder": 50}],
-      "children": [{"name": "Button", "components": [
-        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-        {"type": "Image"}, {"type": "Button"}]}]})");
   int clicks = 0;
-  beneath.GetTransform().Find("Button")->GetGameObject().GetComponent<UI::Button>()->OnClick().Add([&] { ++clicks; });
-  const auto ClickAt = [&](float x, float y) {
-    SimulatedInput::Click({x, static_cast<float>(Screen::Height()) - y});
-    Step(3);
-  };
+  AddButtonBeneath(clicks);
   ClickAt(60, 30);
   EXPECT_EQ(clicks, 1) << "nothing covers the corner before the inspector is shown";
 

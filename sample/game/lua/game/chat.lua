@@ -4,6 +4,7 @@
 -- ui/emoji.txt, and a span <button><1>…</button> is a link that a click follows (see `chat.links`).
 local View = require "game.view"
 local link = require "game.link"
+local uicamera = require "game.uicamera"
 
 local assets = Qelua.Type("Halcyra.AssetManager")
 local chat = {
@@ -94,7 +95,7 @@ end
 --- Loads the emoji table and the box, and joins the server's chat over the link that the login opened.
 function chat.Open()
   EmojiTextSpace.EmojiText.BuildEmojiLookUp(Load("ui", "emoji.txt", Vell.TextAsset).Text)
-  local view = View.Of(Vell.Object.Instantiate(Load("ui", "chat.prefab", Vell.GameObject)))
+  local view = View.Of(uicamera.Spawn(Load("ui", "chat.prefab", Vell.GameObject)))
   chat.view = view
   view:FollowText("notice", "Notice")
   local field = view:Find("Field", Vell.UI.InputField)

@@ -2,6 +2,7 @@
 -- the court and stops before the camera; the hour moves on, and the HUD shows who is here.
 local View = require "game.view"
 local bag = require "game.bag"
+local gallery = require "game.gallery"
 local heroControl = require "game.hero"
 local monsters = require "game.monsters"
 local opening = require "game.opening"
@@ -79,6 +80,9 @@ function courtyard.Enter(welcome)
   UpdateBeat:Add(function()
     if not Qelua.IsNull(hud.object) then hud:Set("hour", cycle.hour) end
   end)
+  -- The gallery of widgets and effects, from its button or the key G.
+  hud:Listen("OpenGallery", gallery.Toggle)
+  gallery.UseKey()
 
   scenery.Enter()
 
