@@ -15,6 +15,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
                       -Wno-stringop-overread)
 endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+  # clang warns that g++ 12's own stable sort uses a buffer function that C++17 deprecates, and that `typeid(*handle)`
+  # calls the handle's operator, which is all that it is meant to do.
+  add_compile_options(-Wno-deprecated-declarations -Wno-potentially-evaluated-expression)
+endif()
 
 if(HALCYRA_SANITIZERS)
   add_compile_options(-fsanitize=${HALCYRA_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)

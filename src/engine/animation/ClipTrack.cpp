@@ -73,7 +73,7 @@ KeySpan ClipTrack::Locate(float time) const {
   return {to - 1, to, (time - keys[to - 1]) / seconds, seconds};
 }
 
-TrackValue ClipTrack::ValueAt(const KeySpan& span) const {
+TrackValue ClipTrack::ShapedValueAt(const KeySpan& span) const {
   TrackValue value = values[span.from];
   if (interpolation == Interpolation::Linear) {
     const TrackValue& next = values[span.to];

@@ -51,6 +51,10 @@ struct ClipTrack {
   Interpolation interpolation = Interpolation::Linear;
   std::shared_ptr<const std::vector<float>> times;  ///< Tracks that share them are searched once.
   std::vector<TrackValue> values;
+
+ private:
+  /// The value between keys that are not simply linear.
+  TrackValue ShapedValueAt(const KeySpan& span) const;
 };
 
 void LoadValue(ClipTrack& track, const Json& json, LoadContext& context);
@@ -63,6 +67,15 @@ inline float Dot(const TrackValue& a, const TrackValue& b) {
 inline TrackValue Weighted(const TrackValue& a, float weightA, const TrackValue& b, float weightB) {
   return {a[0] * weightA + b[0] * weightB, a[1] * weightA + b[1] * weightB, a[2] * weightA + b[2] * weightB,
           a[3] * weightA + b[3] * weightB};
+}
+
+// Most keys are linear, and a rig samples thousands a frame: that case is made where the value is used.
+inline TrackValue ClipTrack::ValueAt(const KeySpan& span) const {
+  if (interpolation != Interpolation::Linear || channel == TrackChannel::EulerAngles) return ShapedValueAt(span);
+  const TrackValue& value = values[span.from];
+  const TrackValue& next = values[span.to];
+  const bool isLongWayRound = channel == TrackChannel::Rotation && Dot(value, next) < 0;
+  return Weighted(value, 1 - span.share, next, isLongWayRound ? -span.share : span.share);
 }
 
 }  // namespace Vell

@@ -16,12 +16,33 @@ void Matrix4x4::SetColumn(int column, Vector4 values) {
   for (int row = 0; row < 4; ++row) (*this)(row, column) = values[row];
 }
 
+namespace {
+
+/// The columns of `m`, each weighted by one of the numbers of `by`, summed from the first: the product of `m` and the
+/// columns of `by`. Filling a local array row by row lets the compiler work on all four rows at once.
+template <size_t size>
+std::array<float, size> CombineColumns(const std::array<float, 16>& m, const std::array<float, size>& by) {
+  std::array<float, size> sum;
+  for (size_t column = 0; column < size; column += 4) {
+    for (size_t row = 0; row < 4; ++row) sum[column + row] = m[row] * by[column];
+    for (size_t k = 1; k < 4; ++k) {
+      for (size_t row = 0; row < 4; ++row) sum[column + row] += m[4 * k + row] * by[column + k];
+    }
+  }
+  return sum;
+}
+
+}  // namespace
+
 Matrix4x4 Matrix4x4::operator*(const Matrix4x4& first) const {
-  return {*this * first.Column(0), *this * first.Column(1), *this * first.Column(2), *this * first.Column(3)};
+  Matrix4x4 product;
+  product.elements = CombineColumns(elements, first.elements);
+  return product;
 }
 
 Vector4 Matrix4x4::operator*(Vector4 vector) const {
-  return Column(0) * vector.x + Column(1) * vector.y + Column(2) * vector.z + Column(3) * vector.w;
+  const auto sum = CombineColumns<4>(elements, {vector.x, vector.y, vector.z, vector.w});
+  return {sum[0], sum[1], sum[2], sum[3]};
 }
 
 Vector3 Matrix4x4::MultiplyPoint(Vector3 point) const {

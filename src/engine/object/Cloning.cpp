@@ -45,7 +45,7 @@ GameObject& GameObject::CopyStructure(Transform* parent, std::vector<std::pair<C
     } else {
       twin = copy.components.emplace_back(static_cast<Component*>(&CreateObject(type)));
       twin->gameObject = &copy;
-      copy.hooks |= twin->hooks;
+      copy.AddHooks(twin->hooks);
     }
     pairs.emplace_back(original, twin);
     map.Add(*original, *twin);

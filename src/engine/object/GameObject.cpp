@@ -147,7 +147,7 @@ Component& GameObject::AttachDormant(Component& component) {
   }
 
   component.gameObject = this;
-  hooks |= component.hooks;
+  AddHooks(component.hooks);
   if (newTransform) {
     Transform& old = *std::exchange(transform, newTransform);
     components.front() = newTransform;
@@ -167,6 +167,12 @@ void GameObject::Detach(Component& component) {
   std::erase(components, &component);
   hooks = 0;
   for (const Component* each : components) hooks |= each->hooks;
+  AddHooks(0);
+}
+
+void GameObject::AddHooks(uint16_t more) {
+  hooks |= more;
+  if (transform) transform->anyHearsChanges = AnyOverrides(Hook::TransformChanged);
 }
 
 void GameObject::VisitGuarded(const Type& type, FunctionRef<void(Component&)> visit) const {

@@ -159,6 +159,8 @@ class GameObject final : public Object {
   Component& Attach(Component& component);
   Component& AttachDormant(Component& component);
   void Detach(Component& component);
+  /// Takes in the hooks of a new component, and tells the transform whether any hears its changes.
+  void AddHooks(uint16_t more);
   /// A copy of the tree without its stored fields. Lists each original component with its copy.
   GameObject& CopyStructure(Transform* parent, std::vector<std::pair<Component*, Component*>>& pairs,
                             CloneMap& map) const;

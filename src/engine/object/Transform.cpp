@@ -94,6 +94,7 @@ void Transform::TakePlaceOf(Transform& old) {
   localRotation = old.localRotation;
   localScale = old.localScale;
   worldVersion = old.worldVersion;
+  anyHearsChanges = old.anyHearsChanges;
   Supersede(old);
   stale = false;
   MarkStale();
@@ -161,7 +162,7 @@ void Transform::SetSiblingIndex(int index) {
 void Transform::MarkStale() {
   if (std::exchange(stale, true)) return;
   for (Transform* child : children) child->MarkStale();
-  if (gameObject->AnyOverrides(Hook::TransformChanged)) {
+  if (anyHearsChanges) {
     gameObject->Raise(Hook::TransformChanged, &Component::OnTransformChanged);
   }
 }

@@ -122,13 +122,16 @@ class Transform : public Component {
   void AnnounceParentChange();
   void AnnounceChildrenChange() const;
 
+  // What marking a tree stale reads of each transform lies together, ahead of the rest.
   Transform* parent = nullptr;
+  mutable bool stale = true;  ///< When set, it is set on every descendant too.
+  /// Whether a component of its object overrides `OnTransformChanged`. The object keeps it up to date.
+  bool anyHearsChanges = false;
   std::vector<Transform*> children;
   Vector3 localPosition;
   Quaternion localRotation;
   Vector3 localScale = Vector3::One;
 
-  mutable bool stale = true;  ///< When set, it is set on every descendant too.
   mutable uint32_t worldVersion = 0;
   mutable Quaternion worldRotation;
   mutable Matrix4x4 localToWorld;

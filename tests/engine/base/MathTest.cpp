@@ -103,6 +103,30 @@ TEST(Matrix4x4, ScalesRotatesTranslatesAndInverts) {
   EXPECT_TRUE(Near(Matrix4x4::Ortho(0, 4, 0, 2, 1, 10).MultiplyPoint({0, 2, -10}), {-1, 1, 1}));
 }
 
+TEST(Matrix4x4, ProductsSumEachRowTimesEachColumn) {
+  // Small whole numbers keep every sum exact, so the products can be compared element by element.
+  Matrix4x4 a;
+  Matrix4x4 b;
+  for (int i = 0; i < 16; ++i) {
+    a.elements[static_cast<size_t>(i)] = static_cast<float>(i + 1);
+    b.elements[static_cast<size_t>(i)] = static_cast<float>((i * 7) % 11 - 5);
+  }
+  const Matrix4x4 product = a * b;
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 4; ++column) {
+      EXPECT_EQ(product(row, column), Vector4::Dot(a.Row(row), b.Column(column))) << row << ", " << column;
+    }
+  }
+  EXPECT_NE(product, b * a);
+  Matrix4x4 scaled = a;
+  scaled *= b;
+  EXPECT_EQ(scaled, product);
+
+  const Vector4 vector{2, -1, 3, 1};
+  const Vector4 image = a * vector;
+  for (int row = 0; row < 4; ++row) EXPECT_EQ(image[row], Vector4::Dot(a.Row(row), vector)) << row;
+}
+
 TEST(Geometry, AFrustumHidesOnlyWhatLiesWhollyOutside) {
   const FrustumPlanes planes = CalculateFrustumPlanes(Matrix4x4::Perspective(90, 1, 1, 10));
   const std::pair<Vector3, bool> cases[] = {{{0, 0, -5}, true},  {{5.9F, 0, -5}, true},  {{6.1F, 0, -5}, false},

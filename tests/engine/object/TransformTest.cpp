@@ -1,4 +1,6 @@
 #include "engine/base/Error.h"
+#include "engine/object/Behaviour.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "support/EngineTest.h"
 
 namespace Testing {
@@ -33,6 +35,44 @@ TEST_F(Transforms, RefusesCyclesAndNumbersThatAreNotFinite) {
   root.SetPosition({NAN, 0, 0});
   EXPECT_EQ(root.Position(), Vector3::Zero);
   EXPECT_EQ(TakeErrors().size(), 1U);
+}
+
+/// Counts the changes of its world placement that it hears.
+struct ChangeListener : Behaviour {
+  static void Describe(TypeBuilder<ChangeListener>& /*type*/) {}
+  void OnTransformChanged() override { ++*heard; }
+  std::shared_ptr<int> heard = std::make_shared<int>(0);
+};
+
+TEST_F(Transforms, ChangesReachListenersAddedClonedOrMovedToADerivedTransform) {
+  struct Special : Transform {};
+  RegisterType<ChangeListener>();
+  Transform& root = NewObject("root").GetTransform();
+  GameObject& object = NewObject("child", &root);
+  const auto moveAndRead = [&](float x) {
+    root.SetLocalPosition({x, 0, 0});
+    (void)object.GetTransform().Position();
+  };
+  moveAndRead(1);
+  ChangeListener& listener = object.AddComponent<ChangeListener>();
+  moveAndRead(2);
+  EXPECT_EQ(*listener.heard, 1);
+
+  const Ref<ChangeListener> copy = Instantiate(Ref<ChangeListener>(&listener));
+  for (const float y : {1.0F, 2.0F}) {
+    (void)copy->GetTransform().Position();
+    copy->GetTransform().SetLocalPosition({0, y, 0});
+  }
+  EXPECT_EQ(*copy->heard, 2);
+
+  object.AddComponent<Special>();
+  moveAndRead(3);
+  EXPECT_EQ(*listener.heard, 2);
+
+  const std::shared_ptr<int> heard = listener.heard;
+  DestroyImmediate(Ref<ChangeListener>(&listener));
+  moveAndRead(4);
+  EXPECT_EQ(*heard, 2);
 }
 
 TEST_F(Transforms, ADerivedTransformTakesOverTheTreeAndTheHandles) {
