@@ -37,6 +37,10 @@ std::optional<Options> Options::Parse(int count, const char* const* words) {
       ->type_name("FILE.lua");
   parser.add_flag("--dev", options.dev, "Open the developer gate before start-up");
   parser.add_option("--source", options.source, "The game's source folder, for loose scripts")->type_name("DIR");
+  parser
+      .add_option("--write-lua-reference", options.luaReference,
+                  "Write the scripting reference, as LuaCATS annotations for editors, and end")
+      ->type_name("DIR");
 
   const auto* end = words + count;
   const auto* separator = std::find(words, end, std::string_view("--"));
@@ -48,7 +52,7 @@ std::optional<Options> Options::Parse(int count, const char* const* words) {
   } catch (const CLI::ParseError& error) {
     throw Error("{} (see --help)", error.what());
   }
-  if (options.game.empty()) throw Error("--game is required (see --help)");
+  if (options.game.empty() && options.luaReference.empty()) throw Error("--game is required (see --help)");
 
   const std::vector<std::string> sides = Strings::Split(size, 'x');
   options.width = ParseSide(sides, 0);

@@ -8,11 +8,12 @@ namespace Halcyra {
 
 /// What the command line asks for.
 struct Options {
-  std::string game;        ///< The packed game.
-  std::string data;        ///< Empty for the product's folder under the user's data folder.
-  std::string source;      ///< The game's source folder, for loose scripts in a developer run.
-  std::string script;      ///< A Lua file to run once start-up is done.
-  std::string screenshot;  ///< Where the last frame goes, as a PNG file.
+  std::string game;          ///< The packed game.
+  std::string data;          ///< Empty for the product's folder under the user's data folder.
+  std::string source;        ///< The game's source folder, for loose scripts in a developer run.
+  std::string script;        ///< A Lua file to run once start-up is done.
+  std::string screenshot;    ///< Where the last frame goes, as a PNG file.
+  std::string luaReference;  ///< Where to write the scripting reference instead of running a game.
   int width = 1280;
   int height = 720;
   int frames = 0;  ///< 0 for no limit.

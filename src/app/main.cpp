@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/Client.h"
+#include "app/ScriptReference.h"
 #include "engine/application/Engine.h"
 
 int main(int count, char** words) {
@@ -15,6 +16,10 @@ int main(int count, char** words) {
     failureStatus = 1;
     Halcyra::HandleSignals();
     Vell::Engine engine;
+    if (!options->luaReference.empty()) {
+      Halcyra::WriteScriptReference(options->luaReference);
+      return 0;
+    }
     return Halcyra::Client(engine, *options).Run();
   } catch (const std::exception& exception) {
     fmt::print(stderr, "halcyra: {}\n", exception.what());

@@ -5,68 +5,16 @@
 #include <set>
 #include <stdexcept>
 
-#include "actors/Register.h"
 #include "app/Modules.h"
-#include "assets/Register.h"
-#include "core/Register.h"
-#include "devtools/Register.h"
 #include "engine/Register.h"
 #include "engine/application/Engine.h"
 #include "engine/reflect/TypeDescription.h"
-#include "environment/Register.h"
-#include "lua/Register.h"
-#include "net/Register.h"
-#include "platform/Register.h"
-#include "scene/Register.h"
-#include "ui/framework/Register.h"
-#include "ui/game/Register.h"
 
 namespace Testing {
 
 using namespace Vell;
 
 namespace {
-
-struct Registration {
-  const char* name;
-  void (*run)();
-};
-
-// The engine's topics in the order of `RegisterEngine`, then the binding layer and the client's modules in the order
-// of `RegisterClient`. Registering everything again afterwards proves that the list leaves none out.
-constexpr Registration Registrations[] = {
-    {"EngineObject", RegisterObject},
-    {"EngineTasks", RegisterTasks},
-    {"EngineGui", RegisterGui},
-    {"EngineVideo", RegisterVideo},
-    {"EngineAudio", RegisterAudio},
-    {"EnginePhysics", RegisterPhysics},
-    {"EngineTween", RegisterTween},
-    {"EngineAnimation", RegisterAnimation},
-    {"EngineModels", RegisterModels},
-    {"EngineParticles", RegisterParticles},
-    {"EngineSequence", RegisterSequence},
-    {"EngineInput", RegisterInput},
-    {"EngineApplication", RegisterApplication},
-    {"EngineWindow", RegisterWindow},
-    {"EngineGraphics", RegisterGraphics},
-    {"EngineBundles", RegisterBundles},
-    {"EngineWeb", RegisterWeb},
-    {"EngineRender", RegisterRender},
-    {"EngineText", RegisterText},
-    {"EngineUI", RegisterUI},
-    {"Qelua", Qelua::RegisterQelua},
-    {"Core", Halcyra::RegisterCore},
-    {"Assets", Halcyra::RegisterAssets},
-    {"Net", Halcyra::RegisterNet},
-    {"UIFramework", Halcyra::RegisterUIFramework},
-    {"Platform", Halcyra::RegisterPlatform},
-    {"Scene", Halcyra::RegisterScene},
-    {"Environment", Halcyra::RegisterEnvironment},
-    {"Actors", Halcyra::RegisterActors},
-    {"UIGame", Halcyra::RegisterUIGame},
-    {"Devtools", Halcyra::RegisterDevtools},
-};
 
 constexpr Skipped Skips[] = {
     {"Vell.Application.Quit", "ends the process"},
@@ -83,7 +31,8 @@ std::vector<ModuleClasses> Partition() {
     modules.push_back({std::move(name), {all.begin() + static_cast<ptrdiff_t>(known), all.end()}});
     known = all.size();
   };
-  for (const auto& [name, run] : Registrations) {
+  // Registering everything again afterwards proves that the list leaves none out.
+  for (const auto& [name, run] : Halcyra::ModuleRegistrations()) {
     run();
     take(name);
   }

@@ -52,7 +52,7 @@ struct List {
 template <class T>
 struct Marshal<std::shared_ptr<std::vector<T>>> {
   using Items = std::vector<T>;
-  static constexpr Shape shape{Shape::Kind::Instance, true, &List<T>::Described, shapesOf<T>};
+  static constexpr Shape shape{Shape::Kind::Instance, true, &List<T>::Described, shapesOf<T>, nullptr, Shape::ListName};
 
   static std::shared_ptr<Items> Read(CallFrame& frame, int slot) {
     if (frame.IsTable(slot)) return std::make_shared<Items>(Marshal<Items>::Read(frame, slot));

@@ -317,10 +317,16 @@ int CallNative(const Function& function, [[maybe_unused]] CallFrame& frame, std:
   }
 }
 
+/// What a function gives, for the shape of a callback.
+template <class Result>
+inline constexpr const Shape* resultShapeOf = &MarshalOf<Result>::shape;
+template <>
+inline constexpr const Shape* resultShapeOf<void> = nullptr;
+
 template <class Result, class... Args>
 struct Marshal<Callback<Result(Args...)>> {
   using Function = Callback<Result(Args...)>;
-  static constexpr Shape shape{Shape::Kind::Function, true, nullptr, shapesOf<Args...>};
+  static constexpr Shape shape{Shape::Kind::Function, true, nullptr, shapesOf<Args...>, resultShapeOf<Result>};
 
   static Function Read(CallFrame& frame, int slot) { return FromScript(frame.ReadFunction(slot)); }
   static void Push(CallFrame& frame, const Function& function) {

@@ -112,7 +112,10 @@ bool Type::Register() {
   const Type*& holder = registry.byName[std::string(Name())];
   if (!holder || rank(*this) < rank(*holder)) holder = this;
 
-  description->AddScriptName(fullName.starts_with(enginePrefix) ? fullName : Name());
+  // A template's name is no Lua path: its class is found through aliases and `Qelua.Type`.
+  if (fullName.find('<') == std::string::npos) {
+    description->AddScriptName(fullName.starts_with(enginePrefix) ? fullName : Name());
+  }
   return true;
 }
 

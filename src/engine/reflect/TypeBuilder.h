@@ -218,7 +218,7 @@ struct Marshal<Event<Args...>> {
   }
 
   static constexpr bool isInstance = true;
-  static constexpr Shape shape{Shape::Kind::Instance, false, &Described};
+  static constexpr Shape shape{Shape::Kind::Instance, false, &Described, shapesOf<Handler>, nullptr, "Vell.Event"};
   static Self& Read(CallFrame& frame, int slot) { return *static_cast<Self*>(frame.ReadInstance(slot, Described())); }
 
  private:

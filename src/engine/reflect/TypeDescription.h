@@ -25,7 +25,7 @@ struct Shape {
     Object,    ///< An object of `type`.
     Instance,  ///< An instance of `type`, which is no object.
     Type,
-    Function,  ///< `parts` are its parameters.
+    Function,  ///< `parts` are its parameters, `result` its result.
     Array,     ///< `parts` is its element.
     Table,     ///< `parts` are its key and its value.
     Any,
@@ -36,6 +36,14 @@ struct Shape {
   bool acceptsNil = false;
   const Vell::Type& (*type)() = nullptr;
   std::span<const Shape* const> parts = {};
+  const Shape* result = nullptr;  ///< A function's result; null when it gives none.
+  /// For an instance of a class template that scripts see as one class, such as "Vell.List": its name. `parts` are then
+  /// the arguments that its members take and give.
+  const char* generic = nullptr;
+
+  /// The generic name of `List`, the vector that native code and scripts share.
+  static constexpr const char* ListName = "Vell.List";
+  bool IsList() const { return generic && std::string_view(generic) == ListName; }
 };
 
 /// A pointer to a function or a member, of a type that only the glue made for it knows.

@@ -37,8 +37,7 @@ Fit FitOfInstance(lua_State* L, int index, const Shape& shape) {
     return handle->CurrentType().IsA(type) ? Derived : None;
   }
   if (!lua_istable(L, index)) return None;
-  const bool isList = !shape.parts.empty();
-  return isList || (IsMadeFromTables(type) && TableFits(L, index, type)) ? Converted : None;
+  return shape.IsList() || (IsMadeFromTables(type) && TableFits(L, index, type)) ? Converted : None;
 }
 
 /// An array is judged by its first element.

@@ -1,0 +1,318 @@
+#include "lua/reference/LuaReference.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+#include "engine/base/Files.h"
+#include "engine/reflect/Type.h"
+#include "lua/reference/CallbackConstructors.h"
+
+namespace Qelua {
+
+using namespace Vell;
+
+namespace {
+
+constexpr std::array Keywords{"and",      "break", "do",   "else",  "elseif", "end", "false", "for",
+                              "function", "if",    "in",   "local", "nil",    "not", "or",    "repeat",
+                              "return",   "then",  "true", "until", "while",  "goto"};
+
+bool IsIdentifier(std::string_view name) {
+  const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; };
+  const auto plain = [&](char c) { return letter(c) || std::isdigit(static_cast<unsigned char>(c)); };
+  return !name.empty() && letter(name.front()) && std::ranges::all_of(name, plain) &&
+         std::ranges::find(Keywords, name) == Keywords.end();
+}
+
+/// Operators that LuaCATS names, by the member that defines them.
+constexpr std::pair<std::string_view, std::string_view> Operators[] = {
+    {"__add", "add"}, {"__sub", "sub"}, {"__mul", "mul"}, {"__div", "div"}, {"__unm", "unm"}, {"__len", "len"}};
+
+bool IsMetamethod(std::string_view name) { return name.starts_with("__"); }
+
+struct Parameter {
+  std::string name;
+  std::string type;
+  bool optional = false;
+};
+
+/// One overload as LuaCATS sees it.
+struct Form {
+  bool isStatic = false;
+  std::vector<Parameter> parameters;  ///< Without the receiver.
+  std::vector<std::string> results;
+};
+
+std::vector<Form> FormsOf(AnnotationTypes& types, const Member& member,
+                          const AnnotationTypes::Substitutions& substitutions) {
+  std::vector<Form> forms;
+  for (const Overload& overload : member.overloads) {
+    Form& form = forms.emplace_back(Form{overload.isStatic, {}, {}});
+    const size_t receiver = overload.isStatic ? 0 : 1;
+    const auto parameters = overload.binding.parameters.subspan(receiver);
+    const size_t firstDefault = parameters.size() - std::min(parameters.size(), overload.defaults.size());
+    for (size_t index = 0; index < parameters.size(); ++index) {
+      const Shape& shape = *parameters[index];
+      if (shape.kind == Shape::Kind::Rest) {
+        form.parameters.push_back({"...", "any", false});
+        break;
+      }
+      const bool optional = static_cast<int>(index + receiver) >= overload.binding.required || index >= firstDefault;
+      form.parameters.push_back({fmt::format("p{}", index + 1), types.TypeOf(shape, substitutions), optional});
+    }
+    for (const Shape* result : overload.binding.results) {
+      form.results.push_back(result->kind == Shape::Kind::Rest ? "any ..." : types.TypeOf(*result, substitutions));
+    }
+  }
+  return forms;
+}
+
+/// "fun(self: Vell.GameObject, p1: string, p2?: integer): boolean".
+std::string FunctionType(const Form& form, const std::string& className) {
+  std::string list = form.isStatic ? "" : "self: " + className;
+  for (const Parameter& parameter : form.parameters) {
+    if (!list.empty()) list += ", ";
+    list += parameter.name == "..."
+                ? "...: any"
+                : fmt::format("{}{}: {}", parameter.name, parameter.optional ? "?" : "", parameter.type);
+  }
+  std::string results;
+  for (const std::string& result : form.results) {
+    results += (results.empty() ? ": " : ", ") + (result == "any ..." ? "any..." : result);
+  }
+  return fmt::format("fun({}){}", list, results);
+}
+
+/// The first form as a documented function, the others as its overloads.
+std::string FunctionDefinition(const std::vector<Form>& forms, const std::string& className, const std::string& table,
+                               std::string_view name) {
+  std::string text = "\n";
+  std::string arguments;
+  for (const Parameter& parameter : forms.front().parameters) {
+    text += fmt::format("---@param {}{} {}\n", parameter.name, parameter.optional ? "?" : "", parameter.type);
+    arguments += (arguments.empty() ? "" : ", ") + parameter.name;
+  }
+  for (const std::string& result : forms.front().results) text += fmt::format("---@return {}\n", result);
+  for (const Form& form : std::span(forms).subspan(1)) text += "---@overload " + FunctionType(form, className) + "\n";
+  if (!IsIdentifier(name)) return text + fmt::format("{}[\"{}\"] = function({}) end\n", table, name, arguments);
+  const char* separator = forms.front().isStatic ? "." : ":";
+  return text + fmt::format("function {}{}{}({}) end\n", table, separator, name, arguments);
+}
+
+}  // namespace
+
+/// One file's text, and the tables that it has to make before it can put classes into them.
+class LuaReference::File {
+ public:
+  explicit File(std::string_view title) { body = fmt::format("-- {}\n", title); }
+
+  /// Notes that `path` is assigned, so that its parents are made first.
+  void Assign(std::string_view path) {
+    for (size_t dot = path.find('.'); dot != std::string_view::npos; dot = path.find('.', dot + 1)) {
+      Need(path.substr(0, dot));
+    }
+    assigned.emplace(path);
+  }
+
+  /// Notes that `path` is used, so that the file makes it when no other statement of it does.
+  void Need(std::string_view path) {
+    const std::string table(path);
+    if (assigned.contains(table) || std::ranges::find(parents, table) != parents.end()) return;
+    if (const size_t dot = path.rfind('.'); dot != std::string_view::npos) Need(path.substr(0, dot));
+    parents.push_back(table);
+  }
+
+  std::string Text() const {
+    std::string text = "---@meta\n";
+    for (const std::string& parent : parents) text += fmt::format("{0} = {0} or {{}}\n", parent);
+    return text + "\n" + body;
+  }
+
+  std::string body;
+
+ private:
+  std::set<std::string> assigned;
+  std::vector<std::string> parents;
+};
+
+LuaReference::LuaReference(LuaState& state) {
+  for (CallbackConstructor& constructor : FindCallbackConstructors(state)) {
+    constructors[constructor.owner].push_back(std::move(constructor.path));
+  }
+}
+
+std::string LuaReference::ModuleFile(const ReferenceModule& module) {
+  File file(fmt::format("What the module {} shows scripts. Written by `halcyra --write-lua-reference`.", module.name));
+  std::vector<const ReferenceModule::Part*> parts;
+  for (const ReferenceModule::Part& part : module.parts) parts.push_back(&part);
+  std::ranges::stable_sort(parts, {}, [](const auto* part) { return AnnotationTypes::ClassName(*part->type); });
+  for (const ReferenceModule::Part* part : parts) {
+    part->type->Description().isEnum ? WriteEnum(file, *part->type) : WriteClass(file, *part);
+  }
+  for (const ReferenceModule::Part* part : parts) {
+    const auto owned = constructors.find(part->type);
+    if (!part->declaresClass || owned == constructors.end()) continue;
+    WriteCallbackConstructors(file, owned->second);
+    constructors.erase(owned);
+  }
+  WriteNewcomers(file);
+  return file.Text();
+}
+
+std::string LuaReference::LibraryFile() {
+  File file("The binding layer's own tables and functions. Written by `halcyra --write-lua-reference`.");
+  file.Need("System.GC");
+  file.body += LibraryAnnotations();
+  for (const auto& [owner, paths] : constructors) WriteCallbackConstructors(file, paths);
+  constructors.clear();
+  WriteNewcomers(file);
+  return file.Text();
+}
+
+void LuaReference::Write(const std::filesystem::path& folder, std::span<const ReferenceModule> modules) {
+  Files::CreateFolders(folder);
+  // A module that is gone leaves no file behind.
+  for (const std::string& name : Files::List(folder)) {
+    if (name.ends_with(".lua") && name.find('/') == std::string::npos) Files::Remove(folder / name);
+  }
+  for (const ReferenceModule& module : modules) Files::Write(folder / (module.name + ".lua"), ModuleFile(module));
+  Files::Write(folder / "Library.lua", LibraryFile());
+}
+
+void LuaReference::WriteClass(File& file, const ReferenceModule::Part& part) {
+  const Type& type = *part.type;
+  declared.insert(&type);
+  const std::vector<std::string> paths = AnnotationTypes::ScriptPaths(type);
+  std::string bases;
+  if (part.declaresClass) {
+    // Only the registered bases that no other listed base already derives from.
+    const auto above = type.Lineage().subspan(1);
+    for (const Type::Ancestor& ancestor : above) {
+      if (!ancestor.type->IsRegistered()) continue;
+      const bool covered = std::ranges::any_of(above, [&](const Type::Ancestor& other) {
+        return other.type != ancestor.type && other.type->IsRegistered() && other.type->IsA(*ancestor.type);
+      });
+      if (!covered) bases += (bases.empty() ? " : " : ", ") + AnnotationTypes::ClassName(*ancestor.type);
+    }
+  }
+  file.body += fmt::format("\n---@class {}{}\n", AnnotationTypes::ClassName(type), bases);
+  WriteMembers(file, type, AnnotationTypes::ClassName(type), paths.empty() ? "" : paths.front(), part.declaresClass,
+               part.members, {});
+  if (!part.declaresClass || paths.empty()) return;
+  for (const std::string& alias : std::span(paths).subspan(1)) {
+    file.Assign(alias);
+    file.body += fmt::format("{} = {}\n", alias, paths.front());
+  }
+}
+
+void LuaReference::WriteEnum(File& file, const Type& type) {
+  declared.insert(&type);
+  const std::vector<std::string> paths = AnnotationTypes::ScriptPaths(type);
+  file.body += fmt::format("\n---@enum {}\n", AnnotationTypes::ClassName(type));
+  std::string values;
+  for (const Member& member : type.Description().members) {
+    if (member.kind != Member::Kind::Constant) continue;
+    const std::string key = IsIdentifier(member.name) ? member.name : fmt::format("[\"{}\"]", member.name);
+    values += fmt::format("  {} = {},\n", key, member.constant.AsInteger());
+  }
+  if (!paths.empty()) file.Assign(paths.front());
+  file.body += fmt::format("{} = {{\n{}}}\n", paths.empty() ? "local _" : paths.front(), values);
+  for (const std::string& alias : std::span(paths).subspan(std::min<size_t>(1, paths.size()))) {
+    file.Assign(alias);
+    file.body += fmt::format("{} = {}\n", alias, paths.front());
+  }
+}
+
+void LuaReference::WriteGeneric(File& file, const AnnotationTypes::Generic& generic) {
+  AnnotationTypes::Substitutions substitutions;
+  std::string names;
+  for (size_t index = 0; index < generic.shape->parts.size(); ++index) {
+    const std::string name = generic.shape->parts.size() == 1 ? "T" : fmt::format("T{}", index + 1);
+    substitutions[generic.shape->parts[index]] = name;
+    names += (names.empty() ? "" : ", ") + name;
+  }
+  const Type& type = generic.shape->type();
+  std::vector<std::string> members;
+  for (const Member& member : type.Description().members) members.push_back(member.name);
+  const std::string className = fmt::format("{}<{}>", generic.name, names);
+  file.body += fmt::format("\n---@class {}\n", className);
+  WriteMembers(file, type, className, "", false, members, substitutions);
+}
+
+void LuaReference::WriteMembers(File& file, const Type& type, const std::string& className, const std::string& table,
+                                bool makesTable, const std::vector<std::string>& names,
+                                const AnnotationTypes::Substitutions& substitutions) {
+  std::string functions;
+  for (const std::string& name : names) {
+    const Member* member = type.Description().FindMember(name);
+    if (!member) continue;
+    const std::string field = IsIdentifier(name) ? name : fmt::format("[\"{}\"]", name);
+    if (member->kind == Member::Kind::Property || member->kind == Member::Kind::StaticProperty) {
+      const Shape* shape = member->getter ? member->getter.results.front() : member->setter.parameters.back();
+      std::string notes;
+      if (member->kind == Member::Kind::StaticProperty) notes += " Of the class.";
+      if (!member->setter) notes += " Read-only.";
+      file.body += fmt::format("---@field {} {}{}\n", field, types.TypeOf(*shape, substitutions), notes);
+      continue;
+    }
+    if (member->kind == Member::Kind::Constant) {
+      file.body += fmt::format("---@field {} any A constant: {}.\n", field, member->constant.ToString());
+      continue;
+    }
+    const std::vector<Form> forms = FormsOf(types, *member, substitutions);
+    if (IsMetamethod(name)) {
+      const Form& form = forms.front();
+      const std::string result = form.results.empty() ? "nil" : form.results.front();
+      const auto* known = std::ranges::find(Operators, name, &std::pair<std::string_view, std::string_view>::first);
+      if (known != std::end(Operators)) {
+        const std::string operand = form.parameters.empty() ? "" : "(" + form.parameters.front().type + ")";
+        file.body += fmt::format("---@operator {}{}: {}\n", known->second, operand, result);
+      } else if (name == "__get") {
+        file.body += fmt::format("---@field [integer] {}\n", result);
+      }
+    } else if (table.empty()) {
+      // A class that scripts cannot name has no table to put functions into.
+      std::string type;
+      for (const Form& form : forms) type += (type.empty() ? "" : "|") + FunctionType(form, className);
+      file.body += fmt::format("---@field {} {}\n", field, type);
+    } else {
+      functions += FunctionDefinition(forms, className, table, name);
+    }
+  }
+  if (table.empty()) return;
+  if (makesTable) {
+    file.Assign(table);
+    file.body += table + " = {}\n";
+  } else if (!functions.empty()) {
+    file.Need(table);
+  }
+  file.body += functions;
+}
+
+void LuaReference::WriteNewcomers(File& file) {
+  for (bool more = true; more;) {
+    more = false;
+    for (const AnnotationTypes::Generic& generic : types.TakeGenerics()) {
+      WriteGeneric(file, generic);
+      more = true;
+    }
+    for (const Type* type : types.TakeUnregistered()) {
+      if (!declared.insert(type).second) continue;
+      std::vector<std::string> members;
+      for (const Member& member : type->Description().members) members.push_back(member.name);
+      WriteClass(file, {type, true, members});
+      more = true;
+    }
+  }
+}
+
+void LuaReference::WriteCallbackConstructors(File& file, const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    file.Assign(path);
+    file.body += "\n" + CallbackConstructorAnnotation(path);
+  }
+}
+
+}  // namespace Qelua
