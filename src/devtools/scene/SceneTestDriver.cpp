@@ -38,7 +38,6 @@ constexpr float flySpeed = 15;
 constexpr float flightSeconds = 1;
 constexpr float heightStepSeconds = 0.2F;
 constexpr float heightStep = 2;
-const NameHash status("status");
 
 struct KeyMove {
   KeyCode key;
