@@ -23,14 +23,6 @@ constexpr Color fineBar{0, 1, 0};
 constexpr Color warningBar{1, 0.92156863F, 0.015686275F};
 constexpr Color criticalBar{1, 0, 0};
 
-/// Sets `field` to `value`, and the dirty flag when that changes it.
-template <class T>
-void Change(T& field, T value, bool& dirty) {
-  if (field == value) return;
-  field = value;
-  dirty = true;
-}
-
 }  // namespace
 
 void DiagnosticsFPSProfiler::Initialize() {
@@ -153,11 +145,9 @@ void DiagnosticsFPSProfiler::DrawStatistics() {
 
 void DiagnosticsFPSProfiler::DrawDockerSettings() {
   bool& dirty = dockDitry;
-  Change(dockAnchor, DiagnosticsGUI::Anchor(dockAnchor, "Dock Anchor: "), dirty);
-  const float size = DiagnosticsGUI::SliderLabel(static_cast<float>(dockFontSize), "Dock Font Size", 5, 25);
-  Change(dockFontSize, Math::ToInt(size), dirty);
-  Change(dockFPSAverage, DiagnosticsGUI::Toggle(dockFPSAverage, "Dock FPS Average"), dirty);
-  Change(dockFPSMinMax, DiagnosticsGUI::Toggle(dockFPSMinMax, "Dock FPS Min Max"), dirty);
+  DiagnosticsGUI::DockerAnchorAndFont(dockAnchor, dockFontSize, "Dock Anchor: ", dirty);
+  DiagnosticsGUI::Change(dockFPSAverage, DiagnosticsGUI::Toggle(dockFPSAverage, "Dock FPS Average"), dirty);
+  DiagnosticsGUI::Change(dockFPSMinMax, DiagnosticsGUI::Toggle(dockFPSMinMax, "Dock FPS Min Max"), dirty);
 }
 
 void DiagnosticsFPSProfiler::Describe(TypeBuilder<DiagnosticsFPSProfiler>& type) {

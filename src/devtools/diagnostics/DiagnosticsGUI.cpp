@@ -5,6 +5,7 @@
 #include "core/graphics/TextureMaker.h"
 #include "devtools/diagnostics/DiagnosticsSkin.h"
 #include "engine/base/Format.h"
+#include "engine/base/Math.h"
 #include "engine/base/Singleton.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/gui/GuiLayout.h"
@@ -62,6 +63,12 @@ float DiagnosticsGUI::SliderLabel(float value, std::string_view label, float min
     GuiLayout::Label(Format("{0:F2}", value), {.width = valueWidth});
   });
   return value;
+}
+
+void DiagnosticsGUI::DockerAnchorAndFont(DiagnosticsDockAnchor& anchor, int& fontSize, std::string_view anchorLabel,
+                                         bool& dirty) {
+  Change(anchor, Anchor(anchor, anchorLabel), dirty);
+  Change(fontSize, Math::ToInt(SliderLabel(static_cast<float>(fontSize), "Dock Font Size", 5, 25)), dirty);
 }
 
 DiagnosticsDockAnchor DiagnosticsGUI::Anchor(DiagnosticsDockAnchor anchor, std::string_view label) {

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "devtools/diagnostics/IDiagnosticsDocker.h"
 #include "engine/base/Callback.h"
@@ -21,6 +22,17 @@ class DiagnosticsGUI {
   static float SliderLabel(float value, std::string_view label, float min, float max);
   /// The label and five small pictures, one for each anchor; returns the chosen one.
   static DiagnosticsDockAnchor Anchor(DiagnosticsDockAnchor anchor, std::string_view label);
+  /// The rows every tab's docker settings begin with: its corner, then its font size from 5 to 25. Sets `dirty` when
+  /// either changes.
+  static void DockerAnchorAndFont(DiagnosticsDockAnchor& anchor, int& fontSize, std::string_view anchorLabel,
+                                  bool& dirty);
+  /// Sets `field` to `value`, and the dirty flag when that changes it.
+  template <class T>
+  static void Change(T& field, T value, bool& dirty) {
+    if (field == value) return;
+    field = std::move(value);
+    dirty = true;
+  }
   /// The label and an "ON" / "OFF" pair; returns true when "ON" is chosen.
   static bool Toggle(bool toggle, std::string_view label);
   /// The label and a bar of the options; returns the chosen index.

@@ -20,9 +20,6 @@ using StringBuilderExtensions::Concat;
 
 namespace {
 
-constexpr float smallestFont = 5;
-constexpr float largestFont = 25;
-
 std::string MemoryLine() {
   return Format("RAM: {0}MB, VRAM: {1} MB", SystemInfo::SystemMemoryMegabytes(), GraphicsDevice::MemoryMegabytes());
 }
@@ -31,14 +28,6 @@ std::string ScreenLine() {
   const Resolution display = Screen::CurrentResolution();
   return Format("Screen: {0}x{1}@{2}Hz, Window: {3}x{4}, DPI: {5}", display.width, display.height, display.refreshRate,
                 Screen::Width(), Screen::Height(), Screen::Dpi());
-}
-
-/// Sets `field` to `value`, and the dirty flag when that changes it.
-template <class T>
-void Change(T& field, T value, bool& dirty) {
-  if (field == value) return;
-  field = std::move(value);
-  dirty = true;
 }
 
 }  // namespace
@@ -94,14 +83,11 @@ void DiagnosticsGeneric::DrawTab() {
 
 void DiagnosticsGeneric::DrawDockerSettings() {
   bool& dirty = dockDitry;
-  Change(dockAnchor, DiagnosticsGUI::Anchor(dockAnchor, "Dock Anchor"), dirty);
-  const float size =
-      DiagnosticsGUI::SliderLabel(static_cast<float>(dockFontSize), "Dock Font Size", smallestFont, largestFont);
-  Change(dockFontSize, Math::ToInt(size), dirty);
-  Change(dockDeviceCPU, DiagnosticsGUI::Toggle(dockDeviceCPU, "Dock Device CPU"), dirty);
-  Change(dockDeviceGPU, DiagnosticsGUI::Toggle(dockDeviceGPU, "Dock Device GPU"), dirty);
-  Change(dockDeviceMemory, DiagnosticsGUI::Toggle(dockDeviceMemory, "Dock Device Memory"), dirty);
-  Change(dockDeviceScreen, DiagnosticsGUI::Toggle(dockDeviceScreen, "Dock Device Screen"), dirty);
+  DiagnosticsGUI::DockerAnchorAndFont(dockAnchor, dockFontSize, "Dock Anchor", dirty);
+  DiagnosticsGUI::Change(dockDeviceCPU, DiagnosticsGUI::Toggle(dockDeviceCPU, "Dock Device CPU"), dirty);
+  DiagnosticsGUI::Change(dockDeviceGPU, DiagnosticsGUI::Toggle(dockDeviceGPU, "Dock Device GPU"), dirty);
+  DiagnosticsGUI::Change(dockDeviceMemory, DiagnosticsGUI::Toggle(dockDeviceMemory, "Dock Device Memory"), dirty);
+  DiagnosticsGUI::Change(dockDeviceScreen, DiagnosticsGUI::Toggle(dockDeviceScreen, "Dock Device Screen"), dirty);
 }
 
 void DiagnosticsGeneric::Describe(TypeBuilder<DiagnosticsGeneric>& type) {

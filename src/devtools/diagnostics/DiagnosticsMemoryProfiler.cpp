@@ -32,13 +32,6 @@ int64_t TotalReserved() { return Application::ResidentMemory(); }
 int64_t HeapUsed() { return Application::AllocatedMemory(); }
 int64_t HeapSize() { return Application::ReservedMemory(); }
 
-template <class T>
-void Change(T& field, T value, bool& dirty) {
-  if (field == value) return;
-  field = value;
-  dirty = true;
-}
-
 /// The scripts' collector, and the release of the native objects that it lets go.
 void CollectGarbage() {
   const GameRoot* root = GameRoot::Instance();
@@ -127,11 +120,9 @@ void DiagnosticsMemoryProfiler::DrawIndicator(std::string_view label, int64_t us
 
 void DiagnosticsMemoryProfiler::DrawDockerSettings() {
   bool& dirty = dockDitry;
-  Change(dockAnchor, DiagnosticsGUI::Anchor(dockAnchor, "Memory Anchor: "), dirty);
-  const float size = DiagnosticsGUI::SliderLabel(static_cast<float>(dockFontSize), "Dock Font Size", 5, 25);
-  Change(dockFontSize, Math::ToInt(size), dirty);
-  Change(dockTotalMemory, DiagnosticsGUI::Toggle(dockTotalMemory, "Dock Total Memory: "), dirty);
-  Change(dockHeapMemory, DiagnosticsGUI::Toggle(dockHeapMemory, "Dock Heap Memory: "), dirty);
+  DiagnosticsGUI::DockerAnchorAndFont(dockAnchor, dockFontSize, "Memory Anchor: ", dirty);
+  DiagnosticsGUI::Change(dockTotalMemory, DiagnosticsGUI::Toggle(dockTotalMemory, "Dock Total Memory: "), dirty);
+  DiagnosticsGUI::Change(dockHeapMemory, DiagnosticsGUI::Toggle(dockHeapMemory, "Dock Heap Memory: "), dirty);
 }
 
 void DiagnosticsMemoryProfiler::Describe(TypeBuilder<DiagnosticsMemoryProfiler>& type) {
