@@ -211,5 +211,20 @@ TEST_F(InteractionTest, AShrinkButtonFoldsAndUnfoldsWithItsToggleAndShowsTheRedP
   EXPECT_FALSE(object("Dot").ActiveSelf());
 }
 
+TEST_F(InteractionTest, ADelayedDeactivationRestartsItsCountdownOnEveryEnable) {
+  GameObject& popup = Spawn(R"({"name": "Popup", "components": [{"type": "RectTransform"},
+      {"type": "DelaySetDisactive", "delayTime": 0.5}]})",
+                            &canvas->GetTransform());
+  Step();
+  Advance(0.3F);
+  EXPECT_TRUE(popup.ActiveSelf());
+  popup.SetActive(false);
+  popup.SetActive(true);
+  Advance(0.3F);
+  EXPECT_TRUE(popup.ActiveSelf());
+  Advance(0.3F);
+  EXPECT_FALSE(popup.ActiveSelf());
+}
+
 }  // namespace
 }  // namespace Testing
