@@ -406,6 +406,36 @@ TEST_F(TextureWindowTest, TheWindowShowsItsFiguresAndItsButtonsWork) {
   EXPECT_THAT(ReadData("TextureCompare.txt"), HasSubstr("TextureAddList\n\nTextureReduceList\n\n"));
 }
 
+TEST_F(TextureWindowTest, AFileThatCannotBeWrittenIsLoggedAndTheRestOfThePassGoesOn) {
+  /// Counts the passes that get past the inspector, as the game's own GUI after it does.
+  struct CountingHost final : Behaviour {
+    void OnGUI() override {
+      ++passes;
+      TextureWindow::OnGUI();
+      ++completed;
+    }
+    int passes = 0;
+    int completed = 0;
+  };
+  const Ref<Texture2D> probe = Texture2D::New(64, 64);
+  TextureWindow::CollectAll(true);
+  TextureWindow::SaveList();
+  Data().showDetails = true;
+  // Files where the snapshot folder and the report should go.
+  Files::Write(std::filesystem::path(Application::PersistentDataPath()) / "TextureSnapShot", "in the way");
+  std::filesystem::create_directories(std::filesystem::path(Application::PersistentDataPath()) / "TextureCompare.txt");
+  auto& host = NewWith<CountingHost>("Inspector");
+  Step(2);
+
+  const std::pair<const char*, const char*> buttons[] = {{"保存", "TextureSnapShot"}, {"对比", "TextureCompare.txt"}};
+  for (const auto& [button, file] : buttons) {
+    ASSERT_TRUE(Gui::Press(button)) << button;
+    Step(2);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(file))) << button;
+    EXPECT_EQ(host.completed, host.passes) << button;
+  }
+}
+
 TEST_F(TextureWindowTest, TheListShowsItsLargest501Rows) {
   std::vector<Ref<Texture2D>> textures;
   for (int index = 0; index < 600; ++index) {
