@@ -267,6 +267,12 @@ TEST_F(TextureWindowTest, ThePssLabelAsksOnceASecond) {
   Advance(1.2F);
   EXPECT_GT(label.Memory(), 0);
   EXPECT_THAT(Gui::Labels(), testing::Contains(Format("pss is {0}", label.Memory())));
+
+  // A scene that carries the label with its figures.
+  const auto* authored = Template(R"({"components": [{"type": "pss", "memory": 12}]})").GetComponent<pss>();
+  ASSERT_NE(authored, nullptr);
+  EXPECT_EQ(authored->Memory(), 12);
+  EXPECT_EQ(authored->DeltaTime(), 0);
 }
 
 TEST_F(TextureWindowTest, RefreshRecordLoadRefreshCompareListsTheNewTexture) {
