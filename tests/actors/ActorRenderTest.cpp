@@ -107,6 +107,15 @@ TEST_F(ActorRenderTest, KeywordsAndMainTexturesLiveOnTheClones) {
   actor.ResetMainTexture();
   EXPECT_FALSE(Body().SharedMaterial()->MainTexture()) << "the texture from before the first call";
 
+  // A quality change between the two leaves the renderer on a shared asset, which the reset must not paint.
+  const Ref<Texture2D> lowTexture = SolidTexture(Color::Green);
+  low->SetMainTexture(lowTexture);
+  actor.SetMainTexture(first);
+  actor.SetMaterialQuality(3);
+  actor.ResetMainTexture();
+  EXPECT_EQ(low->MainTexture(), lowTexture);
+  EXPECT_FALSE(Body().SharedMaterial()->MainTexture()) << "the renderer's own copy gets the texture back";
+
   actor.SetRenderList(std::make_shared<std::vector<ActorRender::RenderItem>>());
   EXPECT_EQ(actor.GetMeshRenderers().size(), 1U) << "collected once, at creation";
 }

@@ -305,7 +305,8 @@ void ActorRender::ResetMainTexture() {
   if (isChangeMainTex) {
     for (const auto& [renderer, texture] : mainDir) {
       if (!renderer) continue;
-      const Ref<Material> material = renderer->SharedMaterial();
+      // The renderer's own material: after a quality change it wears a shared asset, which other actors wear too.
+      const Ref<Material> material = MaterialMgr::Instance().GetClonedMaterial(renderer.Get());
       if (material && material->MainTexture() != texture) material->SetMainTexture(texture);
     }
   }
