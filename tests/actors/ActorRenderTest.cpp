@@ -6,6 +6,7 @@
 #include "engine/graphics/Texture2D.h"
 #include "scene/PictureTest.h"
 #include "scene/materials/MaterialMgr.h"
+#include "scene/optimiser/SceneOptimizeMgr.h"
 
 namespace Halcyra {
 namespace {
@@ -118,6 +119,24 @@ TEST_F(ActorRenderTest, KeywordsAndMainTexturesLiveOnTheClones) {
 
   actor.SetRenderList(std::make_shared<std::vector<ActorRender::RenderItem>>());
   EXPECT_EQ(actor.GetMeshRenderers().size(), 1U) << "collected once, at creation";
+}
+
+TEST_F(ActorRenderTest, TheSceneOptimiserDecidesWhetherAnActorsMaterialsAreInstanced) {
+  high->SetInstancing(true);
+  SceneOptimizeMgr::SetIsEnableGPUInstancing(false);
+  actor.SetMaterialQuality(2);
+  EXPECT_FALSE(high->Instancing()) << "forbidden, it is switched off on the material";
+
+  // Allowed, each actor's name takes the next sorting-order step of the instanced group.
+  SceneOptimizeMgr::SetIsEnableGPUInstancing(true);
+  high->SetInstancing(true);
+  actor.TryEnableGPUInstancing(high);
+  ActorRender& other = NewActor();
+  other.GetGameObject().SetName("Other");
+  other.SetMaterialQuality(3);
+  EXPECT_TRUE(high->Instancing());
+  EXPECT_EQ(Body().SortingOrder(), 0);
+  EXPECT_GT(other.GetMeshRenderers().front()->SortingOrder(), 0);
 }
 
 TEST_F(ActorRenderTest, CullingHidesOnTheInvisibleLayerAndShadowCastingWaitsForUnculling) {
