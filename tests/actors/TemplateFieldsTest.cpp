@@ -14,9 +14,9 @@
 #include "actors/triggers/ActorTriggerCamera.h"
 #include "actors/triggers/ActorTriggers.h"
 #include "core/Register.h"
-#include "scene/Register.h"
 #include "engine/graphics/Material.h"
 #include "engine/object/Transform.h"
+#include "scene/Register.h"
 #include "scene/attach/GameObjectAttach.h"
 #include "support/EngineTest.h"
 
