@@ -100,6 +100,7 @@ void WireManagers(GameManagers& managers) {
 /// supplies none.
 void WireChannel(Channel& channel) {
   channel.id = &ChannelAgent::GetChannelID;
+  channel.encryptKey = &ChannelAgent::GetEncryptKey;
   channel.initUrl = &ChannelAgent::GetInitUrl;
   channel.initData = &ChannelAgent::GetInitData;
   channel.deviceId = &DeviceTool::GetDeviceID;

@@ -157,6 +157,7 @@ void RegisterPostProcessing() {
   RegisterType<KyrnPostProcessVolume>();
   RegisterType<KyrnPostProcessLayer>();
   RegisterType<KyrnPostProcessBundle>();
+  RegisterType<KyrnLayerRenderEffect>();
   RegisterType<KyrnPostProcessRenderContext>();
   RegisterType<KyrnPropertySheet>();
   RegisterType<KyrnPropertySheetFactory>();

@@ -1,11 +1,14 @@
 #include "actors/render/ActorRender.h"
 
 #include "actors/Register.h"
+#include "actors/render/ActorBlinker.h"
 #include "actors/render/ActorRenderEffects.h"
 #include "core/Register.h"
 #include "engine/graphics/Texture2D.h"
 #include "scene/PictureTest.h"
 #include "scene/materials/MaterialMgr.h"
+#include "scene/optimiser/SceneOptimizeMgr.h"
+#include "scene/renderers/HalcyraRenderer.h"
 
 namespace Halcyra {
 namespace {
@@ -107,8 +110,35 @@ TEST_F(ActorRenderTest, KeywordsAndMainTexturesLiveOnTheClones) {
   actor.ResetMainTexture();
   EXPECT_FALSE(Body().SharedMaterial()->MainTexture()) << "the texture from before the first call";
 
+  // A quality change between the two leaves the renderer on a shared asset, which the reset must not paint.
+  const Ref<Texture2D> lowTexture = SolidTexture(Color::Green);
+  low->SetMainTexture(lowTexture);
+  actor.SetMainTexture(first);
+  actor.SetMaterialQuality(3);
+  actor.ResetMainTexture();
+  EXPECT_EQ(low->MainTexture(), lowTexture);
+  EXPECT_FALSE(Body().SharedMaterial()->MainTexture()) << "the renderer's own copy gets the texture back";
+
   actor.SetRenderList(std::make_shared<std::vector<ActorRender::RenderItem>>());
   EXPECT_EQ(actor.GetMeshRenderers().size(), 1U) << "collected once, at creation";
+}
+
+TEST_F(ActorRenderTest, TheSceneOptimiserDecidesWhetherAnActorsMaterialsAreInstanced) {
+  high->SetInstancing(true);
+  SceneOptimizeMgr::SetIsEnableGPUInstancing(false);
+  actor.SetMaterialQuality(2);
+  EXPECT_FALSE(high->Instancing()) << "forbidden, it is switched off on the material";
+
+  // Allowed, each actor's name takes the next sorting-order step of the instanced group.
+  SceneOptimizeMgr::SetIsEnableGPUInstancing(true);
+  high->SetInstancing(true);
+  actor.TryEnableGPUInstancing(high);
+  ActorRender& other = NewActor();
+  other.GetGameObject().SetName("Other");
+  other.SetMaterialQuality(3);
+  EXPECT_TRUE(high->Instancing());
+  EXPECT_EQ(Body().SortingOrder(), 0);
+  EXPECT_GT(other.GetMeshRenderers().front()->SortingOrder(), 0);
 }
 
 TEST_F(ActorRenderTest, CullingHidesOnTheInvisibleLayerAndShadowCastingWaitsForUnculling) {
@@ -190,6 +220,34 @@ TEST_F(ActorRenderTest, DissolveStepsPerFrameAndBlinkRisesHoldsAndFalls) {
   actor.PlayBlinkEffect();  // Ignored while it runs.
   Step(30, 0.01F);
   EXPECT_FALSE(clone->IsKeywordEnabled("ENABLE_RIM"));
+}
+
+TEST_F(ActorRenderTest, TheBlinkerLightsOwnMaterialsAndWrappersRisingHoldingAndFalling) {
+  GameObject& root = NewObject("Blinker");
+  MeshRenderer& body = Quad(high, {}, &root.GetTransform());
+  const std::shared_ptr<PropertyBlock>& block = body.GetGameObject().AddComponent<HalcyraRenderer>().PropertyBlock();
+  // A renderer that wears nothing takes no light and stops nothing.
+  NewObject("Bare").AddComponent<MeshRenderer>().GetTransform().SetParent(&root.GetTransform());
+  ActorBlinker& blinker = root.AddComponent<ActorBlinker>();
+
+  blinker.Blink(0.25F, 0.25F, 0.5F);
+  const Ref<Material> own = body.SharedMaterial();
+  EXPECT_NE(own, high) << "the renderer's own copy";
+  EXPECT_TRUE(own->IsKeywordEnabled("ENABLE_RIM"));
+  EXPECT_FLOAT_EQ(own->GetFloat("_RimFresnel"), 2);
+  const struct {
+    int frames;
+    float material, wrapper;
+  } ticks[] = {{1, 0.4F, 0}, {1, 2.15F, 1.75F}, {2, 2.15F, 1.75F}, {1, 3.9F, 3.5F}, {2, 2.15F, 1.75F}};
+  for (const auto& [frames, material, wrapper] : ticks) {
+    Step(frames, 0.125F);
+    EXPECT_FLOAT_EQ(own->GetFloat("_RimIntensity"), material);
+    EXPECT_FLOAT_EQ(block->GetFloat("_RimIntensity"), wrapper);
+  }
+  EXPECT_TRUE(own->IsKeywordEnabled("ENABLE_RIM"));
+  Step(1, 0.125F);
+  EXPECT_FALSE(own->IsKeywordEnabled("ENABLE_RIM")) << "the fade-out ran out";
+  EXPECT_FALSE(high->IsKeywordEnabled("ENABLE_RIM"));
 }
 
 }  // namespace

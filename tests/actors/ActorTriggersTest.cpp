@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "actors/Register.h"
+#include "actors/triggers/ActorTriggerCamera.h"
 #include "actors/triggers/ActorTriggerFootstep.h"
 #include "actors/triggers/ActorTriggerHalt.h"
 #include "actors/triggers/ActorTriggerSceneFade.h"
@@ -12,6 +13,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/application/Time.h"
 #include "scene/PictureTest.h"
+#include "scene/camera/CameraFollow.h"
 #include "scene/renderers/HalcyraRenderer.h"
 #include "scene/renderers/SceneRenderers.h"
 
@@ -205,6 +207,35 @@ TEST_F(ActorTriggersTest, ADelayedRowFiresOnlyForAnActorThatIsStillActive) {
   gone.GetGameObject().SetActive(false);
   Step(4, tick);
   EXPECT_EQ(Time::TimeScale(), 1);
+}
+
+TEST_F(ActorTriggersTest, CameraRowsNoteTheMainCameraAndItsFollowerButLeaveThemAlone) {
+  const float view = camera.FieldOfView();
+  const Vector3 place = camera.GetTransform().Position();
+  ActorTriggers& hero = NewActor(R"("cameraShakes": [{"eventName": "hit"}],
+      "cameraFOVs": [{"eventName": "hit", "filedOfView": -20, "duration": 0.25}])");
+  Strike(hero);
+  const ActorTriggerCameraFOV& fov = *hero.CameraFOVs().at(0);
+  EXPECT_EQ(fov.MainCamera(), &camera);
+  EXPECT_EQ(fov.CameraFollower(), nullptr);
+  EXPECT_EQ(fov.FadeTime(), 0);
+  Step(4, tick);
+  EXPECT_EQ(camera.FieldOfView(), view);
+  EXPECT_EQ(camera.GetTransform().Position(), place);
+
+  // The follower is sought in the camera's parents at each event.
+  GameObject& rig = NewObject("Rig");
+  auto& follow = rig.AddComponent<CameraFollow>();
+  camera.GetTransform().SetParent(&rig.GetTransform());
+  Strike(hero);
+  EXPECT_EQ(fov.CameraFollower(), &follow);
+
+  // A switched-off kind ignores its event.
+  hero.SetEnableCameraFOV(false);
+  camera.GetGameObject().SetActive(false);
+  Step(1, tick);
+  Strike(hero);
+  EXPECT_EQ(fov.MainCamera(), &camera) << "a raised row would have found no main camera";
 }
 
 }  // namespace

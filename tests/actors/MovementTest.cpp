@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <cmath>
 #include <vector>
 
@@ -144,6 +146,11 @@ TEST_F(MovementTest, ProbesMeasureTheHighestSurfaceAndTheOriginMeansTheActor) {
   EXPECT_EQ(MoveableObject::GetWalkableHeight({}, walkable), 1);
   EXPECT_EQ(MoveableObject::GetHeightByMask({5, 0, 5}, Layers::Mask(walkable)), -Math::Infinity);
   EXPECT_EQ(mover.Height(40, {}), -Math::Infinity);  // A layer out of range is no layer.
+  // Scripts may give the point as three numbers.
+  SetGlobal("mover", Ref<MoveableObject>(&mover));
+  EXPECT_EQ(Eval<float>(fmt::format("MoveableObject.GetWalkableHeight(0, 0, 0, {})", walkable)), 1);
+  EXPECT_EQ(Eval<float>(fmt::format("MoveableObject.GetHeightByMask(20, 0, 0, {})", Layers::Mask(walkable))), 4);
+  EXPECT_EQ(Eval<float>(fmt::format("mover:Height({}, 0, 0, 0)", walkable)), 4);
 
   // No ground under a point keeps its height, or the actor's with `isKeepGroundH`.
   mover.SetPosition({8, 6, 8});
@@ -334,6 +341,18 @@ TEST_F(JumpTest, StoppingWithNoRecordedStartPutsTheActorWhereItWasEnabled) {
   EXPECT_THAT(transform.Position(), Near(Vector3(3, 0, 3)));
   EXPECT_EQ(states.back(), QingGongState::Stop);
   EXPECT_TRUE(mover.IsOnGround());
+}
+
+TEST_F(JumpTest, ScriptsMayGiveJumpPointsAsThreeNumbers) {
+  SetGlobal("mover", Ref<MoveableObject>(&mover));
+  SetGlobal("profile", profile);
+  Run("mover:JumpFormAir(3, 0, 0, 5, profile, 0)");
+  EXPECT_NEAR(transform.Position().y, 3, 1e-4);
+  EXPECT_THAT(transform.Forward(), Near(Vector3(0, 0, 1)));
+  EXPECT_FALSE(mover.IsOnGround());
+  Run("mover:SetQingGongTarget(50, 3, 0)");
+  PhysicsSteps(20);
+  EXPECT_GT(transform.Forward().x, 0.9F) << "steered toward the new target";
 }
 
 TEST_F(JumpTest, JumpsNeedJumpModeAndResetOrDestructionEndThemCleanly) {

@@ -14,9 +14,16 @@
 #include "engine/base/Strings.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/canvas/DrawState.h"
 #include "engine/window/Screen.h"
 #include "lua/LuaTable.h"
+#include "scene/camera/CameraDepthMgr.h"
+#include "scene/camera/DepthCamera.h"
+#include "scene/culling/CameraCullObj.h"
+#include "scene/culling/CameraCullObjMgr.h"
+#include "scene/materials/MaterialMgr.h"
 #include "server/HttpServer.h"
 #include "support/client/ClientTest.h"
 
@@ -213,6 +220,28 @@ TEST_F(StartupTest, TheManagersStartUpdateAndStopInTheirOrder) {
   Root().Restart();
   EXPECT_THAT(calls, ElementsAre("stop:order", "stop:material", "stop:cull", "stop:font", "stop:effect",
                                  "stop:instancing", "stop:richText", "stop:depth", "stop:download"));
+}
+
+TEST_F(StartupTest, ARestartMakesTheSceneManagersForgetWhatTheyHeld) {
+  StartWith("");
+  GameObject& kept = *Create<GameObject>("kept");
+  kept.DontDestroyOnLoad();
+  auto& culled = kept.AddComponent<CameraCullObj>();
+  auto& depth = kept.AddComponent<Camera>().GetGameObject().AddComponent<DepthCamera>();
+  auto& renderer = kept.AddComponent<MeshRenderer>();
+  const Ref<Material> authored = Material::New(Shader::Find("Vell/Unlit"));
+  renderer.SetSharedMaterial(authored);
+  MaterialMgr& materials = MaterialMgr::Instance();
+  const Ref<Material> clone = materials.GetClonedMaterial(&renderer);
+  ASSERT_TRUE(CameraCullObjMgr::Instance().IsRegistered(culled));
+  ASSERT_EQ(materials.GetSharedMaterial(&renderer), authored);
+
+  Restart();
+  EXPECT_FALSE(CameraCullObjMgr::Instance().IsRegistered(culled));
+  EXPECT_EQ(materials.GetSharedMaterial(&renderer), clone);  // The record of the authored one is gone.
+  CameraDepthMgr::Instance().OpenCameraDepth();
+  EXPECT_FALSE(depth.IsOn());  // No longer told.
+  CameraDepthMgr::Instance().CloseCameraDepth();
 }
 
 TEST_F(StartupTest, TheLobbyAndChannelCallsPassTheirArgumentsOn) {

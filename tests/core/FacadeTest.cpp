@@ -157,6 +157,10 @@ TEST_F(FacadeTest, ScriptsSetTheLogsFilter) {
   EXPECT_EQ(Vell::Log::Filter(), Vell::LogKind::Warning);
   UtilVx::SetFilterLogType(Vell::LogKind::Exception);
   EXPECT_EQ(Vell::Log::Filter(), Vell::LogKind::Exception);
+  // Scripts name the plain lines' type "Log".
+  Run("UtilVx.SetFilterLogType(Vell.LogKind.Log)");
+  EXPECT_EQ(Vell::Log::Filter(), Vell::LogKind::Info);
+  EXPECT_EQ(Eval<int>("Vell.LogKind.Error + Vell.LogKind.Assert + Vell.LogKind.Exception"), 5);
 }
 
 TEST_F(FacadeTest, PreferenceFlagsAreIntegers) {

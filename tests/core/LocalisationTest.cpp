@@ -177,12 +177,14 @@ TEST_F(LocalisationTest, OnlyTheLastLanguagesLoadCountsAndEveryOutcomeNotifies) 
   I18N::SetLanguage("Latin");
   I18N::SetLanguage("Thai");
   table->loads["Thai"](std::nullopt);
+  I18N::SetLanguage("Dutch");
+  table->loads["Dutch"]("corrupt");
   I18N::SetLanguage("English");
 
-  EXPECT_THAT(seen, ElementsAre("Sword", "剑", "剑", "剑", "Sword"));
+  EXPECT_THAT(seen, ElementsAre("Sword", "剑", "剑", "剑", "剑", "Sword"));
   EXPECT_THAT(TakeErrors(),
               ElementsAre("Can not find i18n catalog.", "Can not find the language Latin in catalog table.",
-                          "Load catalog table i18n: Thai failed."));
+                          "Load catalog table i18n: Thai failed.", HasSubstr("no .mo catalogue")));
 }
 
 TEST_F(LocalisationTest, AListenerThatFailsOrRemovesTheNextDoesNotStopTheRest) {

@@ -354,6 +354,9 @@ TEST_F(PostProcessingTest, ScriptsReachTheStackAndMayReplaceAParameter) {
     old.value = 0.2
     old.overrideState = true
     assert(volume:HasInstantiatedProfile())
+    local plain = KyrnPostProcessing.KyrnPostProcessEffectSettings.New()
+    assert(plain.active and not plain.enabled.value and plain.enabled.overrideState)
+    assert(#plain.parameters == 1)
   )");
   Step();
   // Blending pairs by the list made when the settings were enabled, which still holds the old parameter.
@@ -362,6 +365,31 @@ TEST_F(PostProcessingTest, ScriptsReachTheStackAndMayReplaceAParameter) {
   EXPECT_THAT(ErrorOf("local p = KyrnPostProcessing.KyrnFloatParameter.New(1) "
                       "p:Interp(KyrnPostProcessing.KyrnBoolParameter.New(), p, 1)"),
               ::testing::HasSubstr("same class"));
+}
+
+TEST_F(PostProcessingTest, ScriptsBlendIntoTheLayerAndRecordIntoTheirOwnBuffer) {
+  Step();
+  SetGlobal("layer", Ref<KyrnPostProcessLayer>(&layer));
+  Run(R"(
+    local wave = KyrnPostProcessing.KyrnWave.New()
+    wave.waveStrength:Override(0.7)
+    layer:GetKyrnLayerRenderEffect():OverrideSettings({wave}, 1)
+    probe = Vell.CommandBuffer.New("probe")
+    layer:UpdateVolumeSystem(nil, probe)
+  )");
+  // The blend ran into the script's buffer, so the layer's own settings were reset to the defaults there.
+  EXPECT_GT(Eval<int>("probe.Size"), 0);
+  EXPECT_FLOAT_EQ(Working<KyrnWave>().waveStrength->value, KyrnWave().waveStrength->value);
+  Run("layer:GetKyrnLayerRenderEffect():OverrideSettings({(function() local w = KyrnPostProcessing.KyrnWave.New() "
+      "w.waveStrength:Override(0.7) return w end)()}, 1)");
+  EXPECT_FLOAT_EQ(Working<KyrnWave>().waveStrength->value, 0.7F);
+
+  GameObject& idle = *Create<GameObject>("idle");
+  idle.SetActive(false);
+  SetGlobal("idle", Ref<KyrnPostProcessLayer>(&idle.AddComponent<KyrnPostProcessLayer>()));
+  EXPECT_THAT(ErrorOf("idle:GetTargetPool()"), ::testing::HasSubstr("before it is enabled"));
+  EXPECT_THAT(ErrorOf("idle:GetKyrnLayerRenderEffect()"), ::testing::HasSubstr("before it is enabled"));
+  EXPECT_THAT(ErrorOf("layer:UpdateVolumeSystem(nil, nil)"), ::testing::HasSubstr("command buffer"));
 }
 
 TEST_F(PostProcessingTest, AVolumeWrittenInATemplateBlendsItsProfile) {

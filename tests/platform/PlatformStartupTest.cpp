@@ -18,6 +18,9 @@ TEST_F(PlatformStartupTest, TheDesktopHostAnswersTheChannelAndTheDevice) {
   EXPECT_NE(SdkScheduler::Instance(), nullptr);
   EXPECT_EQ(Eval<std::string>("ChannelAgent.GetChannelID()"), "desktop");
   EXPECT_EQ(Channel::Instance().id(), "desktop");
+  // The asset key is the channel's to give; this one gives none, so packaged files are plain.
+  ASSERT_TRUE(Channel::Instance().encryptKey);
+  EXPECT_EQ(Channel::Instance().encryptKey(), "");
   EXPECT_THAT(Channel::Instance().deviceId(), MatchesRegex("[0-9a-f]{32}|desktop"));
   EXPECT_EQ(Eval<std::string>("DeviceTool.GetDeviceID()"), Channel::Instance().deviceId());
 }

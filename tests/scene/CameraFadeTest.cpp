@@ -29,16 +29,17 @@ class CameraFadeTest : public CourtyardTest {
 };
 
 TEST_F(CameraFadeTest, AFadeDarkensThePictureForItsTimeAndBringsItBackOverAsLongAgain) {
-  CameraFadeInAndOut& fade = SpawnFade(1);
+  CameraFadeInAndOut& fade = SpawnFade(3);
   const Color plain = SeenNext(cubePlace);
   ASSERT_GT(plain.r, 0.3F);
   EXPECT_FALSE(Shown(fade));
   EXPECT_EQ(Eval<CameraFadeInAndOut*>("CameraFadeInAndOut.Instance"), &fade);
 
-  Run("CameraFadeInAndOut.Instance:TriggerFade()");
+  Run("CameraFadeInAndOut.Instance.time = 1 CameraFadeInAndOut.Instance:TriggerFade()");
   EXPECT_TRUE(Shown(fade));
   Advance(0.5F);
-  EXPECT_THAT(fade.fadeProcess, FloatNear(0.5F, 0.05F));
+  EXPECT_THAT(Eval<float>("CameraFadeInAndOut.Instance.fadeProcess"), FloatNear(0.5F, 0.05F));
+  EXPECT_TRUE(Eval<bool>("CameraFadeInAndOut.Instance.shader == nil"));
   EXPECT_THAT(Seen(cubePlace).r, FloatNear(plain.r * 0.5F, 0.06F));
 
   Advance(0.5F);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/names/ObjectNameMgr.h"
 #include "scene/PictureTest.h"
 #include "scene/ordering/EffectOrderGroup.h"
@@ -107,6 +109,11 @@ TEST_F(OrderGroupTest, NewNamesStepUpToThirtyThousandAndRunOnFromMinusThirtyThou
   MeshRenderer& next = Effect("Next", Color::Red, 0);
   GPUInstancingOrderGroup::RefreshRenderOrder(&next.GetGameObject(), std::vector{Ref(next)});
   EXPECT_EQ(next.SortingOrder(), 3);
+
+  // Refreshed over and over, an order stops at the end of the range.
+  next.SetSortingOrder(std::numeric_limits<int>::max() - 1);
+  GPUInstancingOrderGroup::RefreshRenderOrder(&next.GetGameObject(), std::vector{Ref(next)});
+  EXPECT_EQ(next.SortingOrder(), std::numeric_limits<int>::max());
 }
 
 }  // namespace

@@ -450,7 +450,15 @@ void MoveableObject::Describe(TypeBuilder<MoveableObject>& type) {
                 return self.Height(layer, {x, y, z});
               })
       .Static("GetWalkableHeight", &Self::GetWalkableHeight)
+      .Static("GetWalkableHeight",
+              [](float x, float y, float z, int layer) {
+                return GetWalkableHeight({x, y, z}, layer);
+              })
       .Static("GetHeightByMask", &Self::GetHeightByMask)
+      .Static("GetHeightByMask",
+              [](float x, float y, float z, int layerMask) {
+                return GetHeightByMask({x, y, z}, layerMask);
+              })
       .Method("FixToGround", &Self::FixToGround)
       .Method("FixToGround",
               [](Self& self, float x, float y, float z) {
@@ -462,8 +470,20 @@ void MoveableObject::Describe(TypeBuilder<MoveableObject>& type) {
       .Property("MaxFlyHeight", &Self::MaxFlyHeight, &Self::SetMaxFlyHeight)
       .Method("Jump", &Self::Jump)
       .Method("SimpleJump", &Self::SimpleJump)
+      .Method("SimpleJump",
+              [](Self& self, ActorQingGongObject& profile, float x, float y, float z, bool autoJump) {
+                self.SimpleJump(profile, {x, y, z}, autoJump);
+              })
       .Method("JumpFormAir", &Self::JumpFormAir)
+      .Method("JumpFormAir",
+              [](Self& self, float height, float x, float y, float z, ActorQingGongObject& profile, float progress) {
+                self.JumpFormAir(height, {x, y, z}, profile, progress);
+              })
       .Method("SetQingGongTarget", &Self::SetQingGongTarget)
+      .Method("SetQingGongTarget",
+              [](Self& self, float x, float y, float z) {
+                self.SetQingGongTarget({x, y, z});
+              })
       .Method("AdjustMoveMent", &Self::AdjustMoveMent)
       .Method("ForceLanding", &Self::ForceLanding)
       .Method("StopQinggong", &Self::StopQinggong)

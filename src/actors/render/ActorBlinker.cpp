@@ -41,11 +41,7 @@ void ActorBlinker::Blink(float fadeInTime, float fadeHoldTime, float fadeOutTime
     renderers.emplace_back(wrapper);
     wrapper->SetKeyword(ShaderKeywordExtensions::Rim);
   }
-  if (blinkRenderers) {
-    for (const Ref<Renderer>& renderer : *blinkRenderers) {
-      if (renderer) renderer->OwnMaterial()->DisableKeyword(RimKeyword());
-    }
-  }
+  SwitchRimOff();
   blinkRenderers.emplace();
   for (MeshRenderer* renderer : GetGameObject().GetComponentsInChildren<MeshRenderer>()) {
     blinkRenderers->emplace_back(renderer);
@@ -59,6 +55,15 @@ void ActorBlinker::Blink(float fadeInTime, float fadeHoldTime, float fadeOutTime
     material->EnableKeyword(RimKeyword());
     material->SetFloat(RimIntensityID(), rimlimitfloat);
     material->SetFloat(RimFresnelID(), 2);
+  }
+}
+
+void ActorBlinker::SwitchRimOff() {
+  if (!blinkRenderers) return;
+  for (const Ref<Renderer>& renderer : *blinkRenderers) {
+    // A renderer that wears no material took no light.
+    if (const Ref<Material> material = renderer ? renderer->OwnMaterial() : nullptr)
+      material->DisableKeyword(RimKeyword());
   }
 }
 
@@ -86,11 +91,7 @@ void ActorBlinker::OnUpdate() {
     Write(blinkFadeOut / blinkFadeOutTotal * rimRise);
     blinkFadeOut -= frame;
     if (blinkFadeOut > 0) return;
-    if (blinkRenderers) {
-      for (const Ref<Renderer>& renderer : *blinkRenderers) {
-        if (renderer) renderer->OwnMaterial()->DisableKeyword(RimKeyword());
-      }
-    }
+    SwitchRimOff();
     blinkRenderers.reset();
     for (const Ref<HalcyraRenderer>& wrapper : renderers) {
       if (wrapper) wrapper->UnsetKeyword(ShaderKeywordExtensions::Rim);

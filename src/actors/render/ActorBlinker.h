@@ -35,6 +35,8 @@ class ActorBlinker final : public Vell::Behaviour {
  private:
   void OnUpdate() override;
   void Write(float value);
+  /// Takes the rim off the materials of the renderers that the last blink lit.
+  void SwitchRimOff();
 
   float rimlimitfloat = 0.4F;  ///< The rim intensity that the materials start and end at.
   float fadeIn = 0.01F;

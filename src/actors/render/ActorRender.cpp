@@ -131,7 +131,7 @@ void ActorRender::ApplyMaterials() {
     }
     // Quality 2, not 3, hides an entry without a low material; the templates are made for that.
     renderer->SetEnabled(materialQuality != MATERIAL_QUALITY_HIGH || static_cast<bool>(item.lowMaterial));
-    InstancingCheck(item.highMaterial);
+    TryEnableGPUInstancing(item.highMaterial);
     manager.SetSharedMaterial(renderer, *chosen);
   }
   if (overrideMaterial) return;
@@ -140,7 +140,7 @@ void ActorRender::ApplyMaterials() {
   if (isMultiColor) ReapplyPostEffect(true, 2, AsVector(multiColor));
 }
 
-void ActorRender::InstancingCheck(const Ref<Material>& material) {
+void ActorRender::TryEnableGPUInstancing(const Ref<Material>& material) {
   if (!material) return;
   if (!SceneOptimizeMgr::GetIsEnableGPUInstancing()) {
     material->SetInstancing(false);
@@ -305,7 +305,8 @@ void ActorRender::ResetMainTexture() {
   if (isChangeMainTex) {
     for (const auto& [renderer, texture] : mainDir) {
       if (!renderer) continue;
-      const Ref<Material> material = renderer->SharedMaterial();
+      // The renderer's own material: after a quality change it wears a shared asset, which other actors wear too.
+      const Ref<Material> material = MaterialMgr::Instance().GetClonedMaterial(renderer.Get());
       if (material && material->MainTexture() != texture) material->SetMainTexture(texture);
     }
   }

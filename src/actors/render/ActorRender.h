@@ -113,6 +113,10 @@ class ActorRender final : public Vell::Behaviour {
   /// The effect of that kind, made on first request with the current render list; null for an unknown kind.
   std::shared_ptr<IActorRenderEffect> GetRenderEffect(ActoRenderEffectType type);
 
+  /// Lets the scene optimiser decide on instancing: where it forbids it the material's instancing goes off, and an
+  /// instanced material refreshes the sorting order of the actor's mesh renderers.
+  void TryEnableGPUInstancing(const Vell::Ref<Vell::Material>& material);
+
  private:
   void OnCreate() override;
   void OnUpdate() override;
@@ -121,7 +125,6 @@ class ActorRender final : public Vell::Behaviour {
   void OnDisable() override { StopAllRenderEffects(); }
 
   void ApplyMaterials();
-  void InstancingCheck(const Vell::Ref<Vell::Material>& material);
   int ShadowLayer(const RenderItem& item) const;
   void CollectAttachEffects();
   void ReapplyPostEffect(bool isEnable, int type, Vell::Vector4 param);

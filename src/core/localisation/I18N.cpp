@@ -42,7 +42,8 @@ struct Translations : Singleton<Translations> {
 void FinishLoad(const std::string& language, const std::string& asset, std::optional<std::string_view> bytes) {
   if (I18N::Language() != language) return;
   if (bytes) {
-    I18N::LoadMO(*bytes);
+    // A corrupt catalogue is a failed load like any other: the old one stays and the listeners still hear of it.
+    logger.Guard([&] { I18N::LoadMO(*bytes); });
   } else {
     logger.LogError("Load catalog table {0} failed.", asset);
   }

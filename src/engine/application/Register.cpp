@@ -21,6 +21,8 @@ void RegisterApplication() {
                          {"Assert", LogKind::Assert},
                          {"Warning", LogKind::Warning},
                          {"Info", LogKind::Info},
+                         // The name that game scripts use for plain lines.
+                         {"Log", LogKind::Info},
                          {"Exception", LogKind::Exception}});
 }
 

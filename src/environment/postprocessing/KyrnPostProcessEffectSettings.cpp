@@ -32,6 +32,7 @@ void KyrnPostProcessEffectSettings::OnDisable() {
 void KyrnPostProcessEffectSettings::Describe(TypeBuilder<KyrnPostProcessEffectSettings>& type) {
   DescribeParameter<&KyrnPostProcessEffectSettings::enabled>(type, "enabled");
   type.Alias("KyrnPostProcessing.KyrnPostProcessEffectSettings")
+      .Static("New", [] { return DataAsset::CreateInstance<KyrnPostProcessEffectSettings>(); })
       .PublicField("active", &KyrnPostProcessEffectSettings::active)
       .Method("IsEnabledAndSupported", &KyrnPostProcessEffectSettings::IsEnabledAndSupported)
       .Method("SetAllOverridesTo", &KyrnPostProcessEffectSettings::SetAllOverridesTo, true)

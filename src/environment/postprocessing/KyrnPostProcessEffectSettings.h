@@ -64,8 +64,8 @@ class KyrnPostProcessEffectSettings : public Vell::DataAsset {
   std::shared_ptr<KyrnBoolParameter> enabled = std::make_shared<KyrnBoolParameter>(false, true);
 
  protected:
-  /// Appends this class's own parameters, in declaration order.
-  virtual void CollectParameters(Parameters& list) = 0;
+  /// Appends this class's own parameters, in declaration order; plain settings have none but `enabled`.
+  virtual void CollectParameters(Parameters& /*list*/) {}
 
   /// Appends parameters, first giving a new one to any field that has none.
   template <class... P>

@@ -67,6 +67,11 @@ void KyrnLayerRenderEffect::OverrideSettings(const std::vector<Ref<KyrnPostProce
   }
 }
 
+void KyrnLayerRenderEffect::Describe(TypeBuilder<KyrnLayerRenderEffect>& type) {
+  type.Alias("KyrnPostProcessing.KyrnLayerRenderEffect")
+      .Method("OverrideSettings", &KyrnLayerRenderEffect::OverrideSettings);
+}
+
 int KyrnLayerRenderEffect::RenderEffect(const Type& type, KyrnPostProcessRenderContext& context, bool useTempTarget) {
   KyrnPostProcessBundle* bundle = kyrnPostProcessLayer.FindBundle(type);
   if (!bundle || !bundle->settings || !bundle->settings->IsEnabledAndSupported(context)) return -1;
@@ -193,6 +198,16 @@ std::shared_ptr<KyrnPostProcessBundle> KyrnPostProcessLayer::FindShared(const Ty
   const auto found =
       std::ranges::find_if(*m_Bundles, [&](const auto& bundle) { return &bundle->SettingsType() == &type; });
   return found == m_Bundles->end() ? nullptr : *found;
+}
+
+KyrnTargetPool& KyrnPostProcessLayer::GetTargetPool() {
+  if (!m_TargetPool) throw Error("the layer has no target pool before it is enabled");
+  return *m_TargetPool;
+}
+
+KyrnLayerRenderEffect& KyrnPostProcessLayer::GetKyrnLayerRenderEffect() {
+  if (!kyrnLayerRenderEffect) throw Error("the layer renders no effect before it is enabled");
+  return *kyrnLayerRenderEffect;
 }
 
 KyrnPostProcessBundle& KyrnPostProcessLayer::GetBundle(const Type& type) const {
@@ -394,9 +409,23 @@ void KyrnPostProcessLayer::Describe(TypeBuilder<KyrnPostProcessLayer>& type) {
       .Method("GetTargetPool", [](Self& self) -> KyrnTargetPool& { return self.GetTargetPool(); })
       .Method("OnInitBundles", &Self::OnInitBundles)
       .Method("Release", &Self::Release)
+      .Method("GetKyrnLayerRenderEffect", &Self::GetKyrnLayerRenderEffect)
+      .Method("Render",
+              [](Self& self, KyrnPostProcessRenderContext& context) {
+                // Only an enabled layer has the sheets and the injection that a build records with.
+                if (!context.command || !self.m_PropertySheetFactory || !self.kyrnLayerRenderInjection) {
+                  throw Error("the layer renders only into a context that an enabled layer has prepared");
+                }
+                self.Render(context);
+              })
       .Method("UpdateVolumeSystem",
               [](Self& self, const Camera* camera) {
                 if (self.CommandBuffer()) self.UpdateVolumeSystem(camera, *self.CommandBuffer());
+              })
+      .Method("UpdateVolumeSystem",
+              [](Self& self, const Camera* camera, const std::shared_ptr<Vell::CommandBuffer>& cmd) {
+                if (!cmd) throw Error("UpdateVolumeSystem needs a command buffer");
+                self.UpdateVolumeSystem(camera, *cmd);
               })
       .Alias("KyrnPostProcessing.KyrnPostProcessLayer");
 }

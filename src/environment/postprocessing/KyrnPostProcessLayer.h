@@ -47,6 +47,8 @@ class KyrnPostProcessBundle {
 /// Blends volumes into a layer's bundles and renders a bundle's effect.
 class KyrnLayerRenderEffect {
  public:
+  static void Describe(Vell::TypeBuilder<KyrnLayerRenderEffect>& type);
+
   explicit KyrnLayerRenderEffect(KyrnPostProcessLayer& layer) : kyrnPostProcessLayer(layer) {}
 
   /// Interpolates the layer's working settings towards each active settings object by t, parameter by parameter,
@@ -121,8 +123,9 @@ class KyrnPostProcessLayer final : public Vell::Behaviour {
   KyrnPostProcessBundle* FindBundle(const Vell::Type& type) const;
   std::shared_ptr<KyrnPostProcessBundle> FindShared(const Vell::Type& type) const;
   const Bundles& GetBundles() const;
-  KyrnTargetPool& GetTargetPool() { return *m_TargetPool; }
-  KyrnLayerRenderEffect& GetKyrnLayerRenderEffect() { return *kyrnLayerRenderEffect; }
+  /// Both are made when the layer is first enabled; asking before that is an error.
+  KyrnTargetPool& GetTargetPool();
+  KyrnLayerRenderEffect& GetKyrnLayerRenderEffect();
   KyrnLayerRenderInjection& GetKyrnLayerRenderInjection() { return *kyrnLayerRenderInjection; }
   const std::shared_ptr<Vell::CommandBuffer>& CommandBuffer() const { return m_LegacyCmdBuffer; }
 

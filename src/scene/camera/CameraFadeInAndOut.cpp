@@ -99,9 +99,9 @@ void CameraFadeInAndOut::OnDestroy() {
 }
 
 void CameraFadeInAndOut::Describe(TypeBuilder<CameraFadeInAndOut>& type) {
-  type.Field("shader", &CameraFadeInAndOut::shader)
-      .Field("fadeProcess", &CameraFadeInAndOut::fadeProcess)
-      .Field("time", &CameraFadeInAndOut::time)
+  type.PublicField("shader", &CameraFadeInAndOut::shader)
+      .PublicField("fadeProcess", &CameraFadeInAndOut::fadeProcess)
+      .PublicField("time", &CameraFadeInAndOut::time)
       .StaticProperty("Instance", &CameraFadeInAndOut::Instance)
       .Method("TriggerFade", &CameraFadeInAndOut::TriggerFade)
       .Method("KillFadeTween", &CameraFadeInAndOut::KillFadeTween)

@@ -1,5 +1,8 @@
 #include "scene/ordering/EffectOrderGroup.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <unordered_set>
 
@@ -22,7 +25,13 @@ struct OrderGroups : Singleton<OrderGroups> {
   std::unordered_set<std::string> invalidDic;  ///< The names of effect objects that had no renderer.
 };
 
-void AddOrder(Renderer& renderer, int offset) { renderer.SetSortingOrder(renderer.SortingOrder() + offset); }
+/// Every refresh adds again, so a renderer that is refreshed often (an actor at each quality change) stops at the
+/// ends of the range rather than wrapping round.
+void AddOrder(Renderer& renderer, int offset) {
+  const int64_t sum = int64_t{renderer.SortingOrder()} + offset;
+  renderer.SetSortingOrder(
+      static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+}
 
 }  // namespace
 
