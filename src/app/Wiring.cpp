@@ -53,6 +53,10 @@ void WireSteps(ClientSteps& steps) {
     if (IsPCEdition()) PCPlatform::Instance().Update();
   });
 
+  // gui: the developer GUI, drawn over the memory inspector and the download buffers' view; it draws only while its
+  // gate is open.
+  steps.gui.Add([] { RuntimeGUIMgr::Instance().OnGUI(); });
+
   // enteringGame: the default UI material's shader, then the UI sorting manager.
   steps.enteringGame.Add([] { Vell::UI::DefaultMaterial()->SetShader(Vell::Shader::Find("UI/UIZTestOff")); });
 
@@ -131,7 +135,6 @@ void WireDeveloperGate(DeveloperGate& gate, const Options& options) {
   gate.debugLuaBundles = [] { return RuntimeGUIMgr::Instance().IsDebugLuaAB(); };
   gate.dataPath = &RuntimeGUIMgr::GetDataPath;
   gate.update = [] { RuntimeGUIMgr::Instance().Update(); };
-  gate.onGUI = [] { RuntimeGUIMgr::Instance().OnGUI(); };
   gate.graphicMemoryInfo = &TextureWindow::GetGraphicMemoryInfo;
   gate.textureWindowUpdate = &TextureWindow::Update;
   gate.textureWindowOnGUI = &TextureWindow::OnGUI;

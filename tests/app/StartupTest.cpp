@@ -206,6 +206,7 @@ TEST_F(StartupTest, TheManagersStartUpdateAndStopInTheirOrder) {
   gate.update = note("update:developer");
   gate.textureWindowUpdate = note("update:inspector");
   gate.textureWindowOnGUI = note("gui:inspector");
+  ClientSteps::Instance().gui.Add(note("gui:steps"));
 
   Step();
   ASSERT_GE(calls.size(), 2U);
@@ -213,13 +214,13 @@ TEST_F(StartupTest, TheManagersStartUpdateAndStopInTheirOrder) {
   const auto frame = [&] {
     calls.clear();
     Step();
-    return std::vector(calls.begin(), std::ranges::find(calls, "gui:download") + 1);
+    return std::vector(calls.begin(), std::ranges::find(calls, "gui:steps") + 1);
   };
-  EXPECT_THAT(frame(),
-              ElementsAre("update:font", "update:material", "update:developer", "update:download", "gui:download"));
+  EXPECT_THAT(frame(), ElementsAre("update:font", "update:material", "update:developer", "update:download",
+                                   "gui:download", "gui:steps"));
   Run("GameRoot.SetIsCollectGraphicMem(true)");
   EXPECT_THAT(frame(), ElementsAre("update:font", "update:material", "update:developer", "update:download",
-                                   "update:inspector", "gui:inspector", "gui:download"));
+                                   "update:inspector", "gui:inspector", "gui:download", "gui:steps"));
   MemoryReports::Instance().SetIsCollectGraphicMem(false);
 
   calls.clear();

@@ -24,9 +24,8 @@ struct DeveloperGate : Vell::Singleton<DeveloperGate> {
   bool IsDebugLuaAB() const { return debugLuaBundles(); }
   /// The development tree, used when the run names no source folder.
   std::string GetDataPath() const { return dataPath(); }
-  /// The developer GUI's work of a frame, and its drawing in each GUI pass.
+  /// The developer GUI's work of a frame. Its drawing is no part of start-up: app/ hosts it in each GUI pass.
   void Update() const { update(); }
-  void OnGUI() const { onGUI(); }
   /// The memory inspector's one-line summary of graphic resources; it counts them first when asked to force it.
   std::string GetGraphicMemoryInfo(bool forceCollect) const { return graphicMemoryInfo(forceCollect); }
   /// The memory inspector's counting step of a frame, and its window.
@@ -41,7 +40,6 @@ struct DeveloperGate : Vell::Singleton<DeveloperGate> {
   Vell::Callback<bool()> debugLuaBundles;
   Vell::Callback<std::string()> dataPath;
   Vell::Action update;
-  Vell::Action onGUI;
   Vell::Callback<std::string(bool forceCollect)> graphicMemoryInfo;
   Vell::Action textureWindowUpdate;
   Vell::Action textureWindowOnGUI;

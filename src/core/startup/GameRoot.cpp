@@ -183,7 +183,6 @@ void GameRoot::OnUpdate() {
 }
 
 void GameRoot::OnGUI() {
-  DeveloperGate::Instance().OnGUI();
   if (MemoryReports::Instance().isShowGraphicWindow) DeveloperGate::Instance().TextureWindowOnGUI();
   GameManagers::Instance().downloadBufferMgr.onGUI();
   ClientSteps::Instance().gui.Invoke();

@@ -114,22 +114,9 @@ void Texture2D::SetPixels(const PixelRect& block, std::span<const Color> colors)
   }
 }
 
-void Texture2D::SetPixels32(std::span<const Color32> colors) {
-  RequireReadable();
-  Bitmap bitmap(Width(), Height());
-  CheckCount(colors.size(), bitmap.pixels.size(), "colours");
-  std::copy_n(colors.begin(), bitmap.pixels.size(), bitmap.pixels.begin());
-  data = PixelCodec::Of(format).Encode(bitmap);
-}
-
 Bitmap Texture2D::ToBitmap() const { return PixelCodec::Of(format).Decode(RawData(), Width(), Height()); }
 
 std::span<const uint8_t> Texture2D::RawData() const {
-  RequireReadable();
-  return data;
-}
-
-std::span<uint8_t> Texture2D::EditRawData() {
   RequireReadable();
   return data;
 }

@@ -47,12 +47,10 @@ class Texture2D final : public Texture {
   void SetPixels(std::span<const Color> colors);
   void SetPixels(const PixelRect& block, std::span<const Color> colors);
   std::vector<Color32> GetPixels32() const { return ToBitmap().pixels; }
-  void SetPixels32(std::span<const Color32> colors);
   Bitmap ToBitmap() const;
 
   /// The bytes of the largest level, in the texture's own format.
   std::span<const uint8_t> RawData() const;
-  std::span<uint8_t> EditRawData();
   void SetRawData(std::span<const uint8_t> bytes);
 
   /// Shows the changes from the next draw on. Without `keepReadable` the pixels can no longer be read or changed.

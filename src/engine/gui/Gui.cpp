@@ -44,7 +44,6 @@ const InputEvent* Gui::CurrentEvent() {
   return event ? &*event : nullptr;
 }
 
-void Gui::UseEvent() { GuiContext::Instance().event.reset(); }
 Color Gui::Tint() { return GuiContext::Instance().tint; }
 void Gui::SetTint(Color value) { GuiContext::Instance().tint = value; }
 Vector2 Gui::Scale() { return GuiContext::Instance().scale; }

@@ -29,7 +29,6 @@ class Gui {
   static GuiPass Pass();
   /// The event of an input pass, until a control has used it; otherwise null.
   static const InputEvent* CurrentEvent();
-  static void UseEvent();
 
   /// Multiplies all that is drawn. It is white, and the scale one, at the start of each `OnGUI`.
   static Color Tint();

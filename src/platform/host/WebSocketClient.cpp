@@ -13,6 +13,7 @@
 #include <deque>
 #include <future>
 #include <thread>
+#include <vector>
 
 #include "core/scheduler/Scheduler.h"
 #include "engine/base/Strings.h"
@@ -68,13 +69,24 @@ class WebSocketClient::Link : public std::enable_shared_from_this<Link> {
     address = *found;
     thread = std::thread([this] { context.run(); });
     asio::post(context, [this] {
+      // "localhost" is this machine's loopback by definition, whether or not the host table says so.
+      if (Vell::Strings::ToLower(address.host) == "localhost") {
+        const auto port = static_cast<unsigned short>(std::stoi(address.port));
+        return Connect(std::vector<tcp::endpoint>{{asio::ip::address_v4::loopback(), port},
+                                                  {asio::ip::address_v6::loopback(), port}});
+      }
       resolver.async_resolve(address.host, address.port, [this](error_code error, tcp::resolver::results_type found) {
         if (error) return Fail(error);
-        asio::async_connect(stream.next_layer(), found, [this](error_code error, const tcp::endpoint&) {
-          if (error) return Fail(error);
-          Handshake();
-        });
+        Connect(found);
       });
+    });
+  }
+
+  template <class Endpoints>
+  void Connect(const Endpoints& endpoints) {
+    asio::async_connect(stream.next_layer(), endpoints, [this](error_code error, const tcp::endpoint&) {
+      if (error) return Fail(error);
+      Handshake();
     });
   }
 

@@ -1,9 +1,9 @@
 #include "platform/lobbies/LogMgr.h"
 
-#include <ctime>
 #include <filesystem>
 
 #include "engine/application/Application.h"
+#include "engine/application/DateTime.h"
 #include "engine/application/Settings.h"
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
@@ -12,18 +12,6 @@
 namespace Halcyra {
 
 using namespace Vell;
-
-namespace {
-
-std::string Now(const char* pattern) {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32] = {};
-  return std::string(text, std::strftime(text, sizeof text, pattern, &local));
-}
-
-}  // namespace
 
 std::string LogMgr::Folder() {
   const std::string configured = Settings::Get<std::string>("lobbyLogFolder", "");
@@ -40,8 +28,9 @@ void LogMgr::Error(const std::string& text) { Write("Error", text); }
 void LogMgr::Write(const char* level, const std::string& text) {
   const std::filesystem::path folder = Folder();
   Files::CreateFolders(folder);
-  Files::Append(folder / ("log" + Now("%Y-%m-%d") + ".log"),
-                Format("[{0}] {1}:{2}\n", Now("%Y-%m-%d-%H:%M:%S"), level, text));
+  const DateTime now = DateTime::Now();
+  Files::Append(folder / ("log" + now.ToString("yyyy-MM-dd") + ".log"),
+                Format("[{0}] {1}:{2}\n", now.ToString("yyyy-MM-dd-HH:mm:ss"), level, text));
 }
 
 void LogMgr::Describe(TypeBuilder<LogMgr>& type) {

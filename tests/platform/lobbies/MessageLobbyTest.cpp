@@ -2,12 +2,15 @@
 
 #include "core/scheduler/Scheduler.h"
 #include "engine/application/Application.h"
+#include "engine/application/DateTime.h"
 #include "engine/application/Preferences.h"
 #include "engine/base/Files.h"
+#include "engine/base/Strings.h"
 #include "platform/Register.h"
 #include "platform/host/RecordingWindowSystem.h"
 #include "platform/host/WebSocketClient.h"
 #include "platform/lobbies/ArgumentLobbies.h"
+#include "platform/lobbies/LogMgr.h"
 #include "platform/lobbies/MsgVesskHandler.h"
 #include "platform/lobbies/SocketMsg.h"
 #include "platform/pc/PCPlatform.h"
@@ -235,6 +238,19 @@ TEST_F(MessageLobbyTest, TheW58LobbyKeepsTheObjectOfItsArguments) {
   EXPECT_EQ(PCW58::FindUid("{\"uid\":5, n:{a}} uid:9}"), "9}");
   EXPECT_EQ(PCW58::FindUid("{uid:{a,b}, x:1}"), "{a,b}");
   EXPECT_EQ(PCW58::FindUid("{name:x}"), "");
+}
+
+TEST_F(MessageLobbyTest, TheLobbyLogAppendsStampedLinesToTheFileOfTheDay) {
+  Vell::DateTime::SetNow({.year = 2024, .month = 3, .day = 5, .hour = 14, .minute = 7, .second = 9});
+  LogMgr::Info("started");
+  LogMgr::Warn("slow");
+  LogMgr::Error("lost");
+  const std::string file = (std::filesystem::path(LogMgr::Folder()) / "log2024-03-05.log").string();
+  ASSERT_TRUE(Vell::Files::Exists(file));
+  EXPECT_THAT(Vell::Strings::Split(Vell::Files::Read(file), '\n'),
+              ElementsAre(MatchesRegex(R"(\[2024-03-05-14:07:(09|1[0-9])\] Info:started)"),
+                          MatchesRegex(R"(\[2024-03-05-14:07:(09|1[0-9])\] Warn:slow)"),
+                          MatchesRegex(R"(\[2024-03-05-14:07:(09|1[0-9])\] Error:lost)"), ""));
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "engine/ui/graphics/RawImage.h"
 #include "engine/ui/graphics/Shadow.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/widgets/Slider.h"
+#include "engine/ui/widgets/Toggle.h"
 #include "support/Pixels.h"
 #include "ui/framework/binds/BoolBinds.h"
 #include "ui/framework/binds/ImageBinds.h"
@@ -150,6 +152,41 @@ TEST_F(Binds, AFalseVariableGreysAnImageAndATrueOneGivesBackItsColour) {
   Step();
   EXPECT_THAT(ScreenPixel(100, 100), IsColor(Color::Red));
   EXPECT_EQ(Child(counted).RequireComponent<UIGrayscale>().GrayScale(), 0);
+}
+
+TEST_F(Binds, InactiveTogglesSpritesAndDropdownsFollowTheirVariablesFromTheStart) {
+  const Ref<Sprite> on = Sprite::New(SolidTexture(Color::Green), {0, 0, 4, 4});
+  const Ref<Sprite> off = Sprite::New(SolidTexture(Color::Blue), {0, 0, 4, 4});
+  Provide("on", on);
+  Provide("off", off);
+  GameObject& panel = ShowPanel(R"({"components": [{"type": "Canvas"}, {"type": "UIVariableTable", "variables": [
+      {"name": "b", "type": "Boolean", "booleanValue": true}, {"name": "i", "type": "Integer", "integerValue": 1},
+      {"name": "a", "type": "Asset"}]}],
+    "children": [
+      {"name": "Switch", "active": false, "components": [{"type": "Image"}, {"type": "Toggle"},
+        {"type": "UIVariableBindToggle", "variables": [{"variableName": "b"}]}]},
+      {"name": "Icon", "active": false, "components": [{"type": "Image"}, {"type": "UIVariableBindImageBool",
+        "on": "on", "off": "off", "variables": [{"variableName": "i", "compareMode": "GreatEqual", "referenceInt": 2}]},
+        {"type": "UIVariableBindAttach", "assetBind": "a"}]},
+      {"name": "Pick", "active": false, "components": [{"type": "Dropdown", "options": ["x", "y", "z"]},
+        {"type": "UIVariableBindDrapdown", "valueBind": "i"}]}]})");
+  const auto object = [&](const char* name) -> GameObject& { return panel.GetTransform().Find(name)->GetGameObject(); };
+  Run("vars = panel:GetComponent(UIVariableTable)");
+  // Bound by the table before their objects were ever active.
+  EXPECT_TRUE(object("Switch").RequireComponent<UI::Toggle>().IsOn());
+  EXPECT_EQ(object("Icon").RequireComponent<UI::Image>().GetSprite(), off);
+  EXPECT_EQ(object("Pick").RequireComponent<UI::Dropdown>().GetValue(), 1);
+
+  Run("vars:FindVariable('b'):SetBoolean(false) vars:FindVariable('i'):SetInteger(2)"
+      " vars:FindVariable('a'):SetAsset('bundle', 'asset')");
+  EXPECT_FALSE(object("Switch").RequireComponent<UI::Toggle>().IsOn());
+  EXPECT_EQ(object("Pick").RequireComponent<UI::Dropdown>().GetValue(), 2);
+  object("Icon").SetActive(true);
+  Step();
+  EXPECT_THAT(ScreenPixel(100, 100), IsColor(Color::Green));
+  // The attach bind binds its asset variable and shows nothing.
+  EXPECT_THAT(TakeErrors(), ::testing::IsEmpty());
+  EXPECT_THAT(warnings, ::testing::IsEmpty());
 }
 
 TEST_F(Binds, ATextShowsItsFormatOrItsFirstValue) {

@@ -1,8 +1,12 @@
 #include "FrameworkTest.h"
+#include "engine/animation/Animator.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
 #include "engine/input/SimulatedInput.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "server/HttpServer.h"
 #include "support/Pixels.h"
@@ -122,6 +126,80 @@ TEST_F(Controls, ToggleFollowersShowTheStateAndLetGoWhenDestroyed) {
   DestroyImmediate(object("T").RequireComponent<ToggleActivator>());
   toggle.SetIsOn(true);
   EXPECT_TRUE(object("Plain").ActiveSelf());
+}
+
+TEST_F(Controls, ToggleFollowersColourSwapSpritesAndLetControlsBeUsed) {
+  Provide("on", Sprite::New(SolidTexture(Color::Green), {0, 0, 4, 4}));
+  Provide("off", Sprite::New(SolidTexture(Color::Blue), {0, 0, 4, 4}));
+  GameObject& panel = ShowPanel(R"({"components": [{"type": "Canvas"}],
+    "children": [
+      {"name": "T", "components": [{"type": "RectTransform", "anchoredPosition": [-60, 0], "sizeDelta": [40, 40]},
+        {"type": "Image", "sprite": "off"}, {"type": "Toggle", "targetGraphic": "@.:Image"},
+        {"type": "ToggleColor", "graphic": "@../Glow:Image", "toggledColor": [1, 0, 0, 1], "transitTime": 0.2},
+        {"type": "ToggleSprite", "image": "@../Icon:Image", "toggledSprite": "on"},
+        {"type": "UIToggleSprite", "toggledSprite": "on"},
+        {"type": "ToggleInteractable", "actives": ["@../Yes:Button"], "deactives": ["@../No:Button"]}]},
+      {"name": "Glow", "components": [{"type": "RectTransform", "sizeDelta": [40, 40]},
+        {"type": "Image", "color": [1, 1, 1, 0]}]},
+      {"name": "Icon", "components": [{"type": "RectTransform", "anchoredPosition": [60, 0], "sizeDelta": [40, 40]},
+        {"type": "Image", "sprite": "off"}]},
+      {"name": "Yes", "components": [{"type": "RectTransform", "anchoredPosition": [-20, 70], "sizeDelta": [20, 20]},
+        {"type": "Image"}, {"type": "Button"}]},
+      {"name": "No", "components": [{"type": "RectTransform", "anchoredPosition": [20, 70], "sizeDelta": [20, 20]},
+        {"type": "Image"}, {"type": "Button"}]}]})");
+  const auto object = [&](const char* name) -> GameObject& { return panel.GetTransform().Find(name)->GetGameObject(); };
+  auto& toggle = object("T").RequireComponent<UI::Toggle>();
+  auto& glow = object("Glow").RequireComponent<UI::Image>();
+  const auto usable = [&](const char* name) { return object(name).RequireComponent<UI::Button>().Interactable(); };
+  Step();
+  EXPECT_FALSE(usable("Yes"));
+  EXPECT_TRUE(usable("No"));
+  EXPECT_THAT(ScreenPixel(160, 100), IsColor(Color::Blue));
+  EXPECT_THAT(ScreenPixel(40, 100), IsColor(Color::Blue));
+
+  // On: the glow shows and reddens over 0.2 s, both images take the "on" sprite, the controls swap.
+  toggle.SetIsOn(true);
+  EXPECT_TRUE(glow.Enabled());
+  EXPECT_TRUE(usable("Yes"));
+  EXPECT_FALSE(usable("No"));
+  Advance(0.1F);
+  EXPECT_GT(glow.GetColor().a, 0.2F);
+  EXPECT_LT(glow.GetColor().a, 0.8F);
+  Advance(0.2F);
+  EXPECT_THAT(ScreenPixel(100, 100), IsColor(Color::Red));
+  EXPECT_THAT(ScreenPixel(160, 100), IsColor(Color::Green));
+  EXPECT_THAT(ScreenPixel(40, 100), IsColor(Color::Green));
+
+  // Off: the glow fades back to its first colour, fully clear, and is then switched off.
+  toggle.SetIsOn(false);
+  Advance(0.1F);
+  EXPECT_TRUE(glow.Enabled());
+  Advance(0.2F);
+  EXPECT_FALSE(glow.Enabled());
+  EXPECT_THAT(ScreenPixel(100, 100), IsColor(Color::Black));
+  EXPECT_THAT(ScreenPixel(160, 100), IsColor(Color::Blue));
+  EXPECT_THAT(ScreenPixel(40, 100), IsColor(Color::Blue));
+}
+
+TEST_F(Controls, AToggleAnimatorWaitsForItsAnimatorToRun) {
+  GameObject& panel = ShowPanel(R"({"components": [{"type": "Canvas"}],
+    "children": [
+      {"name": "T", "components": [{"type": "Image"}, {"type": "Toggle"},
+        {"type": "ToggleAnimator", "animator": "@../Door:Animator", "stateName": "open"}]},
+      {"name": "Door", "active": false, "components": [{"type": "Animator", "controller": {"type": "AnimatorGraph",
+        "parameters": [["open", "Bool"]], "layers": [{"states": [{"name": "shut", "loop": true, "clip": {"length": 1}}]}]}}]}]})");
+  auto& toggle = panel.GetTransform().Find("T")->GetGameObject().RequireComponent<UI::Toggle>();
+  GameObject& door = panel.GetTransform().Find("Door")->GetGameObject();
+  auto& animator = door.RequireComponent<Animator>();
+  toggle.SetIsOn(true);
+  Step(3);
+  door.SetActive(true);
+  Step(2);
+  EXPECT_TRUE(animator.GetBool(Animator::Hash("open")));
+
+  // A running animator takes the state at once.
+  toggle.SetIsOn(false);
+  EXPECT_FALSE(animator.GetBool(Animator::Hash("open")));
 }
 
 TEST_F(Controls, AURLImageShowsOnlyTheLatestPictureThatDecodes) {

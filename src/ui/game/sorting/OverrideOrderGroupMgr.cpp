@@ -87,10 +87,6 @@ void OverrideOrderGroupMgr::SetGroupCanvasOrderInterval(int value) {
   if (value > 0) groupCanvasOrderInterval = value;
 }
 
-const OverrideOrderGroupItem* OverrideOrderGroupMgr::GroupOf(const Canvas* groupCanvas) const {
-  return const_cast<OverrideOrderGroupMgr*>(this)->FindGroup(groupCanvas);
-}
-
 OverrideOrderGroupItem* OverrideOrderGroupMgr::FindGroup(const Canvas* groupCanvas) {
   if (!groupCanvas || groupCanvas->IsDestroyed()) return nullptr;
   return overrideOrderDic.Find(Ref(const_cast<Canvas&>(*groupCanvas)));

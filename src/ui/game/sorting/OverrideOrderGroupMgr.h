@@ -73,8 +73,6 @@ class OverrideOrderGroupMgr : public Vell::Singleton<OverrideOrderGroupMgr> {
   /// How many groups exist, and how many nodes the numbering has visited so far.
   int GroupCount() const { return static_cast<int>(overrideOrderDic.size()); }
   int VisitedNodeCount() const { return visitedNodeCount; }
-  /// The group of a canvas, or null.
-  const OverrideOrderGroupItem* GroupOf(const Vell::UI::Canvas* groupCanvas) const;
 
  private:
   OverrideOrderGroupItem* FindGroup(const Vell::UI::Canvas* groupCanvas);

@@ -2,13 +2,16 @@
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/events/EventData.h"
+#include "engine/ui/widgets/Toggle.h"
 #include "ui/framework/UIPanelTest.h"
 #include "ui/game/Register.h"
 #include "ui/game/interaction/DropdownEx.h"
 #include "ui/game/interaction/TextInputLimitChar.h"
 #include "ui/game/interaction/UIDrag.h"
 #include "ui/game/tweens/FloatTween.h"
+#include "ui/game/tweens/ShrinkButton.h"
 #include "ui/game/tweens/UITweener.h"
 
 namespace Testing {
@@ -155,6 +158,72 @@ TEST_F(InteractionTest, TheSharedBobStopsWithTheLastInstanceAndRestartsOnce) {
   Step(3);
   EXPECT_NE(FloatTween::FloatValue(), -1);
   EXPECT_NE(first.GetTransform().LocalPosition().y, 0);
+}
+
+TEST_F(InteractionTest, AShrinkButtonFoldsAndUnfoldsWithItsToggleAndShowsTheRedPoint) {
+  // Unfolded, an entry is 101 wide and its mover slides to -(101 / 2) = -50, which also divides the alpha.
+  GameObject& root = Spawn(R"({"components": [{"type": "RectTransform"}, {"type": "Toggle"},
+      {"type": "ShrinkButton", "normalWidth": 101, "spaceing": 4, "changeTime": 0.2, "redPoint": "@Dot",
+       "transList": [{"gameObj": "@Entry", "move": "@Entry/Mover", "redPoint": "@Entry/Mark"},
+                     {"gameObj": "@Bare"}]}],
+      "children": [{"name": "Dot", "active": false},
+        {"name": "Entry", "components": [{"type": "RectTransform", "sizeDelta": [0, 30]}, {"type": "CanvasGroup"}],
+         "children": [{"name": "Mover", "components": [{"type": "RectTransform"}]}, {"name": "Mark"}]},
+        {"name": "Bare", "components": [{"type": "RectTransform", "sizeDelta": [7, 7]}]}]})",
+                           &canvas->GetTransform());
+  const auto object = [&](const char* name) -> GameObject& { return root.GetTransform().Find(name)->GetGameObject(); };
+  RectTransform& entry = RectTransform::Of(object("Entry"));
+  RectTransform& mover = RectTransform::Of(object("Entry/Mover"));
+  auto& toggle = root.RequireComponent<Toggle>();
+  SetGlobal("shrink", Ref(root.RequireComponent<ShrinkButton>()));
+  Advance(0.3F);
+  EXPECT_EQ(entry.SizeDelta(), Vector2(-4, 30));
+  EXPECT_FALSE(object("Entry/Mover").ActiveSelf());
+  EXPECT_FALSE(object("Dot").ActiveSelf());
+
+  toggle.SetIsOn(true);
+  EXPECT_TRUE(object("Entry/Mover").ActiveSelf());
+  EXPECT_TRUE(object("Dot").ActiveSelf());
+  Advance(0.1F);
+  EXPECT_GT(entry.SizeDelta().x, 0);
+  EXPECT_LT(entry.SizeDelta().x, 101);
+  Advance(0.2F);
+  EXPECT_EQ(entry.SizeDelta(), Vector2(101, 30));
+  EXPECT_EQ(mover.AnchoredPosition().x, -50);
+  // The size tween sets the alpha from the mover's place, which its own tween moves later in the frame.
+  EXPECT_GT(object("Entry").RequireComponent<CanvasGroup>().Alpha(), 0.95F);
+  EXPECT_EQ(RectTransform::Of(object("Bare")).SizeDelta(), Vector2(7, 7));  // an entry without a mover is skipped
+
+  // Folding half-way and cleared from Lua: everything stays where it was cut.
+  object("Entry/Mark").SetActive(false);
+  EXPECT_FALSE(Eval<bool>("shrink:GetRedPoint()"));
+  toggle.SetIsOn(false);
+  Advance(0.1F);
+  Run("shrink:ClearTween()");
+  const float cut = mover.AnchoredPosition().x;
+  EXPECT_GT(cut, -50);
+  EXPECT_LT(cut, 0);
+  Advance(0.3F);
+  EXPECT_EQ(mover.AnchoredPosition().x, cut);
+  EXPECT_TRUE(object("Entry/Mover").ActiveSelf());
+  // Switched on, the red point follows the entries' marks: none is left.
+  toggle.SetIsOn(true);
+  EXPECT_FALSE(object("Dot").ActiveSelf());
+}
+
+TEST_F(InteractionTest, ADelayedDeactivationRestartsItsCountdownOnEveryEnable) {
+  GameObject& popup = Spawn(R"({"name": "Popup", "components": [{"type": "RectTransform"},
+      {"type": "DelaySetDisactive", "delayTime": 0.5}]})",
+                            &canvas->GetTransform());
+  Step();
+  Advance(0.3F);
+  EXPECT_TRUE(popup.ActiveSelf());
+  popup.SetActive(false);
+  popup.SetActive(true);
+  Advance(0.3F);
+  EXPECT_TRUE(popup.ActiveSelf());
+  Advance(0.3F);
+  EXPECT_FALSE(popup.ActiveSelf());
 }
 
 }  // namespace

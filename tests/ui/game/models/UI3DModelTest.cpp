@@ -1,5 +1,8 @@
 #include "ui/game/models/UI3DModel.h"
 
+#include "scene/reflections/ShadowProjector.h"
+#include "ui/game/models/UI3DShadow.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Shader.h"
 #include "engine/particles/ParticleRenderer.h"
@@ -240,6 +243,29 @@ TEST_F(UI3DModelTest, AGreyedRedModelShowsGreyAboveItsPanel) {
   EXPECT_NEAR(grey.r, grey.g, 0.01F);
   EXPECT_NEAR(grey.g, grey.b, 0.01F);
   EXPECT_THAT(Testing::ScreenPixel(20, 20), Testing::IsColor(Color::Black));
+}
+
+TEST_F(UI3DModelTest, AShadowPointsItsProjectorAlongItsLightAndAtTheModel) {
+  GameObject& shadow = Spawn(R"({"name": "Shadow", "components": [{"type": "UI3DShadow"}], "children": [
+      {"name": "Projector", "components": [{"type": "Projector", "orthographic": true, "orthographicSize": 3,
+        "material": {"type": "Material", "shader": "Game/ShadowProjector"}}, {"type": "ShadowProjector"}]},
+      {"name": "Light", "active": false, "rotation": [40, 30, 0], "components": [{"type": "Light"}]}]})");
+  Transform& projector = shadow.GetTransform().Find("Projector")->GetGameObject().GetTransform();
+  const Vector3 along = shadow.GetTransform().Find("Light")->Forward();
+  EXPECT_LT(Vector3::Distance(projector.Forward(), along), 1e-5F);
+
+  UI3DModel& model = NewModel({0});
+  SetGlobal("shadow", Ref(shadow.RequireComponent<UI3DShadow>()));
+  SetGlobal("model", Ref(model.GetTransform()));
+  Run("shadow:SetTarget(model)");
+  EXPECT_EQ(projector.GetGameObject().RequireComponent<ShadowProjector>().Target().Get(), &model.GetTransform());
+  Step(2);
+  EXPECT_THAT(TakeErrors(), ::testing::IsEmpty());
+
+  // Without a light there is nothing to point along: the template is in error.
+  Spawn(R"({"components": [{"type": "UI3DShadow"}], "children": [{"components": [{"type": "Projector"},
+      {"type": "ShadowProjector"}]}]})");
+  EXPECT_THAT(TakeErrors(), ElementsAre(::testing::HasSubstr("needs a shadow projector and a light below it")));
 }
 
 }  // namespace
