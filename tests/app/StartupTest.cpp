@@ -135,6 +135,19 @@ TEST_F(StartupTest, TwentyRestartsLeaveNothingBehind) {
   EXPECT_THAT(infos, ElementsAre(HasSubstr("once")));
 }
 
+TEST_F(StartupTest, ALoadingScreenThatTheGameHidIsShownAgainByARestartAndNotMadeAnew) {
+  StartWith(R"(
+    function note(word) UtilVx.CacheData("trace", (UtilVx.GetCacheData("trace") or "") .. word .. " ") end
+    local screen = Vell.GameObject.Find("/Loading")
+    note(screen and "shown" or "none")
+    if screen then screen:SetActive(false) end)");
+  Restart();
+  const std::map<std::string, int> counts = ObjectCountsByType();
+  for (int i = 0; i < 3; ++i) Restart();
+  EXPECT_EQ(ObjectCountsByType(), counts);
+  EXPECT_EQ(TakeTrace(), "shown shown shown shown shown ");
+}
+
 TEST_F(StartupTest, ARestartEndsTheLinksThatTheGameOpenedWithoutTellingIt) {
   std::atomic<int> partings = 0;
   const Loopback::GameServer server(Loopback::GameServer::Echo, 0, [&](Loopback::GameSession&) { ++partings; });
