@@ -29,7 +29,7 @@ GpuHandle::GpuHandle(GpuKind kind) : kind(kind) {
       break;
   }
   ++GlState::counters.liveObjects;
-  ++live[static_cast<size_t>(kind)];
+  ++live[static_cast<std::size_t>(kind)];
 }
 
 GpuHandle::~GpuHandle() {
@@ -56,7 +56,7 @@ GpuHandle::~GpuHandle() {
       break;
   }
   --GlState::counters.liveObjects;
-  --live[static_cast<size_t>(kind)];
+  --live[static_cast<std::size_t>(kind)];
 }
 
 }  // namespace Vell

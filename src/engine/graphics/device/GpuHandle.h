@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -29,7 +30,7 @@ class GpuHandle {
   unsigned Name() const { return name; }
 
   /// The objects of that kind that exist now.
-  static int64_t LiveCount(GpuKind kind) { return live[static_cast<size_t>(kind)]; }
+  static int64_t LiveCount(GpuKind kind) { return live[static_cast<std::size_t>(kind)]; }
 
  private:
   static inline std::array<int64_t, GpuKindCount> live{};
