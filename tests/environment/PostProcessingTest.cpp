@@ -389,6 +389,8 @@ TEST_F(PostProcessingTest, ScriptsBlendIntoTheLayerAndRecordIntoTheirOwnBuffer) 
   SetGlobal("idle", Ref<KyrnPostProcessLayer>(&idle.AddComponent<KyrnPostProcessLayer>()));
   EXPECT_THAT(ErrorOf("idle:GetTargetPool()"), ::testing::HasSubstr("before it is enabled"));
   EXPECT_THAT(ErrorOf("idle:GetKyrnLayerRenderEffect()"), ::testing::HasSubstr("before it is enabled"));
+  // A layer never enabled has no pool to restart and nothing to blend into; the call changes nothing.
+  Run(R"(idle:UpdateVolumeSystem(nil, Vell.CommandBuffer.New("idle")))");
   EXPECT_THAT(ErrorOf("layer:UpdateVolumeSystem(nil, nil)"), ::testing::HasSubstr("command buffer"));
 }
 
