@@ -392,6 +392,18 @@ TEST_F(PostProcessingTest, ScriptsBlendIntoTheLayerAndRecordIntoTheirOwnBuffer) 
   // A layer never enabled has no pool to restart and nothing to blend into; the call changes nothing.
   Run(R"(idle:UpdateVolumeSystem(nil, Vell.CommandBuffer.New("idle")))");
   EXPECT_THAT(ErrorOf("layer:UpdateVolumeSystem(nil, nil)"), ::testing::HasSubstr("command buffer"));
+
+  SetGlobal("camera", Ref<Camera>(&camera));
+  Run(R"(
+    context = KyrnPostProcessing.KyrnPostProcessRenderContext.New()
+    context.camera = camera
+    bloom = KyrnPostProcessing.KyrnBloom.New()
+    bloom.enabled = KyrnPostProcessing.KyrnBoolParameter.New(true)
+  )");
+  EXPECT_EQ(Eval<int>("context.screenWidth"), camera.PixelWidth());
+  EXPECT_TRUE(Eval<bool>("bloom:IsEnabledAndSupported(context)"));
+  EXPECT_FALSE(Eval<bool>("KyrnPostProcessing.KyrnWave.New():IsEnabledAndSupported(context)"));
+  EXPECT_THAT(ErrorOf("layer:Render(context)"), ::testing::HasSubstr("an enabled layer has prepared"));
 }
 
 TEST_F(PostProcessingTest, AVolumeWrittenInATemplateBlendsItsProfile) {
