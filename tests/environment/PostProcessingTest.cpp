@@ -404,6 +404,18 @@ TEST_F(PostProcessingTest, ScriptsBlendIntoTheLayerAndRecordIntoTheirOwnBuffer) 
   EXPECT_TRUE(Eval<bool>("bloom:IsEnabledAndSupported(context)"));
   EXPECT_FALSE(Eval<bool>("KyrnPostProcessing.KyrnWave.New():IsEnabledAndSupported(context)"));
   EXPECT_THAT(ErrorOf("layer:Render(context)"), ::testing::HasSubstr("an enabled layer has prepared"));
+
+  // Scripts name a settings class by its table.
+  EXPECT_EQ(Eval<int>("#layer:GetBundles()"), 4);
+  EXPECT_TRUE(
+      Eval<bool>("layer:GetBundle(KyrnPostProcessing.KyrnBloom).settings:IsEnabledAndSupported(context) == false"));
+  Run(R"(
+    profile = KyrnPostProcessing.KyrnPostProcessProfile.New()
+    profile.settings = {bloom}
+  )");
+  EXPECT_TRUE(Eval<bool>("profile:HasSettings(KyrnPostProcessing.KyrnBloom)"));
+  EXPECT_FALSE(Eval<bool>("profile:HasSettings(KyrnPostProcessing.KyrnPostProcessEffectSettings)"));
+  EXPECT_EQ(Eval<Ref<Object>>("profile:GetKyrnBloom()"), Eval<Ref<Object>>("bloom"));
 }
 
 TEST_F(PostProcessingTest, AVolumeWrittenInATemplateBlendsItsProfile) {
