@@ -177,6 +177,17 @@ TEST_F(UIEffectTest, ParticlesDrawInsideTheMaskOnly) {
   EXPECT_THAT(clip.z, FloatNear(130, 0.01F));
   EXPECT_THAT(clip.w, FloatNear(130, 0.01F));
 
+  // Moved wholly outside the mask's rectangle, the effect is culled: its renderers stop drawing until it is back.
+  UI::RectTransform& rect = UI::RectTransform::Of(node);
+  rect.SetOffsets({200, 200}, {260, 260});
+  Step();
+  EXPECT_FALSE(renderer.Enabled());
+  EXPECT_THAT(PixelAt(100, 100), IsColor(Color::Black));
+  rect.SetOffsets({0, 0}, {60, 60});
+  Step();
+  EXPECT_TRUE(renderer.Enabled());
+  EXPECT_THAT(PixelAt(100, 100), IsColor(Color::Red));
+
   // Out of the mask, the clip goes.
   node.GetTransform().SetParent(&canvas->GetTransform(), true);
   Step();
