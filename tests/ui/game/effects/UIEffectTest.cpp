@@ -46,9 +46,15 @@ TEST_F(UIEffectTest, RanksRenderersByTheirAuthoredOrders) {
     int incOrder;
   };
   const Case cases[] = {
-      {{0, 0, 5}, 103, 159, 0, {103, 103, 104}, 1}, {{0, 0, 5}, 103, 159, 2, {105, 105, 106}, 1},
-      {{5, 0, 0}, 103, 159, 0, {104, 103, 103}, 1}, {{0, 0, 5}, 170, 159, 0, {158, 158, 158}, 1},
-      {{0, 3, 5}, 158, 159, 1, {159, 159, 159}, 2}, {{}, 103, 159, 0, {}, 0},
+      {{0, 0, 5}, 103, 159, 0, {103, 103, 104}, 1},
+      {{0, 0, 5}, 103, 159, 2, {105, 105, 106}, 1},
+      {{5, 0, 0}, 103, 159, 0, {104, 103, 103}, 1},
+      {{0, 0, 5}, 170, 159, 0, {158, 158, 158}, 1},
+      {{0, 3, 5}, 158, 159, 1, {159, 159, 159}, 2},
+      {{}, 103, 159, 0, {}, 0},
+      // At the ends of the int range orders stop there instead of wrapping round.
+      {{INT32_MAX, 0}, 103, 159, INT32_MAX, {INT32_MAX, INT32_MAX}, 1},
+      {{0}, 5, INT32_MIN, INT32_MIN, {INT32_MIN}, 0},
   };
   GameObject& outside = NewObject("NoCanvas");
   for (const Case& test : cases) {
