@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <atomic>
 
 #include "assets/bundles/AssetBundleManager.h"
 #include "assets/loading/SceneAdditive.h"
@@ -98,6 +99,30 @@ TEST_F(Bundles, ADownloadIsTriedSevenTimesAndNeverLeavesACutFile) {
   Files::Remove(obstacle);
   server.Fail("/dlc/0", Fault::CutAfter(30), 6);
   EXPECT_EQ(Note("dlc/0"), "remote 0");
+}
+
+TEST_F(Bundles, AnAnswerThatIsNotTheListedVersionIsTriedAgainAndNeverCached) {
+  int attempts = 0;
+  AssetManager::DownloadStartEvent().Add([&](const std::string&) { ++attempts; });
+  const std::string sound = Files::Read(folder.Path("game/update/dlc/0"));
+  const std::string stale = Files::Read(folder.Path("game/update/dlc/1"));
+  std::atomic<int> served = 0;
+  server.Route("/dlc/0", [&](const Loopback::HttpRequest&) {
+    return Loopback::HttpResponse{.body = ++served <= 2 ? stale : sound};
+  });
+  EXPECT_EQ(Finish(AssetManager::UpdateBundle("dlc/0"))->Error(), "");
+  EXPECT_EQ(attempts, 3);
+  EXPECT_THAT(Cached(), ElementsAre("dlc/0-" + HashOf("dlc/0")));
+  EXPECT_EQ(Files::Read(folder.Path("data/AssetCache/dlc/0-" + HashOf("dlc/0"))), sound);
+
+  attempts = 0;
+  server.Route("/dlc/2", stale);
+  EXPECT_EQ(Finish(AssetManager::UpdateBundle("dlc/2"))->Error(),
+            fmt::format("The asset at: {} does not match the hash {}.", server.Url("/dlc/2?v=" + HashOf("dlc/2")),
+                        HashOf("dlc/2")));
+  EXPECT_EQ(attempts, 7);
+  EXPECT_THAT(Cached(), ElementsAre("dlc/0-" + HashOf("dlc/0")));
+  EXPECT_THAT(Note("dlc/2"), HasSubstr("does not match the hash"));
 }
 
 TEST_F(Bundles, AHostileNameNeverReachesTheServerOrTheDisk) {
