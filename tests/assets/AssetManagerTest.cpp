@@ -104,6 +104,9 @@ TEST_F(Bundles, ADownloadIsTriedSevenTimesAndNeverLeavesACutFile) {
 TEST_F(Bundles, AnAnswerThatIsNotTheListedVersionIsTriedAgainAndNeverCached) {
   int attempts = 0;
   AssetManager::DownloadStartEvent().Add([&](const std::string&) { ++attempts; });
+  // How many files the cache holds as each attempt ends: the last one ends after its write.
+  std::vector<size_t> cachedAtFinish;
+  AssetManager::DownloadFinishEvent().Add([&](const std::string&) { cachedAtFinish.push_back(Cached().size()); });
   const std::string sound = Files::Read(folder.Path("game/update/dlc/0"));
   const std::string stale = Files::Read(folder.Path("game/update/dlc/1"));
   std::atomic<int> served = 0;
@@ -112,6 +115,7 @@ TEST_F(Bundles, AnAnswerThatIsNotTheListedVersionIsTriedAgainAndNeverCached) {
   });
   EXPECT_EQ(Finish(AssetManager::UpdateBundle("dlc/0"))->Error(), "");
   EXPECT_EQ(attempts, 3);
+  EXPECT_THAT(cachedAtFinish, ElementsAre(0, 0, 1));
   EXPECT_THAT(Cached(), ElementsAre("dlc/0-" + HashOf("dlc/0")));
   EXPECT_EQ(Files::Read(folder.Path("data/AssetCache/dlc/0-" + HashOf("dlc/0"))), sound);
 
@@ -123,6 +127,9 @@ TEST_F(Bundles, AnAnswerThatIsNotTheListedVersionIsTriedAgainAndNeverCached) {
   EXPECT_EQ(attempts, 7);
   EXPECT_THAT(Cached(), ElementsAre("dlc/0-" + HashOf("dlc/0")));
   EXPECT_THAT(Note("dlc/2"), HasSubstr("does not match the hash"));
+  const size_t requests = server.Requests().size();
+  EXPECT_THAT(Note("dlc/2"), HasSubstr("does not match the hash"));
+  EXPECT_EQ(server.Requests().size(), requests) << "a failed bundle stays failed while it is in the table";
 }
 
 TEST_F(Bundles, AHostileNameNeverReachesTheServerOrTheDisk) {
