@@ -247,6 +247,9 @@ TEST_F(Bundles, NoWaiterHangs) {
   EXPECT_EQ(Finish(AssetManager::LoadRemoteManifest("AssetBundle"))->Error(),
             "Load asset bundle AssetBundle:AssetBundleManifest failed.");
   EXPECT_TRUE(AssetManager::HasManifest());
+  // Nothing of that answer stays in the cache, so the next start finds the packaged manifest.
+  EXPECT_THAT(Cached(), IsEmpty());
+  EXPECT_EQ(Finish(AssetManager::LoadLocalManifest(AssetBundleManifest::BundleName))->Error(), "");
   TakeErrors();
 }
 

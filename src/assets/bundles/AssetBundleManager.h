@@ -43,6 +43,8 @@ class AssetBundleManager {
   void DestroyAsseBundle(const std::string& name, bool unloadAllLoadedObjects);
   /// Empties the table, and keeps the objects that were loaded.
   void UnloadAll();
+  /// Deletes the cached file of a bundle without a hash, such as a manifest bundle that holds no manifest.
+  void DeleteCache(const std::string& name) { loader.DeleteCache(name); }
 
   void Update();
 
