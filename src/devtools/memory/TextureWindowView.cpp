@@ -5,6 +5,7 @@
 #include "engine/application/Application.h"
 #include "engine/application/Time.h"
 #include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/base/Singleton.h"
 #include "engine/gui/GuiLayout.h"
@@ -101,7 +102,8 @@ void Tools(Fields& data) {
     if (GuiLayout::Button("清理", {}, button)) Clean();
     if (GuiLayout::Button("刷新", {}, button)) TextureWindow::CollectAll(true);
     if (GuiLayout::Button("记录", {}, button)) TextureWindow::SaveList();
-    if (GuiLayout::Button("对比", {}, button)) TextureWindow::CompareList();
+    // A report that cannot be written is logged; the window goes on drawing, and the game's own GUI after it.
+    if (GuiLayout::Button("对比", {}, button)) Guarded([] { TextureWindow::CompareList(); });
   });
 }
 
@@ -127,10 +129,13 @@ void Details(Fields& data) {
   GuiLayout::Space(10);
   RecordedRows(data);
   if (GuiLayout::Button("保存", {}, TextureWindow::WindowGUIStyle::ButtonTextStyle())) {
-    TextureWindow::Save(data.textureList, "Texture");
-    TextureWindow::Save(data.meshList, "Mesh");
-    TextureWindow::Save(data.materialList, "Material");
-    TextureWindow::SaveAssetBundleLeak();
+    // The first file that cannot be written stops the rest, with an error; those written before it stay.
+    Guarded([&] {
+      TextureWindow::Save(data.textureList, "Texture");
+      TextureWindow::Save(data.meshList, "Mesh");
+      TextureWindow::Save(data.materialList, "Material");
+      TextureWindow::SaveAssetBundleLeak();
+    });
   }
   const char* const weight = data.curTag == Tag::Bundle ? "显存" : "内存";
   GuiLayout::ScrollView(data.scroller, [&] {

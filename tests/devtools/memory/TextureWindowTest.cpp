@@ -267,6 +267,12 @@ TEST_F(TextureWindowTest, ThePssLabelAsksOnceASecond) {
   Advance(1.2F);
   EXPECT_GT(label.Memory(), 0);
   EXPECT_THAT(Gui::Labels(), testing::Contains(Format("pss is {0}", label.Memory())));
+
+  // A scene that carries the label with its figures.
+  const auto* authored = Template(R"({"components": [{"type": "pss", "memory": 12}]})").GetComponent<pss>();
+  ASSERT_NE(authored, nullptr);
+  EXPECT_EQ(authored->Memory(), 12);
+  EXPECT_EQ(authored->DeltaTime(), 0);
 }
 
 TEST_F(TextureWindowTest, RefreshRecordLoadRefreshCompareListsTheNewTexture) {
@@ -404,6 +410,36 @@ TEST_F(TextureWindowTest, TheWindowShowsItsFiguresAndItsButtonsWork) {
   ASSERT_TRUE(Gui::Press("对比"));
   Step(2);
   EXPECT_THAT(ReadData("TextureCompare.txt"), HasSubstr("TextureAddList\n\nTextureReduceList\n\n"));
+}
+
+TEST_F(TextureWindowTest, AFileThatCannotBeWrittenIsLoggedAndTheRestOfThePassGoesOn) {
+  /// Counts the passes that get past the inspector, as the game's own GUI after it does.
+  struct CountingHost final : Behaviour {
+    void OnGUI() override {
+      ++passes;
+      TextureWindow::OnGUI();
+      ++completed;
+    }
+    int passes = 0;
+    int completed = 0;
+  };
+  const Ref<Texture2D> probe = Texture2D::New(64, 64);
+  TextureWindow::CollectAll(true);
+  TextureWindow::SaveList();
+  Data().showDetails = true;
+  // Files where the snapshot folder and the report should go.
+  Files::Write(std::filesystem::path(Application::PersistentDataPath()) / "TextureSnapShot", "in the way");
+  std::filesystem::create_directories(std::filesystem::path(Application::PersistentDataPath()) / "TextureCompare.txt");
+  auto& host = NewWith<CountingHost>("Inspector");
+  Step(2);
+
+  const std::pair<const char*, const char*> buttons[] = {{"保存", "TextureSnapShot"}, {"对比", "TextureCompare.txt"}};
+  for (const auto& [button, file] : buttons) {
+    ASSERT_TRUE(Gui::Press(button)) << button;
+    Step(2);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(file))) << button;
+    EXPECT_EQ(host.completed, host.passes) << button;
+  }
 }
 
 TEST_F(TextureWindowTest, TheListShowsItsLargest501Rows) {

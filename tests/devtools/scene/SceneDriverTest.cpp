@@ -4,6 +4,7 @@
 
 #include "actors/Register.h"
 #include "actors/movement/MoveableObject.h"
+#include "assets/Register.h"
 #include "core/Register.h"
 #include "devtools/DevtoolsFixture.h"
 #include "devtools/scene/RuntimeSceneDriver.h"
@@ -389,6 +390,23 @@ TEST_F(SceneDriverTest, TheDriversNameTheirCharactersAnimatorGraphs) {
             "Assets/Game/Actors/Role/RoleMan/1101001/1101_Controller.animset");
   EXPECT_EQ(RuntimeSceneDriver::GetAnimatorOCPath("hero.prefab", "2"), "");
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("hero.prefab names no character number")));
+}
+
+TEST_F(SceneDriverTest, TheDriversTakeTheirSettingsFromATemplate) {
+  RegisterAssets();
+  GameObject& authored = Template(R"({"name": "Main", "components": [
+      {"type": "RuntimeSceneDriver", "actorAsset": {"bundleName": "actors/role/1301001_prefab",
+       "assetName": "1301001.prefab"}, "minFlyOffset": 3, "maxFlyHeight": 80, "moveSpeed": 7}]})");
+  const auto* driver = authored.GetComponent<RuntimeSceneDriver>();
+  ASSERT_NE(driver, nullptr);
+  EXPECT_EQ(driver->actorAsset, AssetID("actors/role/1301001_prefab", "1301001.prefab"));
+  EXPECT_EQ(driver->minFlyOffset, 3);
+  EXPECT_EQ(driver->maxFlyHeight, 80);
+  EXPECT_EQ(driver->moveSpeed, 7);
+  const auto* editor = Template(R"({"components": [{"type": "SceneDriver"}]})").GetComponent<SceneDriver>();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->minFlyOffset, 2) << "the defaults where the template says nothing";
+  EXPECT_EQ(editor->maxFlyHeight, 120);
 }
 
 TEST_F(SceneDriverTest, TheEditorDriverOutsideTheGameFindsNoTemplatesAndStaysInert) {
