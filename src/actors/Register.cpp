@@ -50,6 +50,7 @@
 #include "actors/triggers/ActorTriggers.h"
 #include "engine/reflect/Type.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "lua/LuaState.h"
 #include "scene/cutscenes/CGController.h"
 
 namespace Halcyra {
@@ -190,5 +191,7 @@ void RegisterActors() {
   RegisterType<PrefabDataConfig::Vector3Data>();
   RegisterType<PrefabDataConfig>();
 }
+
+void AddActorsCallbackConstructors(Qelua::LuaState& state) { state.AddCallbackConstructor("ClickManager.GroundCallback"); }
 
 }  // namespace Halcyra
