@@ -68,7 +68,8 @@ TEST_F(ScriptingNamesTest, TheFrameworkTableHoldsItsClassesSingletonsAndCallback
 TEST_F(ScriptingNamesTest, ClassTablesHoldTheirCallbackConstructorsAndEnumerations) {
   Start();
   EXPECT_EQ(Missing(R"(
-    NetClientExtensions.ReceiveMessageDelegate ListenTrigger.TriggerEnterDelegate UIDrag.DropCallBackAction
+    NetClientExtensions.ReceiveMessageDelegate ListenTrigger.TriggerEnterDelegate
+    UIDrag.DropCallBackAction
     ClickManager.GroundCallback
     ListViewDelegate.NumberOfCellsDelegate ListViewDelegate.CellViewSizeDelegate ListViewDelegate.CellViewDelegate
     ListViewCell.RefreshCell ListViewSimpleDelegate.NumberOfCellsDelegate ListViewSimpleDelegate.CellSizeDelegate
