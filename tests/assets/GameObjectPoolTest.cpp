@@ -119,6 +119,28 @@ TEST_F(GameObjectPoolTest, ASecondFreeDestroysTheInstance) {
   EXPECT_FALSE(instance);
 }
 
+TEST_F(GameObjectPoolTest, AQueuedSpawnOfAParkedInstanceComesAtOnceAndStaysUnderTheHiddenRoot) {
+  const Ref<GameObject> parked = Finish(pool.SpawnAsset(spark))->Instance();
+  Transform* root = parked->GetTransform().Parent();
+  pool.Free(parked);
+  ASSERT_NE(parked->GetTransform().Parent(), root);
+  root = parked->GetTransform().Parent();
+
+  const auto queue = std::make_shared<InstantiateQueue>();
+  queue->SetInstantiateCountPerFrame(0);  // Nothing new could be made.
+  const auto wait = pool.SpawnAssetWithQueue(spark, queue, 0);
+  EXPECT_FALSE(wait->KeepWaiting());
+  EXPECT_EQ(wait->Instance(), parked);
+  EXPECT_TRUE(parked->ActiveSelf());
+  EXPECT_EQ(parked->GetTransform().Parent(), root);
+  EXPECT_FALSE(parked->ActiveInHierarchy());
+
+  pool.Free(nullptr);
+  EXPECT_THAT(TakeErrors(), ElementsAre("Try to free a null GameObject."));
+  pool.Free(parked);
+  ExpectAllGivenBack();
+}
+
 TEST_F(GameObjectPoolTest, AQueueServesItsBudgetByPriority) {
   Run("InstantiateQueue.Global = InstantiateQueue.New(); assert(InstantiateQueue.Global.InstantiateCountPerFrame == "
       "1)");
