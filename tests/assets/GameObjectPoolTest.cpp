@@ -61,12 +61,16 @@ TEST_F(GameObjectPoolTest, AStrategyOverridesHowManyStayAndForHowLong) {
   const auto alive = [](const auto& instances) { return std::ranges::count_if(instances, &AnyRef::GetObject); };
   const auto plain = spawnAndFreeTen("{}");
   const auto tuned = spawnAndFreeTen(R"({"components": [{"type": "PoolStrategy"}]})");
+  const auto templated = spawnAndFreeTen(
+      R"({"components": [{"type": "PoolStrategy", "instancePoolCount": 2, "instanceReleaseAfterFree": 10.5}]})");
   pool.SetDefaultReleaseAfterFree(10);
 
-  for (const auto& [seconds, plainLeft, tunedLeft] : {std::tuple(9.0F, 10, 5), {2, 0, 5}, {48, 0, 5}, {2, 0, 0}}) {
+  for (const auto& [seconds, plainLeft, tunedLeft, templatedLeft] :
+       {std::tuple(9.0F, 10, 5, 2), {2, 0, 5, 0}, {48, 0, 5, 0}, {2, 0, 0, 0}}) {
     Idle(seconds);
     EXPECT_EQ(alive(plain), plainLeft);
     EXPECT_EQ(alive(tuned), tunedLeft);
+    EXPECT_EQ(alive(templated), templatedLeft);
   }
   EXPECT_EQ(pool.Count(), 0);
 }
