@@ -46,6 +46,7 @@ TEST_F(ScriptingNamesTest, EveryClassTheScriptsCallIsAGlobalUnderItsName) {
 
 TEST_F(ScriptingNamesTest, TheFrameworkTableHoldsItsClassesSingletonsAndCallbackConstructors) {
   Start();
+  Restart();  // The new state is bound as fully as the first.
   EXPECT_EQ(Missing(R"(
     Halcyra.CircleImage Halcyra.ToggleClickHandler Halcyra.ListView Halcyra.UIBlock Halcyra.CameraEnvLighting
     Halcyra.LoadRawImageURL Halcyra.UIVariableBind
