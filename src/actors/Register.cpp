@@ -192,6 +192,8 @@ void RegisterActors() {
   RegisterType<PrefabDataConfig>();
 }
 
-void AddActorsCallbackConstructors(Qelua::LuaState& state) { state.AddCallbackConstructor("ClickManager.GroundCallback"); }
+void AddActorsCallbackConstructors(Qelua::LuaState& state) {
+  state.AddCallbackConstructor("ClickManager.GroundCallback");
+}
 
 }  // namespace Halcyra

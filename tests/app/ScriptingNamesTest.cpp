@@ -26,7 +26,8 @@ constexpr const char* FindMissing = R"(
 class ScriptingNamesTest : public Testing::ClientTest {
  protected:
   std::string Missing(const char* names) {
-    return Eval<Qelua::LuaFunction>(fmt::format("(function() {} end)()", FindMissing)).Call<std::string>(std::string(names));
+    return Eval<Qelua::LuaFunction>(fmt::format("(function() {} end)()", FindMissing))
+        .Call<std::string>(std::string(names));
   }
 };
 
