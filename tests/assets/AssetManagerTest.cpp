@@ -1,5 +1,10 @@
-#include <algorithm>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
+
+#include "assets/bundles/AssetBundleCache.h"
 #include "assets/bundles/AssetBundleManager.h"
 #include "assets/loading/SceneAdditive.h"
 #include "core/scheduler/Scheduler.h"
@@ -98,6 +103,26 @@ TEST_F(Bundles, ADownloadIsTriedSevenTimesAndNeverLeavesACutFile) {
   Files::Remove(obstacle);
   server.Fail("/dlc/0", Fault::CutAfter(30), 6);
   EXPECT_EQ(Note("dlc/0"), "remote 0");
+}
+
+TEST_F(Bundles, WhatAKilledClientHadHalfWrittenLeavesTheCacheAtTheNextStart) {
+  // A client killed in the middle of writing a download: its temporary file stays behind, under its process id.
+  const pid_t killed = fork();
+  if (killed == 0) {
+    Files::AtomicWriter writer(folder.Path("data/AssetCache/dlc/0-" + HashOf("dlc/0")));
+    writer.Write("the first half of a bundle");
+    raise(SIGKILL);
+  }
+  ASSERT_GT(killed, 0);
+  waitpid(killed, nullptr, 0);
+  ASSERT_THAT(Files::List(folder.Path("data/AssetCache")), Contains(HasSubstr(".tmp")));
+
+  // The next start opens the cache anew, and finds only what was whole.
+  AssetBundleCache next;
+  next.CachePath();
+  EXPECT_THAT(Cached(), IsEmpty());
+  EXPECT_EQ(Note("dlc/0"), "remote 0");
+  EXPECT_THAT(Cached(), ElementsAre("dlc/0-" + HashOf("dlc/0")));
 }
 
 TEST_F(Bundles, AHostileNameNeverReachesTheServerOrTheDisk) {
