@@ -89,7 +89,7 @@ TEST_F(ScriptingNamesTest, TheEngineAndPlatformTablesAndTheGeneralCallbacksAreTh
   Start();
   EXPECT_EQ(Missing(R"(
     Vell.GameObject Vell.UI Vell.MeshRenderer Vell.BoxCollider Vell.SphereCollider Vell.CapsuleCollider
-    Vell.MeshCollider Vell.ClipPlayer Vell.AnimationClip Vell.ClipState
+    Vell.MeshCollider Vell.ClipPlayer Vell.AnimationClip Vell.ClipState Vell.BoneWeight
     Vell.RenderTexture Vell.Rigidbody System.Collections.List_string System.Collections.List_Sprite System.IO.File System.IO.Directory System.IO.Path System.GC System.Uri
     System.Action System.Action_bool System.Action_int System.Action_float System.Action_string
     System.Action_bool_string System.Action_bool_int System.Action_int_string System.Action_string_string
