@@ -176,6 +176,23 @@ TEST_F(PostProcessingTest, OnlyActiveGlobalVolumesOnTheLayersMaskBlend) {
   }
 }
 
+TEST_F(PostProcessingTest, AVolumeMovedToAnotherLayerWhileEnabledBlendsOnceByTheLayerItRegisteredWith) {
+  KyrnWave& wave = NewVolume<KyrnWave>(0, 0.5F);
+  wave.waveStrength->Override(0.8F);
+  KyrnPostProcessVolume& volume = VolumeOf(wave);
+  volume.GetGameObject().SetLayer(3);
+  layer.volumeLayer = Layers::Mask(3);
+  Step();
+  EXPECT_FLOAT_EQ(Working<KyrnWave>().waveStrength->value, 0) << "the registry reads the layer when it is enabled";
+  volume.SetEnabled(false);
+  volume.SetEnabled(true);
+  Step();
+  EXPECT_FLOAT_EQ(Working<KyrnWave>().waveStrength->value, 0.4F) << "blended once, never twice";
+  layer.volumeLayer = Layers::Mask(0);
+  Step();
+  EXPECT_FLOAT_EQ(Working<KyrnWave>().waveStrength->value, 0);
+}
+
 TEST_F(PostProcessingTest, EqualPrioritiesBlendInRegistrationOrderAndLaterVolumesAreSorted) {
   NewVolume<KyrnWave>(0).waveStrength->Override(0.2F);
   NewVolume<KyrnWave>(0).waveStrength->Override(0.3F);
