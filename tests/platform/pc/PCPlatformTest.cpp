@@ -110,7 +110,6 @@ TEST(PCChannelTest, EachChannelStartsWorksAndEndsItsOwnIntegrationsInOrder) {
     const char* exit;
     const char* login;  ///< Empty: the platform's own login arguments.
   };
-  constexpr const char* Web = "EmbedWebView";
   const Row rows[] = {
       {"wov", "OrvoSDK.Init", "EmbedWebView.Update", "OrvoSDK.GameExit", "OrvoSDK"},
       {"wmq", "OrvoWmqSDK.Init", "EmbedWebView.Update", "OrvoWmqSDK.GameExit", "OrvoWmqSDK"},
@@ -136,7 +135,7 @@ TEST(PCChannelTest, EachChannelStartsWorksAndEndsItsOwnIntegrationsInOrder) {
     Vell::Application::Info().productName = std::string("Game_") + row.code;
     std::vector<std::string> heard;
     for (const char* name : {"OrvoSDK", "OrvoWmqSDK", "MsgVesskHandler", "PCWbx", "PCQe38", "PCW58", "PCWpz",
-                             "ToveskSDK", "Tovesk2SDK", "SelvikSDK", "SocketMsg", "VantorSDK", Web}) {
+                             "ToveskSDK", "Tovesk2SDK", "SelvikSDK", "SocketMsg", "VantorSDK", "EmbedWebView"}) {
       PCIntegration::Register(name, std::make_shared<RecordingIntegration>(name, heard));
     }
     PCPlatform& platform = PCPlatform::Instance();
@@ -148,8 +147,9 @@ TEST(PCChannelTest, EachChannelStartsWorksAndEndsItsOwnIntegrationsInOrder) {
     EXPECT_EQ(said(std::exchange(heard, {})), row.exit) << row.code;
     EXPECT_EQ(platform.GetLoginArguments(), row.login) << row.code;
     PCPlatform::ReqToveskPay("https://pay");
-    const bool tovesk = std::string_view(row.code) == "wtv" || std::string_view(row.code) == "wtz";
-    EXPECT_EQ(heard.size(), tovesk ? 1U : 0U) << row.code;
+    const std::string_view code = row.code;
+    const char* pay = code == "wtv" ? "ToveskSDK.Pay https://pay" : code == "wtz" ? "Tovesk2SDK.Pay https://pay" : "";
+    EXPECT_EQ(said(heard), pay) << row.code;
   }
 }
 
