@@ -40,10 +40,16 @@ else
   data=(--data "$build/tour-data")
   [[ " $* " =~ \ --data[\ =] ]] && data=()
   play --headless "${data[@]}" --script "$root/sample/tour.lua" "$@"
-  # Then the developer tools, in a developer run of the same tour, unless this one was.
-  if [[ " $* " != *" --dev "* ]]; then
+  if [[ " $* " != *" --dev "* && " $* " != *" --edition"* ]]; then
+    # Then the developer tools, in a developer run of the same tour.
     rm -rf "$build/tour-dev-data"
     play --headless --dev --data "$build/tour-dev-data" --script "$root/sample/tour.lua" "$@"
+    # And the whole tour once more in the part of the other product: the sample is the PC edition, and here plays
+    # the Android one, whose packaged files come through the platform's asset manager.
+    rm -rf "$build/tour-android-data"
+    mkdir -p "$screenshots/android"
+    addresses=("${addresses[@]/#screenshots=*/screenshots=$screenshots/android}")
+    play --headless --edition android --data "$build/tour-android-data" --script "$root/sample/tour.lua" "$@"
   fi
   echo "The screenshots are in $screenshots"
 fi

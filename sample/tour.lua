@@ -37,6 +37,7 @@ end
 
 -- A developer run (--dev) tours the developer tools alone, and names its screenshots apart.
 local developer = RuntimeGUIMgr.Instance:IsGUIOpening()
+print_log("tour: the " .. Vell.Settings.GetString("edition") .. " edition" .. (developer and ", developer run" or ""))
 
 local shots = 0
 --- Saves the screen, or a copy of a picture file, as the next screenshot.

@@ -55,6 +55,10 @@ void Answer(ChatRoom& chat, Loopback::GameSession& session, const std::string& p
     const Json text = request.value("text", Json());
     if (text.is_string()) chat.Say(session, text.get<std::string>());
     return;
+  } else if (op == "drop") {
+    // Ends the link as a failing server would, without a word, so that a client can be seen to reconnect.
+    session.Link().Close();
+    return;
   } else if (op == "ping") {
     const Json time = request.value("time", Json());
     reply = {{"op", "pong"}, {"time", time.is_number() ? time.get<double>() : 0.0}};

@@ -90,6 +90,10 @@ Client::Client(Engine& engine, Options given) : engine(engine), options(std::mov
 
 void Client::DescribeApplication() const {
   Settings::Load(options.game);
+  if (!options.edition.empty()) {
+    Settings::Set("edition", options.edition);
+    Application::Info().edition = options.edition == "android" ? Edition::Android : Edition::Windows;
+  }
   ApplicationInfo& info = Application::Info();
   info.headless = options.headless;
   info.arguments = options.arguments;

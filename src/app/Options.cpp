@@ -37,6 +37,8 @@ std::optional<Options> Options::Parse(int count, const char* const* words) {
       ->type_name("FILE.lua");
   parser.add_flag("--dev", options.dev, "Open the developer gate before start-up");
   parser.add_option("--source", options.source, "The game's source folder, for loose scripts")->type_name("DIR");
+  parser.add_option("--edition", options.edition, "Play the part of that product, whatever the game's settings say")
+      ->check(CLI::IsMember({"android", "windows"}));
   parser
       .add_option("--write-lua-reference", options.luaReference,
                   "Write the scripting reference, as LuaCATS annotations for editors, and end")

@@ -14,6 +14,7 @@ struct Options {
   std::string script;        ///< A Lua file to run once start-up is done.
   std::string screenshot;    ///< Where the last frame goes, as a PNG file.
   std::string luaReference;  ///< Where to write the scripting reference instead of running a game.
+  std::string edition;       ///< "android" or "windows" in place of the game's setting; empty to keep that.
   int width = 1280;
   int height = 720;
   int frames = 0;  ///< 0 for no limit.

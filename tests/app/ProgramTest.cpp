@@ -67,13 +67,22 @@ TEST_F(ProgramTest, BothEditionsStartAndTheWindowsOneRunsItsPCChannel) {
   const char* script = R"(
     assert(started)
     print_log("channel", GameRoot.GetPCChannelID(), Vell.Preferences.GetString("morlen_launch_arguments"))
+    print_log("edition", Vell.Settings.GetString("edition"))
     Wait.Frame())";
-  for (const char* edition : {"android", "windows"}) {
-    Pack({{"game.json", fmt::format(R"({{"edition": "{}", "productName": "Game_w61"}})", edition)}});
-    EXPECT_EQ(ExecuteScript(script, "-- a=1"), 0) << edition << err;
-    EXPECT_EQ(err, "") << edition;
+  // The edition of the settings, and the one that --edition puts in its place.
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"android", "", "android"},
+      {"windows", "", "windows"},
+      {"windows", "--edition android", "android"},
+      {"android", "--edition windows", "windows"},
+  };
+  for (const auto& [setting, option, edition] : cases) {
+    Pack({{"game.json", fmt::format(R"({{"edition": "{}", "productName": "Game_w61"}})", setting)}});
+    EXPECT_EQ(ExecuteScript(script, fmt::format("{} -- a=1", option)), 0) << setting << option << err;
+    EXPECT_EQ(err, "") << setting << option;
     const bool windows = std::string_view(edition) == "windows";
     EXPECT_THAT(out, HasSubstr(windows ? "channel    w61    a=1;" : "channel    "));
+    EXPECT_THAT(out, HasSubstr(fmt::format("edition    {}", edition)));
     EXPECT_EQ(out.find("PCChannelId:w61") != std::string::npos, windows) << out;
   }
 }
@@ -84,6 +93,7 @@ TEST_F(ProgramTest, BadOptionsAndMissingFilesGiveOneMessage) {
       {"--game game --wat", 2, "--wat"},
       {"--game game --size 12", 2, "--size"},
       {"--game game --frames 0", 2, "--frames"},
+      {"--game game --edition ios", 2, "--edition"},
       {"--headless --game nowhere", 1, "no packed game in nowhere"},
       {"--headless --game game --script none.lua", 1, "none.lua"},
   };

@@ -156,6 +156,16 @@ TEST_F(SampleServerTest, WelcomesANamedHeroOnlyOverTheEncipheredLink) {
   for (const auto& [request, op] : cases) EXPECT_EQ(player.Ask(request).value("op", ""), op) << request.dump();
 }
 
+TEST_F(SampleServerTest, DropsALinkWhenAskedAndTakesTheSameHeroBackOnANewOne) {
+  Player first = Join("Li");
+  first.Send({{"op", "drop"}});
+  EXPECT_FALSE(first.link->ReadToEnd().size()) << "the dropped link still carried bytes";
+
+  // The dropped hero left the chat, so joining again under the same name is not refused.
+  Player again = Join("Li");
+  EXPECT_EQ(again.Ask({{"op", "ping"}, {"time", 1}}).value("op", ""), "pong");
+}
+
 TEST_F(SampleServerTest, RelaysEachChatLineToEveryHeroWhoJoinedUnderTheSpeakersName) {
   std::vector<Json> greeting;
   const Player li = Join("李逍遥 Li", &greeting);

@@ -1,6 +1,7 @@
 #include "core/diagnostics/LuaMonitor.h"
 #include "core/facade/UtilVx.h"
 #include "core/facade/WebCalls.h"
+#include "core/localisation/I18N.h"
 #include "core/logging/LogSystem.h"
 #include "core/scheduler/Scheduler.h"
 #include "core/startup/Channel.h"
@@ -33,6 +34,7 @@ using namespace Halcyra;
 using namespace Vell;
 using ::testing::AllOf;
 using ::testing::Contains;
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -83,6 +85,18 @@ TEST_F(StartupTest, ARestartAheadOfThePumpLetsTheFrameEndAndThenGivesAFreshState
   EXPECT_EQ(TakeTrace(), "");
   Step();
   EXPECT_EQ(TakeTrace(), "startup ");
+}
+
+TEST_F(StartupTest, ARestartedGameChoosesItsLanguageAgainAndIsToldOfTheChange) {
+  StartWith(TracingGame);
+  Run("I18N.Language = 'Chinese'; I18N.ListenLanguageChanged(function() note('old game') end)");
+  Restart();
+  TakeTrace();
+  EXPECT_EQ(I18N::Language(), Application::SystemLanguage());
+  Run("I18N.ListenLanguageChanged(function() note('told') end); I18N.Language = 'Chinese'");
+  EXPECT_EQ(TakeTrace(), "told ");
+  // Neither game has a catalogue, which is logged; the change is told all the same.
+  EXPECT_THAT(TakeErrors(), Each(HasSubstr("Can not find i18n catalog.")));
 }
 
 TEST_F(StartupTest, ARequestOfTheFacadeEndsWithARestart) {

@@ -37,6 +37,8 @@ const std::string& AssetBundleCache::CachePath() {
   if (cachePath.empty()) {
     const std::string path = Application::PersistentDataPath() + "/AssetCache";
     Files::CreateFolders(path);
+    // A client killed while it wrote a download leaves the part it had; nothing will ever finish or read it.
+    Files::RemoveAbandonedTemporaries(path);
     cachePath = path;
   }
   return cachePath;

@@ -108,6 +108,14 @@ void I18N::UnlistenLanguageChanged(Listener handle) {
   if (!handle.Remove()) throw Error("The language listener is not in the list.");
 }
 
+void I18N::OnGameStop() {
+  Translations& state = Translations::Instance();
+  state.table = nullptr;
+  state.language.reset();
+  state.catalog.reset();
+  state.onLanguageChanged.Clear();
+}
+
 int I18N::NotificationCount() { return Translations::Instance().notificationCount; }
 
 void I18N::LoadMO(std::string_view bytes) {

@@ -31,6 +31,9 @@ class I18N {
   static void UnlistenLanguageChanged(Vell::Listener handle);
   /// How often the listeners have been notified.
   static int NotificationCount();
+  /// Forgets the game's language, catalogue and listeners, which a restart ends with the scripts that chose them, so
+  /// that the next game chooses again as the first did.
+  static void OnGameStop();
 
   /// Replaces the catalogue without notifying. Throws for malformed bytes, and then the old one stays.
   static void LoadMO(std::string_view bytes);

@@ -1,5 +1,7 @@
 #include "core/startup/GameRoot.h"
 
+#include "core/localisation/I18N.h"
+
 #include "core/facade/UtilVx.h"
 #include "core/logging/LogVell.h"
 #include "core/packaged/EncryptMgr.h"
@@ -241,6 +243,7 @@ void GameRoot::Restart() {
   const GameManagers& managers = GameManagers::Instance();
   for (GameManagers::Manager GameManagers::*manager : StopOrder) (managers.*manager).onGameStop();
   ClientSteps::Instance().stopping.Invoke();
+  I18N::OnGameStop();
   AssetBundle::UnloadAll(true);
   UnloadUnusedAssets();
   Destroy(looper);

@@ -3,6 +3,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -90,6 +91,21 @@ int64_t Application::ResidentMemory() {
   return residentPages * sysconf(_SC_PAGESIZE);
 }
 
+namespace {
+
+int CountEntries(const char* folder) {
+  std::error_code failure;
+  const auto entries = std::filesystem::directory_iterator(folder, failure);
+  return failure ? 0 : static_cast<int>(std::ranges::distance(entries, std::filesystem::directory_iterator()));
+}
+
+}  // namespace
+
+// The listing of the descriptor folder holds one descriptor of its own while it is read.
+int Application::OpenFileCount() { return std::max(0, CountEntries("/proc/self/fd") - 1); }
+
+int Application::ThreadCount() { return CountEntries("/proc/self/task"); }
+
 bool Application::HasFocus() { return Process::Instance().focused; }
 
 Event<bool>& Application::FocusChanged() { return Process::Instance().focusChanged; }
@@ -134,6 +150,8 @@ void Application::Describe(TypeBuilder<Application>& type) {
       .StaticProperty("TargetFrameRate", &TargetFrameRate, &SetTargetFrameRate)
       .StaticProperty("AllocatedMemory", &AllocatedMemory)
       .StaticProperty("ResidentMemory", &ResidentMemory)
+      .StaticProperty("OpenFileCount", &OpenFileCount)
+      .StaticProperty("ThreadCount", &ThreadCount)
       .StaticProperty("HasFocus", &HasFocus)
       .StaticProperty("FocusChanged", &FocusChanged)
       .StaticProperty("LowMemory", &LowMemory)

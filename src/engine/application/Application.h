@@ -60,6 +60,9 @@ class Application {
   static int64_t AllocatedMemory();
   static int64_t ReservedMemory();
   static int64_t ResidentMemory();
+  /// The file descriptors that the process holds open, and the threads it runs, the main one included.
+  static int OpenFileCount();
+  static int ThreadCount();
 
   static bool HasFocus();
   static Event<bool>& FocusChanged();

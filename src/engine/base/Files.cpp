@@ -1,5 +1,6 @@
 #include "engine/base/Files.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -120,6 +121,23 @@ bool IsSafeRelativePath(std::string_view name) {
 Path ExecutableFolder() {
   std::error_code ignored;
   return fs::read_symlink("/proc/self/exe", ignored).parent_path();
+}
+
+int RemoveAbandonedTemporaries(const Path& folder) {
+  int removed = 0;
+  std::error_code failure;
+  for (const auto& entry : fs::recursive_directory_iterator(folder, failure)) {
+    // The name that AtomicWriter gives: a dot, the writer's process id, a dash, a serial number and ".tmp".
+    const std::string name = entry.path().filename().string();
+    int writer = 0;
+    unsigned serial = 0;
+    int length = 0;
+    const bool named = std::sscanf(name.c_str(), ".%d-%u.tmp%n", &writer, &serial, &length) == 2;
+    if (!named || std::cmp_not_equal(length, name.size()) || !entry.is_regular_file()) continue;
+    if (writer <= 0 || writer == getpid() || kill(writer, 0) == 0 || errno != ESRCH) continue;
+    removed += Remove(entry.path()) ? 1 : 0;
+  }
+  return removed;
 }
 
 AtomicWriter::AtomicWriter(Path path) : target(std::move(path)) {

@@ -39,6 +39,10 @@ bool IsSafeRelativePath(std::string_view name);
 /// The folder of the running program.
 Path ExecutableFolder();
 
+/// Deletes the temporary files that writers of processes which no longer run left below a folder, cut off before they
+/// could rename them; those of running processes stay. Gives how many went.
+int RemoveAbandonedTemporaries(const Path& folder);
+
 /// Writes a file piece by piece under a temporary name. Without `Commit` it leaves nothing behind.
 class AtomicWriter {
  public:

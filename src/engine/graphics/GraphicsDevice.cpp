@@ -56,6 +56,7 @@ void GraphicsDevice::Describe(TypeBuilder<GraphicsDevice>& type) {
       .StaticProperty("MemoryMegabytes", &MemoryMegabytes)
       .StaticProperty("MaxTextureSize", &MaxTextureSize)
       .StaticProperty("DrawCalls", [] { return Counters().drawCalls; })
+      .StaticProperty("LiveObjects", [] { return Counters().liveObjects; })
       .Static("Supports", &Supports);
 }
 

@@ -1,6 +1,8 @@
 #include "engine/base/Files.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/base/Error.h"
 #include "support/TempFolder.h"
@@ -19,6 +21,22 @@ TEST(Files, AnUnfinishedWriteLeavesTheOldFileAndNothingElse) {
   EXPECT_THROW(Files::Write(folder.Path("a/b"), "over a folder"), Error);
   EXPECT_THAT(Files::List(folder.Path()), testing::ElementsAre("a/b/file"));
   EXPECT_EQ(Files::TryRead(folder.Path("a")), std::nullopt);
+}
+
+TEST(Files, OnlyTheTemporariesOfEndedWritersAreSweptAway) {
+  const Testing::TempFolder folder;
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  ASSERT_GT(ended, 0);
+  waitpid(ended, nullptr, 0);
+  for (const std::string& name :
+       std::vector<std::string>{fmt::format(".{}-3.tmp", ended), fmt::format(".{}-0.tmp", getpid()), ".1-0.tmp",
+                                "kept.tmp", fmt::format(".{}-3.tmp.old", ended), fmt::format(".{}x-1.tmp", ended)})
+    folder.Write("deep/" + name, "part");
+  EXPECT_EQ(Files::RemoveAbandonedTemporaries(folder.Path()), 1);
+  EXPECT_FALSE(Files::Exists(folder.Path(fmt::format("deep/.{}-3.tmp", ended))));
+  EXPECT_EQ(Files::List(folder.Path()).size(), 5U) << "a running writer's file, or another name, went";
+  EXPECT_EQ(Files::RemoveAbandonedTemporaries(folder.Path("missing")), 0);
 }
 
 TEST(Files, AWriteTimeMovesWithTheFileAndAMissingOneReadsZero) {

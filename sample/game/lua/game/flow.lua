@@ -37,6 +37,12 @@ function flow.Run()
 
   if arguments.update then
     assets.DownloadingURL = arguments.update
+    -- The server's manifest names the bundles that it publishes now: what the device lacks of them comes from the
+    -- server as it is needed, and stays in the cache. Without it the package's manifest stands.
+    loading.Say("正在检查更新 Checking for an update", 0.08)
+    local remote = assets.LoadRemoteManifest("AssetBundle")
+    Wait.For(remote)
+    if remote.Error then print_warning("The update server's manifest could not be read:", remote.Error) end
     local ok, failure = Download("actors", 0.1, 0.6)
     if not ok then print_warning("The figures could not be downloaded:", failure) end
   else
