@@ -50,6 +50,7 @@
 #include "actors/triggers/ActorTriggers.h"
 #include "engine/reflect/Type.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "lua/LuaState.h"
 #include "scene/cutscenes/CGController.h"
 
 namespace Halcyra {
@@ -189,6 +190,10 @@ void RegisterActors() {
   RegisterType<PrefabDataConfig::TimeLineData>();
   RegisterType<PrefabDataConfig::Vector3Data>();
   RegisterType<PrefabDataConfig>();
+}
+
+void AddActorsCallbackConstructors(Qelua::LuaState& state) {
+  state.AddCallbackConstructor("ClickManager.GroundCallback");
 }
 
 }  // namespace Halcyra

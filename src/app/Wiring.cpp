@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "actors/Register.h"
 #include "app/Options.h"
 #include "assets/downloads/DownloadBufferMgr.h"
 #include "core/facade/ApplicationBrightness.h"
@@ -65,6 +66,7 @@ void WireSteps(ClientSteps& steps) {
   steps.bindingScripts.Add(AddNetCallbackConstructors);
   steps.bindingScripts.Add(AddUIFrameworkCallbackConstructors);
   steps.bindingScripts.Add(AddUIGameCallbackConstructors);
+  steps.bindingScripts.Add(AddActorsCallbackConstructors);
 
   // scriptsStarted: the click sound, which goes to the root's PlayAudio.
   steps.scriptsStarted.Add([](GameRoot& /*root*/) {

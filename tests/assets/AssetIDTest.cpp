@@ -73,6 +73,16 @@ TEST_F(Identities, AnyVersionOfABundleIsNeverAnotherBundleOrAFileElsewhere) {
   EXPECT_EQ(cache.LoadVersion(), " 7\n");
 }
 
+TEST_F(Identities, ThePackagesFileListIsSplitAtLineFeedsOnly) {
+  const Hash128 hash = Hash128::Parse(std::string(32, 'd'));
+  folder.Write("game/file_list.txt", "AssetBundle/ui/main-" + hash.ToString() + "\r\nAssetBundle/ui/side\r\n");
+  folder.Write("game/AssetBundle/ui/main-" + hash.ToString(), "");
+  AssetBundleCache cache;
+  EXPECT_EQ(cache.GetLocalPath("ui/main", hash), "");
+  EXPECT_FALSE(cache.ExistedInStreaming("AssetBundle/ui/side"));
+  EXPECT_TRUE(cache.ExistedInStreaming("AssetBundle\\ui\\side\r"));
+}
+
 TEST_F(Identities, TheCacheLoadsTheFileItFindsAndNothingElse) {
   const Hash128 hash = Hash128::Parse(std::string(32, 'd'));
   folder.Write("game/file_list.txt", "AssetBundle/ui/main-" + hash.ToString() + "\n");

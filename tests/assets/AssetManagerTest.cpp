@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 
 #include "assets/bundles/AssetBundleCache.h"
@@ -103,6 +104,37 @@ TEST_F(Bundles, ADownloadIsTriedSevenTimesAndNeverLeavesACutFile) {
   Files::Remove(obstacle);
   server.Fail("/dlc/0", Fault::CutAfter(30), 6);
   EXPECT_EQ(Note("dlc/0"), "remote 0");
+}
+
+TEST_F(Bundles, AnAnswerThatIsNotTheListedVersionIsTriedAgainAndNeverCached) {
+  int attempts = 0;
+  AssetManager::DownloadStartEvent().Add([&](const std::string&) { ++attempts; });
+  // How many files the cache holds as each attempt ends: the last one ends after its write.
+  std::vector<size_t> cachedAtFinish;
+  AssetManager::DownloadFinishEvent().Add([&](const std::string&) { cachedAtFinish.push_back(Cached().size()); });
+  const std::string sound = Files::Read(folder.Path("game/update/dlc/0"));
+  const std::string stale = Files::Read(folder.Path("game/update/dlc/1"));
+  std::atomic<int> served = 0;
+  server.Route("/dlc/0", [&](const Loopback::HttpRequest&) {
+    return Loopback::HttpResponse{.body = ++served <= 2 ? stale : sound};
+  });
+  EXPECT_EQ(Finish(AssetManager::UpdateBundle("dlc/0"))->Error(), "");
+  EXPECT_EQ(attempts, 3);
+  EXPECT_THAT(cachedAtFinish, ElementsAre(0, 0, 1));
+  EXPECT_THAT(Cached(), ElementsAre("dlc/0-" + HashOf("dlc/0")));
+  EXPECT_EQ(Files::Read(folder.Path("data/AssetCache/dlc/0-" + HashOf("dlc/0"))), sound);
+
+  attempts = 0;
+  server.Route("/dlc/2", stale);
+  EXPECT_EQ(Finish(AssetManager::UpdateBundle("dlc/2"))->Error(),
+            fmt::format("The asset at: {} does not match the hash {}.", server.Url("/dlc/2?v=" + HashOf("dlc/2")),
+                        HashOf("dlc/2")));
+  EXPECT_EQ(attempts, 7);
+  EXPECT_THAT(Cached(), ElementsAre("dlc/0-" + HashOf("dlc/0")));
+  EXPECT_THAT(Note("dlc/2"), HasSubstr("does not match the hash"));
+  const size_t requests = server.Requests().size();
+  EXPECT_THAT(Note("dlc/2"), HasSubstr("does not match the hash"));
+  EXPECT_EQ(server.Requests().size(), requests) << "a failed bundle stays failed while it is in the table";
 }
 
 TEST_F(Bundles, WhatAKilledClientHadHalfWrittenLeavesTheCacheAtTheNextStart) {
@@ -240,6 +272,9 @@ TEST_F(Bundles, NoWaiterHangs) {
   EXPECT_EQ(Finish(AssetManager::LoadRemoteManifest("AssetBundle"))->Error(),
             "Load asset bundle AssetBundle:AssetBundleManifest failed.");
   EXPECT_TRUE(AssetManager::HasManifest());
+  // Nothing of that answer stays in the cache, so the next start finds the packaged manifest.
+  EXPECT_THAT(Cached(), IsEmpty());
+  EXPECT_EQ(Finish(AssetManager::LoadLocalManifest(AssetBundleManifest::BundleName))->Error(), "");
   TakeErrors();
 }
 

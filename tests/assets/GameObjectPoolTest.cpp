@@ -61,12 +61,16 @@ TEST_F(GameObjectPoolTest, AStrategyOverridesHowManyStayAndForHowLong) {
   const auto alive = [](const auto& instances) { return std::ranges::count_if(instances, &AnyRef::GetObject); };
   const auto plain = spawnAndFreeTen("{}");
   const auto tuned = spawnAndFreeTen(R"({"components": [{"type": "PoolStrategy"}]})");
+  const auto templated = spawnAndFreeTen(
+      R"({"components": [{"type": "PoolStrategy", "instancePoolCount": 2, "instanceReleaseAfterFree": 10.5}]})");
   pool.SetDefaultReleaseAfterFree(10);
 
-  for (const auto& [seconds, plainLeft, tunedLeft] : {std::tuple(9.0F, 10, 5), {2, 0, 5}, {48, 0, 5}, {2, 0, 0}}) {
+  for (const auto& [seconds, plainLeft, tunedLeft, templatedLeft] :
+       {std::tuple(9.0F, 10, 5, 2), {2, 0, 5, 0}, {48, 0, 5, 0}, {2, 0, 0, 0}}) {
     Idle(seconds);
     EXPECT_EQ(alive(plain), plainLeft);
     EXPECT_EQ(alive(tuned), tunedLeft);
+    EXPECT_EQ(alive(templated), templatedLeft);
   }
   EXPECT_EQ(pool.Count(), 0);
 }
@@ -117,6 +121,28 @@ TEST_F(GameObjectPoolTest, ASecondFreeDestroysTheInstance) {
   EXPECT_THAT(TakeErrors(), ElementsAre("The instance of prefab 'Dot'in the pool has been destroy."));
   Step();
   EXPECT_FALSE(instance);
+}
+
+TEST_F(GameObjectPoolTest, AQueuedSpawnOfAParkedInstanceComesAtOnceAndStaysUnderTheHiddenRoot) {
+  const Ref<GameObject> parked = Finish(pool.SpawnAsset(spark))->Instance();
+  Transform* root = parked->GetTransform().Parent();
+  pool.Free(parked);
+  ASSERT_NE(parked->GetTransform().Parent(), root);
+  root = parked->GetTransform().Parent();
+
+  const auto queue = std::make_shared<InstantiateQueue>();
+  queue->SetInstantiateCountPerFrame(0);  // Nothing new could be made.
+  const auto wait = pool.SpawnAssetWithQueue(spark, queue, 0);
+  EXPECT_FALSE(wait->KeepWaiting());
+  EXPECT_EQ(wait->Instance(), parked);
+  EXPECT_TRUE(parked->ActiveSelf());
+  EXPECT_EQ(parked->GetTransform().Parent(), root);
+  EXPECT_FALSE(parked->ActiveInHierarchy());
+
+  pool.Free(nullptr);
+  EXPECT_THAT(TakeErrors(), ElementsAre("Try to free a null GameObject."));
+  pool.Free(parked);
+  ExpectAllGivenBack();
 }
 
 TEST_F(GameObjectPoolTest, AQueueServesItsBudgetByPriority) {

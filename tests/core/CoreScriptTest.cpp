@@ -37,6 +37,31 @@ TEST_F(CoreScriptTest, ScriptsScheduleWorkAndThatOfARetiredStateDoesNothing) {
   Step();
 }
 
+/// Waits for as many polls as it is given.
+struct Polls final : Vell::Waitable {
+  explicit Polls(int count) : left(count) {}
+  bool KeepWaiting() override { return --left > 0; }
+  int left;
+};
+
+TEST_F(CoreScriptTest, AScriptHostsAWaitOnTheSchedulerAndMayStopIt) {
+  const auto finishing = std::make_shared<Polls>(2);
+  const auto stopped = std::make_shared<Polls>(100);
+  SetGlobal("finishing", std::shared_ptr<Vell::Waitable>(finishing));
+  SetGlobal("stopped", std::shared_ptr<Vell::Waitable>(stopped));
+  Run(R"(
+    done = Scheduler.RunCoroutine(finishing)
+    halted = Scheduler.RunCoroutine(stopped))");
+  Step(4);
+  EXPECT_TRUE(Eval<bool>("not done.IsRunning and halted.IsRunning"));
+  Run("Scheduler.StopShcCoroutine(halted)");
+  const int left = stopped->left;
+  Step(3);
+  EXPECT_EQ(stopped->left, left);
+  EXPECT_FALSE(Eval<bool>("halted.IsRunning"));
+  EXPECT_THAT(ErrorOf("Scheduler.RunCoroutine(function() end)"), HasSubstr("Waitable expected"));
+}
+
 TEST_F(CoreScriptTest, ASignalsValuesAreAScriptsArguments) {
   Signal signal;
   SetGlobal("handle", signal.Add(Eval<SignalDelegate>("function(a, b) sum = (sum or 0) + a + b end")));

@@ -1,6 +1,7 @@
 #include "assets/bundles/AssetBundleLoadTask.h"
 
 #include "engine/application/Time.h"
+#include "engine/base/Digest.h"
 #include "engine/base/Error.h"
 #include "engine/base/Files.h"
 #include "engine/base/Math.h"
@@ -40,6 +41,10 @@ void AssetBundleLoadTask::UpdateDownload() {
   if (www->IsNetworkError()) return FailAttempt(fmt::format("http load error: {0} {1}", url, www->Error()));
   if (www->IsHttpError()) return FailAttempt(fmt::format("http load error: {0} {1}", url, www->Status()));
   if (!www->IsDone() || !downloader->TakeWrite()) return;
+  // A bundle's hash is the digest of its bytes: a stale or spoilt answer would otherwise stay cached under that hash.
+  if (hash.IsValid() && Md5::Of(www->Bytes()) != hash) {
+    return FailAttempt(fmt::format("The asset at: {0} does not match the hash {1}.", url, hash.ToString()));
+  }
 
   try {
     Files::Write(cache.GetCachePath(bundleName, hash), www->Bytes());

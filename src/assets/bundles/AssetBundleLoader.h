@@ -65,6 +65,8 @@ class AssetBundleLoader {
   std::shared_ptr<WaitUpdateAssetBundle> UpdateBundle(const std::string& bundleName, Hash hash);
 
   bool IsLocalCached(const std::string& bundleName, Hash hash) { return cache.IsVersionCached(bundleName, hash); }
+  /// Deletes that version's file from the cache folder; a packaged one stays.
+  void DeleteCache(const std::string& bundleName, Hash hash = {}) { cache.DeleteCache(bundleName, hash); }
   /// Empty while there is no `DownloadingURL`.
   std::string GetRemotePath(const std::string& bundleName, const std::string& variant) const;
 

@@ -31,6 +31,8 @@ class AssetBundleManager {
   Item GetAssetBundle(const std::string& name) const;
   bool HasLoadingBundles() const;
   int Count() const { return static_cast<int>(assetBundles.size()); }
+  /// The bundles whose load has been started and not yet taken in.
+  int LoadingCount() const { return static_cast<int>(loadingAssetBundles.size()); }
   /// The bundle and its dependencies, as far as the device lacks them.
   std::vector<std::string> GetBundlesWithoutCached(const std::string& name) const;
 
@@ -41,6 +43,8 @@ class AssetBundleManager {
   void DestroyAsseBundle(const std::string& name, bool unloadAllLoadedObjects);
   /// Empties the table, and keeps the objects that were loaded.
   void UnloadAll();
+  /// Deletes the cached file of a bundle without a hash, such as a manifest bundle that holds no manifest.
+  void DeleteCache(const std::string& name) { loader.DeleteCache(name); }
 
   void Update();
 

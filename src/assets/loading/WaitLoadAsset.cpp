@@ -46,7 +46,13 @@ bool WaitLoadManifest::Update(AssetBundleManager& bundles) {
     if (WaitLoadObject::IsRunning()) return true;
     const Ref<AssetBundleManifest> manifest = GetObject<AssetBundleManifest>();
     installed = Log::Assert(static_cast<bool>(manifest), "The manifest bundle holds no manifest");
-    installed ? static_cast<void>(bundles.manifest = manifest) : Fail();
+    if (installed) {
+      bundles.manifest = manifest;
+    } else {
+      Fail();
+      // Left in the cache, such a file would come before the packaged manifest at every later start.
+      bundles.DeleteCache(AssetBundleName());
+    }
   }
   bundles.DestroyAsseBundle(AssetBundleName(), false);
   return false;

@@ -198,6 +198,7 @@ void Mesh::Describe(TypeBuilder<Mesh>& type) {
       .Property("Tangents", &Mesh::Tangents, &Mesh::SetTangents)
       .Property("Colors", &Mesh::Colors, [](Mesh& mesh, std::span<const Color> values) { mesh.SetColors(values); })
       .Property("BindPoses", &Mesh::BindPoses, &Mesh::SetBindPoses)
+      .Property("BoneWeights", &Mesh::BoneWeights, &Mesh::SetBoneWeights)
       .Property("Bounds", &Mesh::GetBounds, &Mesh::SetBounds)
       .Property("SubMeshCount", &Mesh::SubMeshCount, &Mesh::SetSubMeshCount)
       .Property("Triangles", &Mesh::Triangles)

@@ -42,6 +42,9 @@ void RegisterGraphics() {
   RegisterType<Graphics>();
   RegisterType<GraphicsDevice>();
   RegisterType<Material>();
+  RegisterType<BoneWeight>([](TypeBuilder<BoneWeight>& type) {
+    type.Constructor<>().Property("bones", &BoneWeight::bones).Property("weights", &BoneWeight::weights);
+  });
   RegisterType<Mesh>();
   RegisterType<PictureOptions>();
   RegisterType<PropertyBlock>();

@@ -11,7 +11,7 @@ using namespace Vell;
 
 namespace {
 
-std::string Quoted(const std::string& text) { return Json(text).Dump(); }
+std::string Quoted(const std::optional<std::string>& text) { return Json(text.value_or("")).Dump(); }
 
 }  // namespace
 

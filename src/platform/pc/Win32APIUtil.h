@@ -70,7 +70,8 @@ class Win32APIUtil {
   static void SetWindowText(const std::string& title);
   /// A box with one OK button and no owner; it returns once the user closes it, and at once without a display.
   static void MessageBox(const std::string& message, const std::string& title);
-  /// Shows the window, puts it above all others and gives it the foreground. It stays topmost.
+  /// Shows the window, puts it above all others and back, and gives it the foreground. It does not stay topmost, and
+  /// the earlier foreground window, another program's, is left alone.
   static void ForegroundWindow(WindowHandle window);
   /// A copy-data message that hands the portal the login token.
   static void OnSendMessageLogin(WindowHandle target, WindowHandle sender, const std::string& content);

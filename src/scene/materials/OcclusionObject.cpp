@@ -10,6 +10,7 @@ using namespace Vell;
 
 void OcclusionItme::Describe(TypeBuilder<OcclusionItme>& type) {
   type.Constructor<>()
+      .Alias("OcclusionObject.OcclusionItme")
       .PublicField("renderer", &OcclusionItme::renderer)
       .PublicField("occlusionMaterial", &OcclusionItme::occlusionMaterial);
 }

@@ -1,12 +1,10 @@
 #include "scene/ordering/EffectOrderGroup.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <string>
 #include <unordered_set>
 
 #include "core/names/ObjectNameMgr.h"
+#include "engine/base/Saturate.h"
 #include "engine/base/Singleton.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -28,9 +26,7 @@ struct OrderGroups : Singleton<OrderGroups> {
 /// Every refresh adds again, so a renderer that is refreshed often (an actor at each quality change) stops at the
 /// ends of the range rather than wrapping round.
 void AddOrder(Renderer& renderer, int offset) {
-  const int64_t sum = int64_t{renderer.SortingOrder()} + offset;
-  renderer.SetSortingOrder(
-      static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+  renderer.SetSortingOrder(Math::AddSaturated(renderer.SortingOrder(), offset));
 }
 
 }  // namespace

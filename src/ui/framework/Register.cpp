@@ -186,6 +186,10 @@ void AddUIFrameworkCallbackConstructors(Qelua::LuaState& state) {
   for (const char* name : {"GetCellDelegate", "CellCountDelegate", "GetCellSizeDelegate", "RecycleCellDelegate"}) {
     state.AddCallbackConstructor(std::string("ListView.") + name);
   }
+  for (const char* name : {"PointerEventDelegate", "BaseEventDelegate", "AxisEventDelegate"}) {
+    state.AddCallbackConstructor(std::string("Halcyra.EventTriggerListener.") + name);
+  }
+  state.AddCallbackConstructor("Halcyra.ToggleClickHandler.PointerEventDelegate");
 }
 
 }  // namespace Halcyra

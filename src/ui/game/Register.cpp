@@ -120,6 +120,7 @@ void RegisterUIGame() {
   RegisterEnum<JoystickMode>({{"Fixed", JoystickMode::Fixed},
                               {"Dynamic", JoystickMode::Dynamic},
                               {"LocalDynamic", JoystickMode::LocalDynamic}});
+  Type::Of(typeid(JoystickMode)).Description().AddScriptName("UIJoystick.JoystickMode");
   RegisterType<UIJoystick>();
   RegisterType<UIFollowDistanceAnimationCurve>();
   RegisterType<UIFollowDistance>();
@@ -144,7 +145,7 @@ void AddUIGameCallbackConstructors(Qelua::LuaState& state) {
         "ListViewDelegate.CellViewDelegate", "ListViewSimpleDelegate.NumberOfCellsDelegate",
         "ListViewSimpleDelegate.CellSizeDelegate", "ListViewSimpleDelegate.CellRefreshDelegate",
         "PageViewSimpleDelegate.NumberOfCellsDelegate", "PageViewSimpleDelegate.CellRefreshDelegate",
-        "PageViewSimpleDelegate.CellRecycleDelegate", "LoopScrollView.FlushAction"}) {
+        "PageViewSimpleDelegate.CellRecycleDelegate", "LoopScrollView.FlushAction", "UIDrag.DropCallBackAction"}) {
     state.AddCallbackConstructor(path);
   }
 }

@@ -6,6 +6,7 @@
 #include "engine/base/Plane.h"
 #include "engine/base/Random.h"
 #include "engine/base/Rect.h"
+#include "engine/base/Saturate.h"
 
 namespace Vell {
 namespace {
@@ -25,6 +26,10 @@ TEST(Math, ConversionToIntegersSaturatesAndRoundsHalvesToEven) {
   EXPECT_EQ(Math::RoundToInt(2.5), 2);
   EXPECT_EQ(Math::RoundToInt(3.5), 4);
   EXPECT_EQ(Math::FloorToInt(-0.1), -1);
+  EXPECT_EQ(Math::AddSaturated(INT32_MAX - 1, 5), INT32_MAX);
+  EXPECT_EQ(Math::AddSaturated(INT32_MIN, -1), INT32_MIN);
+  EXPECT_EQ(Math::AddSaturated(INT32_MAX, INT32_MIN), -1);
+  EXPECT_EQ(Math::AddSaturated(-7, 3), -4);
 }
 
 TEST(Math, AnglesTakeTheShortWayRound) {

@@ -58,6 +58,19 @@ TEST_F(GraphicsScriptTest, LiveObjectsCountTheOpenGlObjectsThatExistNowInAllAndB
   )");
 }
 
+TEST_F(GraphicsScriptTest, AScriptReadsAndWritesAMeshsBoneWeights) {
+  Run(R"(
+    local mesh = Vell.Mesh.New()
+    mesh.Vertices = {{0, 0, 0}, {1, 0, 0}}
+    local weight = Vell.BoneWeight.New()
+    weight.bones = {2, 1, 0, 0}
+    weight.weights = {0.75, 0.25, 0, 0}
+    mesh.BoneWeights = {weight, Vell.BoneWeight.New()}
+    local read = mesh.BoneWeights
+    assert(#read == 2 and read[1].bones[1] == 2 and read[1].weights[2] == 0.25 and read[2].weights[1] == 0)
+  )");
+}
+
 TEST_F(GraphicsScriptTest, BadArgumentsAreErrors) {
   EXPECT_THAT(ErrorOf("Vell.Texture2D.New(4, 4):SetRawData('short')"), HasSubstr("needs 64 bytes"));
   EXPECT_THAT(ErrorOf("Vell.Mesh.New():SetTriangles({0, 1, 2})"), HasSubstr("names none"));

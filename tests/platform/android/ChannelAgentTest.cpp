@@ -174,6 +174,11 @@ TEST_F(ChannelAgentTest, TheUserRecordIsOneLineOfSixteenMembersInTheJavaSidesLay
   EXPECT_EQ(parsed["CreateTime"].AsText(), "-1700000000123");
   EXPECT_EQ(parsed["roleCapability"].AsText(), "c");
   EXPECT_THAT(Eval<std::string>("info:GetJson()"), Not(HasSubstr("\n")));
+
+  // A text is absent until it is set, and a script may make it absent again: both are written as empty strings.
+  Run("assert(ChannelUserInfo.New().GuildName == nil) info.GuildName = nil");
+  EXPECT_EQ(Vell::Json::Parse(Eval<std::string>("info:GetJson()"))["GuildName"].AsText(), "");
+  EXPECT_EQ(Vell::Json::Parse(Eval<std::string>("info:GetJson()"))["UserID"].AsText(), "u");
 }
 
 }  // namespace

@@ -94,5 +94,13 @@ TEST_F(SdkSchedulerTest, WhatIsPostedBeforeTheComponentOrAfterItsEndIsLost) {
   EXPECT_THAT(ran, ElementsAre("while it lives", "to the new one"));
 }
 
+TEST_F(SdkSchedulerTest, TheStartUpScenesOwnSchedulerCarriesTheCallbacks) {
+  Vell::GameObject& carrier = Spawn(R"({"name": "Loading", "components": [{"type": "SdkScheduler"}]})");
+  SdkScheduler::PostTask(Note("answer"));
+  Step();
+  EXPECT_THAT(ran, ElementsAre("answer"));
+  EXPECT_EQ(SdkScheduler::Instance(), carrier.GetComponent<SdkScheduler>()) << "Instance makes no second one";
+}
+
 }  // namespace
 }  // namespace Halcyra

@@ -92,6 +92,13 @@ TEST_F(DeviceMonitorTest, SamplesComeEveryIntervalAndTheScriptsMayChangeIt) {
   EXPECT_TRUE(Eval<bool>("monitor._runtimeInfo.Temperature == 32 and monitor._runtimeInfo.CpuTemp[1] == 32000"));
 }
 
+TEST_F(DeviceMonitorTest, ASceneSetsTheIntervalOfItsMonitor) {
+  Zone(0, "36000");
+  Vell::GameObject& device = Spawn(R"({"components": [{"type": "KyrnAndroidHardwareTrackManager", "interTime": 0}]})");
+  Step();
+  EXPECT_FLOAT_EQ(device.GetComponent<KyrnAndroidHardwareTrackManager>()->GetRuntimeInfo().Temperature, 36);
+}
+
 TEST_F(DeviceMonitorTest, AFakeThermalTreeChangesTheDrawnTemperatureLine) {
   Vell::Screen::SetResolution(480, 300, false);
   monitor->SetInterTime(0);

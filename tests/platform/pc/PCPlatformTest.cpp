@@ -1,9 +1,12 @@
 #include "platform/pc/PCPlatform.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/application/Application.h"
 #include "engine/application/Preferences.h"
 #include "engine/base/Files.h"
 #include "platform/host/RecordingWindowSystem.h"
+#include "platform/pc/PCIntegration.h"
 #include "platform/pc/Win32APIUtil.h"
 #include "support/client/ClientTest.h"
 
@@ -77,6 +80,76 @@ TEST(PCChannelTest, TheProductNameGivesTheChannelAndItsTitle) {
     EXPECT_EQ(platform.WindowTitle(), title) << product;
     EXPECT_FALSE(platform.CheckVantorPay());
     EXPECT_EQ(platform.GetPayArguments(), "");
+  }
+}
+
+/// An integration that notes what its channel asks of it, and answers the login with its own name.
+class RecordingIntegration final : public PCIntegration {
+ public:
+  RecordingIntegration(std::string name, std::vector<std::string>& heard) : name(std::move(name)), heard(heard) {}
+
+  void Init() override { Note("Init"); }
+  void Update() override { Note("Update"); }
+  void GameExit() override { Note("GameExit"); }
+  std::string GetLoginArguments() const override { return name; }
+  void Pay(const std::string& url) override { Note("Pay " + url); }
+
+ private:
+  void Note(const std::string& what) { heard.push_back(name + "." + what); }
+
+  std::string name;
+  std::vector<std::string>& heard;
+};
+
+/// What each channel starts, works every frame and ends, in order, and whose login and Tovesk pay it hands on.
+TEST(PCChannelTest, EachChannelStartsWorksAndEndsItsOwnIntegrationsInOrder) {
+  struct Row {
+    const char* code;
+    const char* start;
+    const char* update;
+    const char* exit;
+    const char* login;  ///< Empty: the platform's own login arguments.
+  };
+  const Row rows[] = {
+      {"wov", "OrvoSDK.Init", "EmbedWebView.Update", "OrvoSDK.GameExit", "OrvoSDK"},
+      {"wmq", "OrvoWmqSDK.Init", "EmbedWebView.Update", "OrvoWmqSDK.GameExit", "OrvoWmqSDK"},
+      {"wo6", "OrvoWmqSDK.Init", "EmbedWebView.Update", "OrvoWmqSDK.GameExit", "OrvoWmqSDK"},
+      {"w73", "EmbedWebView.Init MsgVesskHandler.Init", "EmbedWebView.Update",
+       "MsgVesskHandler.GameExit EmbedWebView.GameExit", ""},
+      {"wg2", "EmbedWebView.Init", "EmbedWebView.Update", "EmbedWebView.GameExit", ""},
+      {"wbx", "PCWbx.Init", "EmbedWebView.Update", "EmbedWebView.GameExit", ""},
+      {"wqe", "PCQe38.Init EmbedWebView.Init", "EmbedWebView.Update", "EmbedWebView.GameExit", ""},
+      {"w58", "PCW58.Init EmbedWebView.Init", "EmbedWebView.Update", "EmbedWebView.GameExit", ""},
+      {"wpz", "PCWpz.Init EmbedWebView.Init", "EmbedWebView.Update", "EmbedWebView.GameExit", ""},
+      {"wtv", "ToveskSDK.Init", "EmbedWebView.Update", "EmbedWebView.GameExit", ""},
+      {"wtz", "Tovesk2SDK.Init", "EmbedWebView.Update", "EmbedWebView.GameExit", "Tovesk2SDK"},
+      {"wsk", "SelvikSDK.Init", "EmbedWebView.Update", "EmbedWebView.GameExit", "SelvikSDK"},
+      {"wtk", "SocketMsg.Init", "", "SocketMsg.GameExit", ""},
+      {"w2k", "SocketMsg.Init", "", "SocketMsg.GameExit", ""},
+      {"wvt", "VantorSDK.Init", "VantorSDK.Update", "VantorSDK.GameExit", ""},
+      {"win", "EmbedWebView.Init", "EmbedWebView.Update", "EmbedWebView.GameExit", ""},
+  };
+  const auto said = [](const std::vector<std::string>& heard) { return fmt::format("{}", fmt::join(heard, " ")); };
+  for (const Row& row : rows) {
+    const Vell::Engine engine;
+    Vell::Application::Info().productName = std::string("Game_") + row.code;
+    std::vector<std::string> heard;
+    for (const char* name : {"OrvoSDK", "OrvoWmqSDK", "MsgVesskHandler", "PCWbx", "PCQe38", "PCW58", "PCWpz",
+                             "ToveskSDK", "Tovesk2SDK", "SelvikSDK", "SocketMsg", "VantorSDK", "EmbedWebView"}) {
+      PCIntegration::Register(name, std::make_shared<RecordingIntegration>(name, heard));
+    }
+    PCPlatform& platform = PCPlatform::Instance();
+    platform.InitPCChannel();
+    EXPECT_EQ(said(std::exchange(heard, {})), row.start) << row.code;
+    platform.Update();
+    EXPECT_EQ(said(std::exchange(heard, {})), row.update) << row.code;
+    platform.GameExit();
+    EXPECT_EQ(said(std::exchange(heard, {})), row.exit) << row.code;
+    EXPECT_EQ(platform.GetLoginArguments(), row.login) << row.code;
+    PCPlatform::ReqToveskPay("https://pay");
+    const std::string_view code = row.code;
+    const char* pay = code == "wtv" ? "ToveskSDK.Pay https://pay" : code == "wtz" ? "Tovesk2SDK.Pay https://pay" : "";
+    EXPECT_EQ(said(heard), pay) << row.code;
   }
 }
 

@@ -72,7 +72,8 @@ void CircleRawImage::PopulateMesh(VertexBuilder& builder) {
 }
 
 void CircleImage::Describe(TypeBuilder<CircleImage>& type) {
-  type.Field("segmentCount", &CircleImage::segmentCount)
+  type.Alias("Halcyra.CircleImage")
+      .Field("segmentCount", &CircleImage::segmentCount)
       .Field("fillPercent", &CircleImage::fillPercent)
       .Property("SegmentCount", &CircleImage::SegmentCount, &CircleImage::SetSegmentCount);
 }

@@ -97,7 +97,8 @@ void LoadRawImageURL::Show(const Ref<Texture2D>& texture) {
 }
 
 void LoadRawImageURL::Describe(TypeBuilder<LoadRawImageURL>& type) {
-  type.PublicField("url", &LoadRawImageURL::url)
+  type.Alias("Halcyra.LoadRawImageURL")
+      .PublicField("url", &LoadRawImageURL::url)
       .PublicField("autoFitNativeSize", &LoadRawImageURL::autoFitNativeSize)
       .PublicField("autoUpdateAspectRatio", &LoadRawImageURL::autoUpdateAspectRatio)
       .PublicField("autoDisable", &LoadRawImageURL::autoDisable)

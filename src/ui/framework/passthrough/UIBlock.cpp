@@ -38,7 +38,8 @@ bool UIBlockPolygon::IsRaycastLocationValid(Vector2 screenPoint, const Camera* c
 
 void UIBlock::Describe(TypeBuilder<UIBlock>& type) {
   // Neither a texture nor a material: it draws nothing.
-  type.Property("mainTexture", [](const UIBlock&) { return Ref<Texture>(); })
+  type.Alias("Halcyra.UIBlock")
+      .Property("mainTexture", [](const UIBlock&) { return Ref<Texture>(); })
       .Property("materialForRendering", [](const UIBlock&) { return Ref<Material>(); })
       .Method("IsRaycastLocationValid", [](const UIBlock& block, Vector2 screenPoint, Camera* camera) {
         return block.IsRaycastLocationValid(screenPoint, camera);

@@ -12,7 +12,8 @@ void ToggleClickHandler::OnPointerClick(PointerEventData& event) {
 }
 
 void ToggleClickHandler::Describe(TypeBuilder<ToggleClickHandler>& type) {
-  type.Property("PointerClickEvent", &ToggleClickHandler::PointerClickEvent)
+  type.Alias("Halcyra.ToggleClickHandler")
+      .Property("PointerClickEvent", &ToggleClickHandler::PointerClickEvent)
       .Method("OnPointerClick", &ToggleClickHandler::OnPointerClick)
       .Method("AddClickListener", &ToggleClickHandler::AddClickListener)
       .Method("RemoveAllListeners", &ToggleClickHandler::RemoveAllListeners);

@@ -218,7 +218,8 @@ void CellData::Describe(TypeBuilder<CellData>& type) {
 }
 
 void ListView::Describe(TypeBuilder<ListView>& type) {
-  type.Field("scrollRect", &ListView::scrollRect)
+  type.Alias("Halcyra.ListView")
+      .Field("scrollRect", &ListView::scrollRect)
       .Method("Reload", [](ListView& list) { list.Reload(); })
       .Method("Reload", &ListView::Reload)
       .Method("JumpToIndex", &ListView::JumpToIndex, 0.0F, -1.0F)

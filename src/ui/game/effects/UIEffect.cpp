@@ -5,6 +5,7 @@
 
 #include "core/layers/GameLayers.h"
 #include "engine/application/Time.h"
+#include "engine/base/Saturate.h"
 #include "engine/graphics/Material.h"
 #include "engine/particles/ParticleRenderer.h"
 #include "engine/particles/ParticleSystem.h"
@@ -41,11 +42,11 @@ void UIEffect::SetOverrideOrder(int order, int /*orderInterval*/, int maxOrder, 
   incOrder = 0;
   if (sortOrderList.empty() && !renderDic.empty()) {
     for (const auto& [renderer, authored] : renderDic)
-      sortOrderList.push_back({renderer, authored + authoredOrderLift});
+      sortOrderList.push_back({renderer, Math::AddSaturated(authored, authoredOrderLift)});
     std::ranges::stable_sort(sortOrderList, {}, &RendererItem::order);
   }
   if (sortOrderList.empty()) return;
-  const int top = maxOrder - 1;
+  const int top = Math::AddSaturated(maxOrder, -1);
   int current = std::min(order, top);
   int last = sortOrderList.front().order;
   for (const RendererItem& item : sortOrderList) {
@@ -56,7 +57,7 @@ void UIEffect::SetOverrideOrder(int order, int /*orderInterval*/, int maxOrder, 
       ++incOrder;
       last = item.order;
     }
-    renderer->SetSortingOrder(current + orderOffset);
+    renderer->SetSortingOrder(Math::AddSaturated(current, orderOffset));
   }
 }
 
@@ -222,12 +223,7 @@ void UIEffect::Describe(TypeBuilder<UIEffect>& type) {
       .PublicField("isOffZTest", &UIEffect::isOffZTest)
       .PublicField("IsIgnoreTimeScale", &UIEffect::isIgnoreTimeScale)
       .Method("GetTarget", &UIEffect::GetTarget)
-      .Method("SetOverrideOrder",
-              [](UIEffect& self, int order, int orderInterval, int maxOrder) {
-                int incOrder = 0;
-                self.SetOverrideOrder(order, orderInterval, maxOrder, incOrder);
-                return incOrder;
-              })
+      .Method("SetOverrideOrder", &SetOverrideOrderForScript<UIEffect>)
       .Method("SetClipRect", &UIEffect::SetClipRect)
       .Static("RevertLayer", &UIEffect::RevertLayer)
       .Property("CanvasGroupAlpha", &UIEffect::CanvasGroupAlpha);

@@ -144,6 +144,7 @@ void EmojiTextGradient::Describe(TypeBuilder<EmojiTextGradient>& type) {
       .Property("OutlineColor", &EmojiTextGradient::OutlineColor, &EmojiTextGradient::SetOutlineColor)
       .Property("OutlineWidth", &EmojiTextGradient::OutlineWidth, &EmojiTextGradient::SetOutlineWidth)
       .Property("Pow", &EmojiTextGradient::Pow, &EmojiTextGradient::SetPow)
+      .Method("ModifyMesh", &EmojiTextGradient::ModifyMesh)
       .Alias("EmojiTextSpace.EmojiTextGradient");
 }
 

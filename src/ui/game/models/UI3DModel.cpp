@@ -5,6 +5,7 @@
 #include "core/collections/ListPool.h"
 #include "core/layers/GameLayers.h"
 #include "engine/application/Time.h"
+#include "engine/base/Saturate.h"
 #include "engine/graphics/Material.h"
 #include "engine/particles/ParticleRenderer.h"
 #include "engine/particles/ParticleSystem.h"
@@ -50,11 +51,11 @@ void UI3DModel::SetOverrideOrder(int order, int /*orderInterval*/, int maxOrder,
   for (const auto& [renderer, recorded] : renderOrignalOrderDic) {
     if (!renderer) continue;
     const bool isParticle = renderer->GetComponent<ParticleSystem>() != nullptr;
-    items->push_back({renderer, recorded + (isParticle ? particleOrderLift : 0)});
+    items->push_back({renderer, Math::AddSaturated(recorded, isParticle ? particleOrderLift : 0)});
   }
   if (items->empty()) return;
   std::ranges::stable_sort(*items, {}, &RendererItem::order);
-  const int top = maxOrder - 1;
+  const int top = Math::AddSaturated(maxOrder, -1);
   int current = std::min(order, top);
   int last = items->front().order;
   for (const RendererItem& item : *items) {
@@ -76,8 +77,8 @@ void UI3DModel::SetOverrideOrder(int order, int /*orderInterval*/, int maxOrder,
   clearZDepthCanvas = clearCanvas ? Ref(*clearCanvas) : Ref<Canvas>();
   if (!clearCanvas) return;
   clearCanvas->SetOverrideSorting(true);
-  clearCanvas->SetSortingOrder(group->SortingOrder() + OverrideOrderGroupMgr::Instance().GroupCanvasOrderInterval() -
-                               1);
+  clearCanvas->SetSortingOrder(Math::AddSaturated(
+      group->SortingOrder(), Math::AddSaturated(OverrideOrderGroupMgr::Instance().GroupCanvasOrderInterval(), -1)));
 }
 
 void UI3DModel::SetClipRect(const Rect& clipRect, bool validRect) {
@@ -322,12 +323,7 @@ void UI3DModel::Describe(TypeBuilder<UI3DModel>& type) {
       .Method("SetClipSoftness", &UI3DModel::SetClipSoftness)
       .Method("SetIsGrey", &UI3DModel::SetIsGrey)
       .Method("SetIsSupportClip", &UI3DModel::SetIsSupportClip)
-      .Method("SetOverrideOrder",
-              [](UI3DModel& self, int order, int orderInterval, int maxOrder) {
-                int incOrder = 0;
-                self.SetOverrideOrder(order, orderInterval, maxOrder, incOrder);
-                return incOrder;
-              })
+      .Method("SetOverrideOrder", &SetOverrideOrderForScript<UI3DModel>)
       .Method("SetClipRect", &UI3DModel::SetClipRect)
       .Property("IsGrey", &UI3DModel::IsGrey)
       .Property("IsSupportClip", &UI3DModel::IsSupportClip)

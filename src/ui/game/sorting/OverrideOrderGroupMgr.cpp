@@ -6,6 +6,7 @@
 #include "core/names/ObjectNameMgr.h"
 #include "core/scheduler/Scheduler.h"
 #include "engine/base/Error.h"
+#include "engine/base/Saturate.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -122,7 +123,7 @@ void OverrideOrderGroupMgr::Renumber(OverrideOrderGroupItem& group) {
   canvas.SetOverrideSorting(true);
   const int first = canvas.SortingOrder();
   const int interval = groupCanvasOrderInterval;
-  const int maxOrder = first + interval - 1;
+  const int maxOrder = Math::AddSaturated(first, Math::AddSaturated(interval, -1));
 
   for (const Ref<Component>& member : group.orderSet) {
     if (!member) continue;
@@ -133,7 +134,7 @@ void OverrideOrderGroupMgr::Renumber(OverrideOrderGroupItem& group) {
   for (const Transform* child : canvas.GetTransform().Children()) CollectMembers(*child, *members);
   filterDic.clear();
 
-  int next = first + 1;
+  int next = Math::AddSaturated(first, 1);
   for (Component* member : *members) {
     if (member->IsDestroyed()) continue;
     int incOrder = 0;
@@ -148,7 +149,7 @@ void OverrideOrderGroupMgr::Renumber(OverrideOrderGroupItem& group) {
     } else {
       dynamic_cast<IOverrideOrder&>(*member).SetOverrideOrder(next, interval, maxOrder, incOrder);
       if (key) uiEffectDic.emplace(std::move(*key), next);
-      next = next + incOrder + 1;
+      next = Math::AddSaturated(next, Math::AddSaturated(incOrder, 1));
     }
     next = std::min(next, maxOrder);
   }

@@ -46,9 +46,15 @@ TEST_F(UIEffectTest, RanksRenderersByTheirAuthoredOrders) {
     int incOrder;
   };
   const Case cases[] = {
-      {{0, 0, 5}, 103, 159, 0, {103, 103, 104}, 1}, {{0, 0, 5}, 103, 159, 2, {105, 105, 106}, 1},
-      {{5, 0, 0}, 103, 159, 0, {104, 103, 103}, 1}, {{0, 0, 5}, 170, 159, 0, {158, 158, 158}, 1},
-      {{0, 3, 5}, 158, 159, 1, {159, 159, 159}, 2}, {{}, 103, 159, 0, {}, 0},
+      {{0, 0, 5}, 103, 159, 0, {103, 103, 104}, 1},
+      {{0, 0, 5}, 103, 159, 2, {105, 105, 106}, 1},
+      {{5, 0, 0}, 103, 159, 0, {104, 103, 103}, 1},
+      {{0, 0, 5}, 170, 159, 0, {158, 158, 158}, 1},
+      {{0, 3, 5}, 158, 159, 1, {159, 159, 159}, 2},
+      {{}, 103, 159, 0, {}, 0},
+      // At the ends of the int range orders stop there instead of wrapping round.
+      {{INT32_MAX, 0}, 103, 159, INT32_MAX, {INT32_MAX, INT32_MAX}, 1},
+      {{0}, 5, INT32_MIN, INT32_MIN, {INT32_MIN}, 0},
   };
   GameObject& outside = NewObject("NoCanvas");
   for (const Case& test : cases) {
@@ -176,6 +182,17 @@ TEST_F(UIEffectTest, ParticlesDrawInsideTheMaskOnly) {
   EXPECT_THAT(clip.y, FloatNear(70, 0.01F));
   EXPECT_THAT(clip.z, FloatNear(130, 0.01F));
   EXPECT_THAT(clip.w, FloatNear(130, 0.01F));
+
+  // Moved wholly outside the mask's rectangle, the effect is culled: its renderers stop drawing until it is back.
+  UI::RectTransform& rect = UI::RectTransform::Of(node);
+  rect.SetOffsets({200, 200}, {260, 260});
+  Step();
+  EXPECT_FALSE(renderer.Enabled());
+  EXPECT_THAT(PixelAt(100, 100), IsColor(Color::Black));
+  rect.SetOffsets({0, 0}, {60, 60});
+  Step();
+  EXPECT_TRUE(renderer.Enabled());
+  EXPECT_THAT(PixelAt(100, 100), IsColor(Color::Red));
 
   // Out of the mask, the clip goes.
   node.GetTransform().SetParent(&canvas->GetTransform(), true);

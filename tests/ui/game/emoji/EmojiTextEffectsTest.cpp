@@ -121,6 +121,19 @@ TEST_F(EmojiTextEffectsTest, SettersIgnoreTinyChangesAndKeepTheirLimits) {
       "1)");
   EXPECT_EQ(gradient.Pow(), 2);
   EXPECT_EQ(gradient.TopColor(), Color(1, 0, 0, 1));
+
+  // Scripts may run the gradient over a mesh of their own: its quads are taken as the text's, the first a plain glyph.
+  Run(R"(gradient.BottomColor = Vell.Color.New(0, 0, 1, 1)
+    mesh = Vell.UI.VertexBuilder.New()
+    for _, corner in ipairs({{0, 10}, {10, 10}, {10, 0}, {0, 0}}) do
+      mesh:AddVertex(Vell.Vector3.New(corner[1], corner[2], 0), Vell.Color.White, Vell.Vector2.New(0, 0))
+    end
+    mesh:AddTriangle(0, 1, 2)
+    mesh:AddTriangle(2, 3, 0)
+    gradient:ModifyMesh(mesh))");
+  EXPECT_EQ(Eval<int>("mesh.VertexCount"), 6);
+  EXPECT_EQ(Eval<Color>("mesh:GetColor(0)"), Color(1, 0, 0, 1));  // upper left
+  EXPECT_EQ(Eval<Color>("mesh:GetColor(2)"), Color(0, 0, 1, 1));  // lower right
 }
 
 TEST_F(EmojiTextEffectsTest, TheShadowFadesWithEachVertex) {

@@ -72,6 +72,16 @@ TEST_F(UI3DModelTest, SortsParticlesAfterMeshesAndLiftsTheDepthClear) {
   }
   EXPECT_TRUE(clearDepth.GetGameObject().ActiveSelf());
   EXPECT_EQ(clearDepth.SortingOrder(), 159);
+
+  // At the ends of the int range orders stop there instead of wrapping round: the lifted particle keeps its place
+  // beside the mesh of the same order, and the depth clear stays at the top.
+  canvas->SetSortingOrder(INT32_MAX - 10);
+  UI3DModel& model = NewModel({INT32_MAX, INT32_MIN});  // a mesh and a particle system, both at the top
+  int incOrder = -1;
+  model.SetOverrideOrder(5, 60, INT32_MIN, incOrder);
+  EXPECT_THAT(OrdersOf(model), ElementsAre(INT32_MIN, INT32_MIN));
+  EXPECT_EQ(incOrder, 0);
+  EXPECT_EQ(clearDepth.SortingOrder(), INT32_MAX);
 }
 
 TEST_F(UI3DModelTest, GivesItsRenderersCopiesInTheTransparentQueueAndGivesThemBack) {

@@ -132,6 +132,15 @@ TEST_F(OverrideOrderGroupMgrTest, OrdersStopAtTheTopOfTheInterval) {
   EXPECT_EQ(nearTop.GetComponent<Canvas>()->SortingOrder(), 4);
   EXPECT_EQ(late.GetComponent<Canvas>()->SortingOrder(), 5);
   EXPECT_THAT(OrdersOf(lifted), ElementsAre(6, 6)) << "max - 1, then the offset";
+
+  // A group at the top of the int range numbers up to its end and no further: nothing wraps round.
+  Manager().SetGroupCanvasOrderInterval(INT32_MAX);
+  canvas->SetSortingOrder(INT32_MAX - 3);
+  Step(2);
+  EXPECT_THAT(OrdersOf(wide), ElementsAre(INT32_MAX - 2, INT32_MAX - 1, INT32_MAX - 1));
+  EXPECT_EQ(nearTop.GetComponent<Canvas>()->SortingOrder(), INT32_MAX);
+  EXPECT_EQ(late.GetComponent<Canvas>()->SortingOrder(), INT32_MAX);
+  EXPECT_THAT(OrdersOf(lifted), ElementsAre(INT32_MAX, INT32_MAX));
 }
 
 TEST_F(OverrideOrderGroupMgrTest, ADestroyedGroupCanvasCostsTheRestOfThatFramesStep) {
