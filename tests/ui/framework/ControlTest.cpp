@@ -46,6 +46,14 @@ TEST_F(Controls, AClickReachesTheSoundHandlerAndTheScriptsListeners) {
   Click({100, 100});
   Click({100, 180});
   EXPECT_EQ(Eval<std::string>("heard"), "pressed down sound/click click ");
+
+  // Writing an event replaces its listeners: with one function, or with none for nil.
+  Run(R"(heard = ""
+         local listener = panel:GetComponentInChildren(EventTriggerListener)
+         listener.PointerClickEvent = function(data) heard = heard .. "replaced " end
+         listener.PointerDownEvent = nil)");
+  Click({100, 100});
+  EXPECT_EQ(Eval<std::string>("heard"), "pressed sound/click replaced ");
 }
 
 TEST_F(Controls, ADisabledButtonGreysByItsTransitionAndComesBackWhenUsable) {
