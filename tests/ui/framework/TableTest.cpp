@@ -124,7 +124,19 @@ TEST_F(Tables, ClicksAndNewValuesReachLuaListenersInOrder) {
   Run(R"(toggle:GetComponent(UIEventBindToggle).Enabled = true
          toggle:GetComponent(Vell.UI.Toggle).IsOn = true)");
   EXPECT_EQ(Eval<std::string>("heard"), "on=true ");
-  EXPECT_THAT(warnings, ElementsAre(HasSubstr("is trying to listen event Undeclared")));
+
+  // Clearing one event leaves the others; clearing all leaves none.
+  Run(R"(heard = ""
+         events:ClearEvent("Switch")
+         events:ClearEvent("Undeclared")
+         toggle:GetComponent(Vell.UI.Toggle).Interactable = true)");
+  Click({100, 100});
+  EXPECT_EQ(Eval<std::string>("heard"), "first second ");
+  Run(R"(heard = "" events:ClearAllEvents())");
+  Click({100, 100});
+  EXPECT_EQ(Eval<std::string>("heard"), "");
+  EXPECT_THAT(warnings, ElementsAre(HasSubstr("is trying to listen event Undeclared"),
+                                    HasSubstr("is trying to clear event Undeclared, but it does not existed.")));
 }
 
 TEST_F(Tables, EachKindOfBindRaisesItsEventsWithTheWidgetsValue) {
