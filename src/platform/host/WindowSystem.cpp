@@ -3,9 +3,12 @@
 #include <dlfcn.h>
 #include <spawn.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <thread>
 
 #include "engine/application/Application.h"
 #include "engine/base/Singleton.h"
@@ -55,7 +58,14 @@ bool WindowSystem::StartProcess(const std::string& path, const std::vector<std::
   argv.push_back(nullptr);
   pid_t child = 0;
   // A bare name is sought on the PATH, as a shell would; a path is taken as it stands.
-  return posix_spawnp(&child, path.c_str(), nullptr, nullptr, argv.data(), environ) == 0;
+  if (posix_spawnp(&child, path.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
+  // Nobody waits for the program, but its end is collected, so that no finished one lingers in the process table.
+  std::thread([child] {
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
+  return true;
 }
 
 std::shared_ptr<ChildProcess> WindowSystem::StartProcessReadingOutput(const std::string& path,
