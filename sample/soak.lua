@@ -1,8 +1,9 @@
 -- The sample's endurance run, driven by scripts/soak.sh as the client's --script: it logs in, and then, until its
 -- share of the frames has passed, fights waves of wisps, opens and closes the bag, the gallery and the quality levels,
 -- has the server drop the link and reconnects, and after each round appends what the process holds to the file of the
--- launch argument soak=FILE. Then it restarts the game through the client's own restart, and runs again in the new
--- state, until the launch argument restarts=N restarts have passed; frames=N frames are shared among the games.
+-- launch argument soak=FILE, and after the first round what it holds by class to FILE.types. Then it restarts the
+-- game through the client's own restart, and runs again in the new state, until the launch argument restarts=N
+-- restarts have passed; frames=N frames are shared among the games.
 local restartsSoFar = ... or 0
 
 local options = {}
@@ -123,6 +124,19 @@ local function Measure(round)
   file:close()
 end
 
+--- Appends, by class and by kind of OpenGL object, what the game holds after its first round, a moment that every
+--- game has, so that a leak names what grows.
+local function Census()
+  local file = assert(io.open(output .. ".types", "a"))
+  for name, count in pairs(Vell.Object.CountsByType) do
+    file:write(string.format("%d %s %d\n", restartsSoFar, name, count))
+  end
+  for kind, count in pairs(Vell.GraphicsDevice.LiveObjectsByKind) do
+    file:write(string.format("%d gl:%s %d\n", restartsSoFar, kind, count))
+  end
+  file:close()
+end
+
 local round = 0
 repeat
   round = round + 1
@@ -130,6 +144,7 @@ repeat
   Panels()
   if round % 2 == 0 then Reconnect() end
   Measure(round)
+  if round == 1 then Census() end
 until Vell.Time.FrameCount >= lastFrame
 
 assert(#errors == 0, "the game logged an error: " .. tostring(errors[1]))

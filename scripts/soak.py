@@ -32,6 +32,7 @@ environment.pop("WAYLAND_DISPLAY", None)
 size = "320x180"
 
 MEMORY_GROWTH = 0.05  # the share by which resident memory may grow after the warm-up
+MEMORY_GAMES = 9  # the fewest games after the warm-up over which memory is judged
 MEASURES = ["resident memory (MiB)", "live objects", "OpenGL objects", "open files", "threads"]
 
 
@@ -73,6 +74,7 @@ def tail(path, lines=15):
 def soak(frames, restarts):
     samples_file = work / "samples.txt"
     samples_file.unlink(missing_ok=True)
+    Path(f"{samples_file}.types").unlink(missing_ok=True)
     data = work / "soak-data"
     shutil.rmtree(data, ignore_errors=True)
     server = Server(build / "sample" / "update")
@@ -95,36 +97,76 @@ def soak(frames, restarts):
     if len(games) != restarts + 1:
         return [f"the soak played {len(games)} games, not {restarts + 1}"]
 
-    # The first tenth of the games warms up (at least the first game); the level is what the next quarter of the
-    # samples holds, and the end what the last quarter holds.
+    # The first tenth of the games warms up (at least the first game). Memory is level when the median of the last
+    # quarter of the later samples lies within its share of the median of the first quarter. The counts are exact,
+    # so they are held to more: a game plays the same rounds as the one before it, and each round of the last quarter
+    # of the games must come back down to what that round reached in the first quarter. One object left behind by
+    # each restart fails that.
+    # Memory takes some five games to settle, so a shorter run shows it without judging it.
     warm = max(1, restarts // 10)
     level_rows = [row for row in rows if row[1] >= warm]
-    if len(level_rows) < 4:
-        return ["the soak took too few samples after its warm-up to tell a level"]
+    level_games = sorted({row[1] for row in level_rows})
+    if len(level_games) < 2:
+        return ["the soak played too few games after its warm-up to tell a level"]
     quarter = max(1, len(level_rows) // 4)
-    first, last = level_rows[:quarter], level_rows[-quarter:]
+    game_quarter = max(1, len(level_games) // 4)
+    first_games, last_games = set(level_games[:game_quarter]), set(level_games[-game_quarter:])
 
     failures = []
     print(f"{'measure':<24}{'warm-up start':>15}{'level':>12}{'end':>12}{'highest':>12}  verdict")
     for index, name in enumerate(MEASURES):
         column = 3 + index
         scale = 1 / 1048576 if index == 0 else 1
-        values = lambda chosen: [row[column] * scale for row in chosen]
         if index == 0:
-            level, end = statistics.median(values(first)), statistics.median(values(last))
-            level_ok = end <= level * (1 + MEMORY_GROWTH)
+            level = statistics.median(row[column] * scale for row in level_rows[:quarter])
+            end = statistics.median(row[column] * scale for row in level_rows[-quarter:])
+            level_ok = end <= level * (1 + MEMORY_GROWTH) or len(level_games) < MEMORY_GAMES
             rule = f"end within {MEMORY_GROWTH:.0%} of the level"
         else:
-            # A count is level when, at the end, it comes back down to what it reached at the start of the level.
-            level, end = max(values(first)), min(values(last))
+            level, end = worst_round(level_rows, column, first_games, last_games)
             level_ok = end <= level
-            rule = "end back to the level"
-        highest = max(values(level_rows))
+            rule = "each round of the last games back to that round of the first"
+        highest = max(row[column] * scale for row in level_rows)
         verdict = "level" if level_ok else "GROWS"
+        if index == 0 and len(level_games) < MEMORY_GAMES:
+            verdict = "not judged: too few games"
         print(f"{name:<24}{rows[0][column] * scale:>15.1f}{level:>12.1f}{end:>12.1f}{highest:>12.1f}  {verdict}")
         if not level_ok:
             failures.append(f"{name} is not level after the warm-up ({rule}): {level:.1f} then {end:.1f}")
+    if failures:
+        failures += growing_types(Path(f"{samples_file}.types"), min(first_games), max(last_games))
     return failures
+
+
+def worst_round(rows, column, first_games, last_games):
+    """The level and the end of the round whose count grew most: the highest that the first games reached in it, and
+    the lowest that the last games came down to."""
+    level, end = {}, {}
+    for _, game, round_, *measures in rows:
+        value = measures[column - 3]
+        if game in first_games:
+            level[round_] = max(level.get(round_, value), value)
+        if game in last_games:
+            end[round_] = min(end.get(round_, value), value)
+    rounds = [round_ for round_ in level if round_ in end]
+    if not rounds:
+        return max(level.values()), min(end.values())
+    worst = max(rounds, key=lambda round_: end[round_] - level[round_])
+    return level[worst], end[worst]
+
+
+def growing_types(census, first, last):
+    """What the last game holds more of than the first after their first rounds: by class, and by kind of OpenGL
+    object."""
+    counts = {}
+    if census.exists():
+        for line in census.read_text().splitlines():
+            game, kind, count = line.split()
+            counts.setdefault(int(game), {})[kind] = int(count)
+    before, after = counts.get(first, {}), counts.get(last, {})
+    grown = [f"{kind} {before.get(kind, 0)} -> {count}" for kind, count in sorted(after.items())
+             if count > before.get(kind, 0)]
+    return [f"from the first round of game {first} to that of game {last}, these grew: {', '.join(grown)}"] if grown else []
 
 
 # The kills.

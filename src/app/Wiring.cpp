@@ -17,6 +17,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
 #include "engine/ui/canvas/DrawState.h"
+#include "net/NetClient.h"
 #include "net/Register.h"
 #include "platform/android/AssetManagerBridge.h"
 #include "platform/android/ChannelAgent.h"
@@ -77,6 +78,9 @@ void WireSteps(ClientSteps& steps) {
   // fixQueryDue: nothing here; GameRoot sends the hot-fix query itself, just before.
 
   // lowMemory: the memory report.
+
+  // stopping: the links that the game's scripts opened; a receive under way would keep each alive for good.
+  steps.stopping.Add(&NetClient::CloseAll);
 }
 
 /// Each manager's slots; `GameRoot` calls them in the order that the game's life requires.

@@ -3,6 +3,7 @@
 #include "core/logging/Logger.h"
 #include "engine/base/Log.h"
 #include "engine/base/ScopeExit.h"
+#include "engine/base/Singleton.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "net/Frame.h"
 #include "net/WriteMessage.h"
@@ -16,6 +17,17 @@ namespace {
 /// A disconnect listener that sends is called again, and would be until the stack overflows.
 constexpr int mostNestedReports = 16;
 
+/// Every client that has tried to connect: an operation under way keeps a client alive, so only `CloseAll` can end the
+/// links of a game whose scripts have gone.
+struct Clients : Singleton<Clients> {
+  void Add(std::weak_ptr<NetClient> client) {
+    std::erase_if(all, [](const std::weak_ptr<NetClient>& entry) { return entry.expired(); });
+    all.push_back(std::move(client));
+  }
+
+  std::vector<std::weak_ptr<NetClient>> all;
+};
+
 }  // namespace
 
 NetClient::NetClient() { SetReadLength(readLength); }
@@ -27,6 +39,7 @@ TcpSocket& NetClient::Socket() {
 
 void NetClient::Connect(const std::string& host, int port, const ConnectDelegate& completeDelegate) {
   if (socket.GetState() != TcpSocket::State::Idle) return completeDelegate(false);
+  Clients::Instance().Add(weak_from_this());
   socket.Connect(host, port, [self = shared_from_this(), completeDelegate](const SocketResult& result) {
     self->OnConnected(result, completeDelegate);
   });
@@ -157,6 +170,16 @@ void NetClient::CloseAndReport() {
   ++nestedReports;
   const ScopeExit leave([self = shared_from_this()] { --self->nestedReports; });
   disconnectEvent.Invoke();
+}
+
+void NetClient::CloseAll() {
+  for (const std::weak_ptr<NetClient>& entry : std::exchange(Clients::Instance().all, {})) {
+    if (const std::shared_ptr<NetClient> client = entry.lock()) {
+      client->socket.Close();
+      client->writeQueue.clear();
+      client->Clear();
+    }
+  }
 }
 
 void NetClient::SetReadLength(int length) {

@@ -57,6 +57,9 @@ class NetClient : public std::enable_shared_from_this<NetClient> {
   /// Removes the listeners of both events.
   void Clear();
 
+  /// Closes every client and removes its listeners, telling none of them: a restart ends the game's links so.
+  static void CloseAll();
+
  private:
   /// Throws when no address has been found yet.
   TcpSocket& Socket();

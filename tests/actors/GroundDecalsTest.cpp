@@ -127,6 +127,24 @@ TEST_F(GroundDecalsTest, AShadowShrinksWithHeightAndHidesWhileRealtimeShadowsDra
   EXPECT_TRUE(shadow.InMesh());
 }
 
+TEST_F(GroundDecalsTest, AShadowMeshGoesOnceItsMaterialHasBeenUnloaded) {
+  const Ref<Material> unloaded = Decal("Halcyra/BlobShadow");
+  const Ref<SimpleShadow> first = &NewShadow({-2, 0, 0}, unloaded);
+  Step();
+  const Ref<SimpleShadowMesh> stale = SimpleShadowManager::Instance().MeshOf(unloaded);
+  ASSERT_TRUE(stale);
+  // As a restart does: the scene goes, and with the bundles the material.
+  DestroyImmediate(first->GetGameObject());
+  DestroyImmediate(unloaded);
+
+  const Ref<Material> reloaded = Decal("Halcyra/BlobShadow");
+  NewShadow({2, 0, 0}, reloaded);
+  const Color grey(ground, ground, ground);
+  EXPECT_THAT(SeenNext({2, 0, 0}), IsColor(grey * 0.4F, 3));
+  EXPECT_FALSE(stale);
+  EXPECT_NE(SimpleShadowManager::Instance().MeshOf(reloaded), nullptr);
+}
+
 TEST_F(GroundDecalsTest, ShadowsOfOneMaterialShareAMeshThatGrowsByDoubling) {
   const Ref<Material> material = Decal("Halcyra/BlobShadow");
   std::vector<SimpleShadow*> shadows;

@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include "core/diagnostics/LuaMonitor.h"
 #include "core/facade/UtilVx.h"
 #include "core/facade/WebCalls.h"
@@ -25,6 +27,7 @@
 #include "scene/culling/CameraCullObj.h"
 #include "scene/culling/CameraCullObjMgr.h"
 #include "scene/materials/MaterialMgr.h"
+#include "server/GameServer.h"
 #include "server/HttpServer.h"
 #include "support/client/ClientTest.h"
 
@@ -130,6 +133,40 @@ TEST_F(StartupTest, TwentyRestartsLeaveNothingBehind) {
   infos.clear();
   LogSystem::GetLogger("Test").LogInfo("once");
   EXPECT_THAT(infos, ElementsAre(HasSubstr("once")));
+}
+
+TEST_F(StartupTest, ALoadingScreenThatTheGameHidIsShownAgainByARestartAndNotMadeAnew) {
+  StartWith(R"(
+    function note(word) UtilVx.CacheData("trace", (UtilVx.GetCacheData("trace") or "") .. word .. " ") end
+    local screen = Vell.GameObject.Find("/Loading")
+    note(screen and "shown" or "none")
+    if screen then screen:SetActive(false) end)");
+  Restart();
+  const std::map<std::string, int> counts = ObjectCountsByType();
+  for (int i = 0; i < 3; ++i) Restart();
+  EXPECT_EQ(ObjectCountsByType(), counts);
+  EXPECT_EQ(TakeTrace(), "shown shown shown shown shown ");
+}
+
+TEST_F(StartupTest, ARestartEndsTheLinksThatTheGameOpenedWithoutTellingIt) {
+  std::atomic<int> partings = 0;
+  const Loopback::GameServer server(Loopback::GameServer::Echo, 0, [&](Loopback::GameSession&) { ++partings; });
+  Start({{"lua/lib/startup.lua", fmt::format(R"(
+    function note(word) UtilVx.CacheData("trace", (UtilVx.GetCacheData("trace") or "") .. word .. " ") end
+    local client = NetClient.New()
+    client:ListenDisconnect(function() note("told") end)
+    client:Connect("127.0.0.1", {}, Halcyra.NetClient.ConnectDelegate(function(connected)
+      if connected then client:StartReceive() note("linked") end
+    end)))",
+                                             server.Port())}});
+  ASSERT_TRUE(StepUntil([] { return TakeTrace() == "linked "; }));
+  const int files = Application::OpenFileCount();
+  for (int restarts = 1; restarts <= 3; ++restarts) {
+    Restart();
+    ASSERT_TRUE(StepUntil([] { return TakeTrace() == "linked "; }));
+    ASSERT_TRUE(StepUntil([&] { return partings == restarts; })) << "the link of the game before lives on";
+  }
+  EXPECT_EQ(Application::OpenFileCount(), files);
 }
 
 TEST_F(StartupTest, LowMemoryWritesAReportAtMostOnceAMinuteWhenTheScriptsAskForIt) {

@@ -194,6 +194,24 @@ TEST_F(NetClientTest, ADroppedClientListensOnUntilTheEngineEnds) {
   EXPECT_EQ(server->ReadToEnd(), "");
 }
 
+TEST_F(NetClientTest, CloseAllEndsEveryLinkWithoutAWordAndLetsTheDroppedClientsGo) {
+  const auto first = Open();
+  const std::weak_ptr<NetClient> dropped = std::exchange(client, nullptr);
+  Renew();
+  const auto second = Open();
+  client->SendMsg(Huge());  // still in flight when the link closes
+
+  NetClient::CloseAll();
+  EXPECT_EQ(first->ReadToEnd(), "");
+  second->ReadToEnd();
+  Step(5);
+  EXPECT_TRUE(dropped.expired()) << "no receive under way holds it any more";
+  EXPECT_EQ(disconnects, 0);
+  EXPECT_FALSE(Connect(listener.Port())) << "a closed client is not used again";
+  client->SendMsg("lost");
+  EXPECT_EQ(disconnects, 0) << "its listeners have gone too";
+}
+
 TEST(NetworkInfo, TheAddressIsHexadecimalOrEmpty) {
   EXPECT_THAT(NetworkInfo::GetMacAddress(), MatchesRegex("([0-9A-F]{2})*"));
 }

@@ -42,6 +42,7 @@ float SquaredDistance(Vector3 a, Vector3 b) { return (a - b).SqrMagnitude(); }
 
 SimpleShadowManager::ShadowID SimpleShadowManager::AddShadow(SimpleShadow& shadow) {
   const Ref<Material>& material = shadow.ShadowMaterial();
+  if (!shadowMeshs.contains(material)) ForgetGoneMaterials();
   Ref<SimpleShadowMesh>& entry = shadowMeshs[material];
   if (!entry) {
     GameObject& object = *Create<GameObject>("ShadowMesh: " + material->Name());
@@ -54,6 +55,14 @@ SimpleShadowManager::ShadowID SimpleShadowManager::AddShadow(SimpleShadow& shado
   id.ShadowMesh = entry;
   id.Node = entry->AddShadow(shadow);
   return id;
+}
+
+void SimpleShadowManager::ForgetGoneMaterials() {
+  std::erase_if(shadowMeshs, [](const auto& entry) {
+    if (entry.first) return false;
+    if (entry.second) Destroy(&entry.second->GetGameObject());
+    return true;
+  });
 }
 
 void SimpleShadowManager::RemoveShadow(const ShadowID& shadowID) {

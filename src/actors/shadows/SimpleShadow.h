@@ -24,7 +24,7 @@ namespace Halcyra {
 class SimpleShadow;
 class SimpleShadowMesh;
 
-/// Keeps one blob-shadow mesh for each material; the meshes survive scene loads.
+/// Keeps one blob-shadow mesh for each material; the meshes survive scene loads, and go once their material has.
 class SimpleShadowManager final : public Vell::Singleton<SimpleShadowManager> {
  public:
   static void Describe(Vell::TypeBuilder<SimpleShadowManager>& type);
@@ -48,6 +48,9 @@ class SimpleShadowManager final : public Vell::Singleton<SimpleShadowManager> {
   SimpleShadowMesh* MeshOf(const Vell::Ref<Vell::Material>& material) const;
 
  private:
+  /// Destroys the meshes whose material has been unloaded, as a restart does with every bundle's.
+  void ForgetGoneMaterials();
+
   std::unordered_map<Vell::Ref<Vell::Material>, Vell::Ref<SimpleShadowMesh>> shadowMeshs;
 };
 

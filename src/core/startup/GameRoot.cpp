@@ -47,6 +47,7 @@ constexpr GameManagers::Manager GameManagers::*StopOrder[] = {
 /// What survives a restart.
 struct Lasting : Singleton<Lasting> {
   Ref<GameRoot> instance;
+  Ref<GameObject> loadingScreen;  ///< The one that a start-up made; the game may have hidden it since.
   bool isEnterGamePlay = false;
 };
 
@@ -84,9 +85,12 @@ void GameRoot::InitFrettleSDK() {
 
 void GameRoot::ShowLoadingScreen() const {
   if (!loadingPrefab || GameObject::Find("Loading")) return;
-  const Ref<GameObject> screen = Instantiate(loadingPrefab);
-  screen->SetName(Strings::Replace(screen->Name(), "(Clone)", ""));
-  screen->DontDestroyOnLoad();
+  // The screen lasts across scene loads, so a game that hid it would otherwise gain another with every restart.
+  Ref<GameObject>& kept = Lasting::Instance().loadingScreen;
+  if (kept) return kept->SetActive(true);
+  kept = Instantiate(loadingPrefab);
+  kept->SetName(Strings::Replace(kept->Name(), "(Clone)", ""));
+  kept->DontDestroyOnLoad();
 }
 
 void GameRoot::LimitScreenResolution(int limit) {

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/graphics/device/GlState.h"
+#include "engine/graphics/device/GpuHandle.h"
 #include "engine/graphics/device/TargetFormat.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/window/Window.h"
@@ -31,6 +32,20 @@ std::string GraphicsDevice::Version() { return AskText(GL_VERSION); }
 int GraphicsDevice::MaxTextureSize() { return AskNumber(GL_MAX_TEXTURE_SIZE); }
 const GraphicsCounters& GraphicsDevice::Counters() { return GlState::counters; }
 
+std::map<std::string, int64_t> GraphicsDevice::LiveObjectsByKind() {
+  static constexpr std::array<std::pair<const char*, GpuKind>, GpuKindCount> kinds{{
+      {"Texture", GpuKind::Texture},
+      {"Buffer", GpuKind::Buffer},
+      {"VertexArray", GpuKind::VertexArray},
+      {"Framebuffer", GpuKind::Framebuffer},
+      {"Renderbuffer", GpuKind::Renderbuffer},
+      {"Program", GpuKind::Program},
+  }};
+  std::map<std::string, int64_t> counts;
+  for (const auto& [name, kind] : kinds) counts[name] = GpuHandle::LiveCount(kind);
+  return counts;
+}
+
 int GraphicsDevice::ShaderLevel() {
   Window::RequireContext();
   static const int version = epoxy_gl_version();
@@ -57,6 +72,7 @@ void GraphicsDevice::Describe(TypeBuilder<GraphicsDevice>& type) {
       .StaticProperty("MaxTextureSize", &MaxTextureSize)
       .StaticProperty("DrawCalls", [] { return Counters().drawCalls; })
       .StaticProperty("LiveObjects", [] { return Counters().liveObjects; })
+      .StaticProperty("LiveObjectsByKind", &LiveObjectsByKind)
       .Static("Supports", &Supports);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "engine/graphics/TextureFormat.h"
@@ -43,6 +44,9 @@ class GraphicsDevice {
   static bool Supports(RenderTextureFormat format);
 
   static const GraphicsCounters& Counters();
+  /// The OpenGL objects that exist now, by kind: "Texture", "Buffer", "VertexArray", "Framebuffer", "Renderbuffer"
+  /// and "Program".
+  static std::map<std::string, int64_t> LiveObjectsByKind();
 };
 
 }  // namespace Vell

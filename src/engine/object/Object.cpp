@@ -97,6 +97,12 @@ void ForEachObject(const Type& type, FunctionRef<void(Object&)> visit) {
 
 int ObjectCount() { return ObjectTable::Instance().Count(); }
 
+std::map<std::string, int> ObjectCountsByType() {
+  std::map<std::string, int> counts;
+  ObjectTable::Instance().ForEach([&](Object& object) { ++counts[object.GetType().FullName()]; });
+  return counts;
+}
+
 int UnloadUnusedAssets() { return ObjectTable::Instance().DestroyUnusedAssets(); }
 
 void Object::Describe(TypeBuilder<Object>& type) {
@@ -115,7 +121,8 @@ void Object::Describe(TypeBuilder<Object>& type) {
       .Static("Instantiate", &InstantiateAt)
       .Static("FindObjectOfType", &FindObjectOfType)
       .Static("FindObjectsOfType", &FindObjectsOfType)
-      .StaticProperty("Count", &ObjectCount);
+      .StaticProperty("Count", &ObjectCount)
+      .StaticProperty("CountsByType", &ObjectCountsByType);
 }
 
 }  // namespace Vell

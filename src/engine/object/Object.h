@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,8 @@ std::vector<Ref<T>> AllObjects() {
 
 /// How many objects are alive.
 int ObjectCount();
+/// How many objects of each class are alive, by the class's full name, so that a leak shows what it leaks.
+std::map<std::string, int> ObjectCountsByType();
 
 /// Destroys every asset and template that no handle names, and returns how many. What only those held goes when the
 /// frame ends.

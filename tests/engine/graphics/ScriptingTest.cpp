@@ -33,15 +33,28 @@ TEST_F(GraphicsScriptTest, AScriptPaintsATextureAndDrawsItWithAMaterial) {
   EXPECT_THAT(ScreenPixel(4, 4), IsColor(Color::Green));
 }
 
-TEST_F(GraphicsScriptTest, LiveObjectsCountTheOpenGlObjectsThatExistNow) {
+TEST_F(GraphicsScriptTest, LiveObjectsCountTheOpenGlObjectsThatExistNowInAllAndByKind) {
   Run(R"(
+    local function Sum(kinds)
+      local sum = 0
+      for _, count in pairs(kinds) do sum = sum + count end
+      return sum
+    end
     local before = Vell.GraphicsDevice.LiveObjects
+    local kinds = Vell.GraphicsDevice.LiveObjectsByKind
+    assert(Sum(kinds) == before, "the kinds do not add up to all")
     local target = Vell.RenderTexture.New(4, 4, 0)
     target:Allocate()
     local made = Vell.GraphicsDevice.LiveObjects
     assert(made > before, "a render texture made no OpenGL object")
+    local madeKinds = Vell.GraphicsDevice.LiveObjectsByKind
+    assert(madeKinds.Texture == kinds.Texture + 1, "the render texture's colour is no texture")
+    assert(madeKinds.Framebuffer > kinds.Framebuffer, "the render texture has no framebuffer")
+    assert(madeKinds.Program == kinds.Program and madeKinds.Buffer == kinds.Buffer, "it made other kinds")
+    assert(Sum(madeKinds) == made, "the kinds do not add up to all")
     target:Release()
     assert(Vell.GraphicsDevice.LiveObjects == before, "the released texture's objects live on")
+    assert(Vell.GraphicsDevice.LiveObjectsByKind.Texture == kinds.Texture, "its texture lives on")
   )");
 }
 

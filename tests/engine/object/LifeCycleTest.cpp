@@ -82,6 +82,28 @@ TEST_F(LifeCycle, AnyCallbackMayDestroyTheWholeTreeAtOnce) {
   }
 }
 
+TEST_F(LifeCycle, TheCountsByTypeNameWhatIsAliveInactiveOrNot) {
+  const std::map<std::string, int> before = ObjectCountsByType();
+  const auto count = [](const std::map<std::string, int>& counts, const std::string& name) {
+    const auto found = counts.find(name);
+    return found == counts.end() ? 0 : found->second;
+  };
+  GameObject& root = NewObject("root");
+  root.SetActive(false);
+  NewWith<Probe>("probe", &root.GetTransform());
+  const std::map<std::string, int> during = ObjectCountsByType();
+  EXPECT_EQ(count(during, "Vell.GameObject"), count(before, "Vell.GameObject") + 2);
+  EXPECT_EQ(count(during, "Vell.Transform"), count(before, "Vell.Transform") + 2);
+  EXPECT_EQ(count(during, TypeOf<Probe>().FullName()), count(before, TypeOf<Probe>().FullName()) + 1);
+  int sum = 0;
+  for (const auto& [name, each] : during) sum += each;
+  EXPECT_EQ(sum, ObjectCount());
+
+  DestroyImmediate(root);
+  Step();
+  EXPECT_EQ(ObjectCountsByType(), before);
+}
+
 TEST_F(LifeCycle, ADyingTreeIsStillWholeAndMayHaveAChildRescued) {
   GameObject& root = NewObject("root");
   const Ref<Probe> rescued = NewWith<Probe>("rescued", &root.GetTransform());

@@ -6,12 +6,18 @@ local sound = { played = {} }
 local clips = {}   -- by "bundle:asset"; false while loading, or when the clip is missing
 local source
 
+-- The source outlives the game too: after a restart the game takes up the one that the game before it made.
 local function Source()
   if Qelua.IsNull(source) then
-    local object = Vell.GameObject.New("Sound")
-    Vell.Object.DontDestroyOnLoad(object)
-    source = object:AddComponent(Vell.AudioSource)
-    source.PlayOnEnable = false
+    local object = Vell.GameObject.Find("/Sound")
+    if object then
+      source = object:GetComponent(Vell.AudioSource)
+    else
+      object = Vell.GameObject.New("Sound")
+      Vell.Object.DontDestroyOnLoad(object)
+      source = object:AddComponent(Vell.AudioSource)
+      source.PlayOnEnable = false
+    end
   end
   return source
 end

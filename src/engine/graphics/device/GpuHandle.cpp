@@ -29,6 +29,7 @@ GpuHandle::GpuHandle(GpuKind kind) : kind(kind) {
       break;
   }
   ++GlState::counters.liveObjects;
+  ++live[static_cast<std::size_t>(kind)];
 }
 
 GpuHandle::~GpuHandle() {
@@ -55,6 +56,7 @@ GpuHandle::~GpuHandle() {
       break;
   }
   --GlState::counters.liveObjects;
+  --live[static_cast<std::size_t>(kind)];
 }
 
 }  // namespace Vell

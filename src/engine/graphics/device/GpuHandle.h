@@ -1,11 +1,15 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <utility>
 
 namespace Vell {
 
 /// The kinds of OpenGL object that the engine makes.
 enum class GpuKind { Texture, Buffer, VertexArray, Framebuffer, Renderbuffer, Program };
+inline constexpr int GpuKindCount = 6;
 
 /// Owns one OpenGL object.
 class GpuHandle {
@@ -25,7 +29,12 @@ class GpuHandle {
   explicit operator bool() const { return name != 0; }
   unsigned Name() const { return name; }
 
+  /// The objects of that kind that exist now.
+  static int64_t LiveCount(GpuKind kind) { return live[static_cast<std::size_t>(kind)]; }
+
  private:
+  static inline std::array<int64_t, GpuKindCount> live{};
+
   GpuKind kind = GpuKind::Texture;
   unsigned name = 0;
 };
