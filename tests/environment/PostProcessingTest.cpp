@@ -176,6 +176,23 @@ TEST_F(PostProcessingTest, OnlyActiveGlobalVolumesOnTheLayersMaskBlend) {
   }
 }
 
+TEST_F(PostProcessingTest, AVolumeMovedToAnotherLayerWhileEnabledBlendsOnceByTheLayerItRegisteredWith) {
+  KyrnWave& wave = NewVolume<KyrnWave>(0, 0.5F);
+  wave.waveStrength->Override(0.8F);
+  KyrnPostProcessVolume& volume = VolumeOf(wave);
+  volume.GetGameObject().SetLayer(3);
+  layer.volumeLayer = Layers::Mask(3);
+  Step();
+  EXPECT_FLOAT_EQ(Working<KyrnWave>().waveStrength->value, 0) << "the registry reads the layer when it is enabled";
+  volume.SetEnabled(false);
+  volume.SetEnabled(true);
+  Step();
+  EXPECT_FLOAT_EQ(Working<KyrnWave>().waveStrength->value, 0.4F) << "blended once, never twice";
+  layer.volumeLayer = Layers::Mask(0);
+  Step();
+  EXPECT_FLOAT_EQ(Working<KyrnWave>().waveStrength->value, 0);
+}
+
 TEST_F(PostProcessingTest, EqualPrioritiesBlendInRegistrationOrderAndLaterVolumesAreSorted) {
   NewVolume<KyrnWave>(0).waveStrength->Override(0.2F);
   NewVolume<KyrnWave>(0).waveStrength->Override(0.3F);
@@ -389,7 +406,33 @@ TEST_F(PostProcessingTest, ScriptsBlendIntoTheLayerAndRecordIntoTheirOwnBuffer) 
   SetGlobal("idle", Ref<KyrnPostProcessLayer>(&idle.AddComponent<KyrnPostProcessLayer>()));
   EXPECT_THAT(ErrorOf("idle:GetTargetPool()"), ::testing::HasSubstr("before it is enabled"));
   EXPECT_THAT(ErrorOf("idle:GetKyrnLayerRenderEffect()"), ::testing::HasSubstr("before it is enabled"));
+  // A layer never enabled has no pool to restart and nothing to blend into; the call changes nothing.
+  Run(R"(idle:UpdateVolumeSystem(nil, Vell.CommandBuffer.New("idle")))");
   EXPECT_THAT(ErrorOf("layer:UpdateVolumeSystem(nil, nil)"), ::testing::HasSubstr("command buffer"));
+
+  SetGlobal("camera", Ref<Camera>(&camera));
+  Run(R"(
+    context = KyrnPostProcessing.KyrnPostProcessRenderContext.New()
+    context.camera = camera
+    bloom = KyrnPostProcessing.KyrnBloom.New()
+    bloom.enabled = KyrnPostProcessing.KyrnBoolParameter.New(true)
+  )");
+  EXPECT_EQ(Eval<int>("context.screenWidth"), camera.PixelWidth());
+  EXPECT_TRUE(Eval<bool>("bloom:IsEnabledAndSupported(context)"));
+  EXPECT_FALSE(Eval<bool>("KyrnPostProcessing.KyrnWave.New():IsEnabledAndSupported(context)"));
+  EXPECT_THAT(ErrorOf("layer:Render(context)"), ::testing::HasSubstr("an enabled layer has prepared"));
+
+  // Scripts name a settings class by its table.
+  EXPECT_EQ(Eval<int>("#layer:GetBundles()"), 4);
+  EXPECT_TRUE(
+      Eval<bool>("layer:GetBundle(KyrnPostProcessing.KyrnBloom).settings:IsEnabledAndSupported(context) == false"));
+  Run(R"(
+    profile = KyrnPostProcessing.KyrnPostProcessProfile.New()
+    profile.settings = {bloom}
+  )");
+  EXPECT_TRUE(Eval<bool>("profile:HasSettings(KyrnPostProcessing.KyrnBloom)"));
+  EXPECT_FALSE(Eval<bool>("profile:HasSettings(KyrnPostProcessing.KyrnPostProcessEffectSettings)"));
+  EXPECT_EQ(Eval<Ref<Object>>("profile:GetKyrnBloom()"), Eval<Ref<Object>>("bloom"));
 }
 
 TEST_F(PostProcessingTest, AVolumeWrittenInATemplateBlendsItsProfile) {

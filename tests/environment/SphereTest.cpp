@@ -18,7 +18,9 @@ TEST_F(SphereTest, SubdivisionsAreClampedAndEachSeamCornerIsSplit) {
   EXPECT_EQ(coarse->VertexCount(), 13 + 8 * (1 + 2 + 3));
   EXPECT_EQ(KyrnCreatorUlit::Create("Sky", 9, UVMode::Sphere)->Triangles().size(), 32768 * 3);
   EXPECT_EQ(warnings.size(), 2);
+  const int objects = ObjectCount();
   EXPECT_THROW(KyrnCreatorUlit::Create("Sky", 1, UVMode(8)), Error);
+  EXPECT_EQ(ObjectCount(), objects);  // No orphan mesh is left by the refused mapping.
 }
 
 TEST_F(SphereTest, NoTriangleReachesAcrossASeam) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/graphics/Graphics.h"
-#include "engine/graphics/GraphicsDevice.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Shader.h"
@@ -73,13 +72,6 @@ class PictureTest : public ScriptTest {
   Bitmap NextPicture() {
     Step();
     return ScreenPixels();
-  }
-
-  /// Runs a frame and counts its draw calls.
-  int64_t CountDraws() {
-    const int64_t before = GraphicsDevice::Counters().drawCalls;
-    Step();
-    return GraphicsDevice::Counters().drawCalls - before;
   }
 
   Camera& camera = NewCamera();

@@ -8,6 +8,7 @@
 #include "engine/application/Time.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/graphics/GraphicsDevice.h"
 #include "engine/object/Template.h"
 #include "engine/reflect/Stored.h"
 
@@ -46,6 +47,12 @@ void EngineTest::Step(int frames, float seconds) {
 
 void EngineTest::Advance(float seconds, float secondsPerFrame) {
   Step(static_cast<int>(std::lround(seconds / secondsPerFrame)), secondsPerFrame);
+}
+
+int64_t EngineTest::CountDraws() {
+  const int64_t before = GraphicsDevice::Counters().drawCalls;
+  Step();
+  return GraphicsDevice::Counters().drawCalls - before;
 }
 
 bool EngineTest::StepUntil(FunctionRef<bool()> condition) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ class EngineTest : public ::testing::Test {
   void Advance(float seconds, float secondsPerFrame = frameTime);
   /// Steps until the condition holds, pausing between frames for other threads. False after 20 s of wall time.
   bool StepUntil(Vell::FunctionRef<bool()> condition);
+  /// Runs a frame and counts its draw calls.
+  int64_t CountDraws();
 
   /// A new active object.
   static Vell::GameObject& NewObject(std::string name = "Object", Vell::Transform* parent = nullptr);

@@ -53,8 +53,6 @@ float ActorQingGongObject::Time() {
 
 void ActorQingGong::SetGridFindWay(std::shared_ptr<GridFindWay> grid) { JumpMap::Instance().grid = std::move(grid); }
 
-const std::shared_ptr<GridFindWay>& ActorQingGong::GetGridFindWay() { return JumpMap::Instance().grid; }
-
 void ActorQingGong::SetLogicMap(int originX, int originY, int width, int height) {
   JumpMap& map = JumpMap::Instance();
   map.originX = originX;

@@ -75,7 +75,6 @@ class ActorQingGong final : public Vell::Behaviour {
 
   /// The map that every jump keeps to; none lets every area test fail.
   static void SetGridFindWay(std::shared_ptr<GridFindWay> grid);
-  static const std::shared_ptr<GridFindWay>& GetGridFindWay();
   /// World x and z to cells: the cell of (x, z) is ((x - originX) / width, (z - originY) / height), truncated.
   static void SetLogicMap(int originX, int originY, int width, int height);
   /// Whether something may stand on the position's cell.

@@ -23,7 +23,6 @@ class AudioOutput : public Singleton<AudioOutput> {
   AudioOutput();
   ~AudioOutput();
 
-  bool HasSoundCard() const { return hasSoundCard; }
   /// What was mixed in the last frame, left and right in turn. Empty when a sound card does the mixing.
   std::span<const float> LastMix() const { return mix; }
 

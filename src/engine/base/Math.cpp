@@ -71,13 +71,6 @@ int NextPowerOfTwo(int value) {
   return value < 1 ? 0 : static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::min(value, 1 << 30))));
 }
 
-int ClosestPowerOfTwo(int value) {
-  if (value < 1) return 0;
-  const int above = NextPowerOfTwo(value);
-  const int below = above / 2;
-  return value - below < above - value ? below : above;
-}
-
 float GammaToLinear(float value) {
   return value <= 0.04045F ? value / 12.92F : std::pow((value + 0.055F) / 1.055F, 2.4F);
 }

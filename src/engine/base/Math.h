@@ -72,7 +72,6 @@ inline int CeilToInt(double value) { return ToInt(std::ceil(value)); }
 constexpr bool IsPowerOfTwo(int value) { return value > 0 && (value & (value - 1)) == 0; }
 /// The smallest power of two that is not below the value, at most 2^30; 0 for values below 1.
 int NextPowerOfTwo(int value);
-int ClosestPowerOfTwo(int value);
 
 /// Converts one colour channel from sRGB to linear light.
 float GammaToLinear(float value);

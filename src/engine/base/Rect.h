@@ -33,12 +33,6 @@ struct Rect {
   constexpr Vector2 Max() const { return {XMax(), YMax()}; }
   constexpr Vector2 Center() const { return {x + width / 2, y + height / 2}; }
 
-  /// Each of these moves one edge and leaves the opposite one where it is.
-  constexpr void SetXMin(float value) { *this = {value, y, XMax() - value, height}; }
-  constexpr void SetYMin(float value) { *this = {x, value, width, YMax() - value}; }
-  constexpr void SetXMax(float value) { width = value - x; }
-  constexpr void SetYMax(float value) { height = value - y; }
-
   /// Whether a point is inside; the lower edges count, the upper ones do not.
   constexpr bool Contains(Vector2 point) const {
     return point.x >= x && point.x < XMax() && point.y >= y && point.y < YMax();

@@ -62,8 +62,6 @@ std::string ToUtf8(std::u16string_view text) { return Convert<std::string>(text)
 
 bool IsValid(std::string_view text) { return utf8::is_valid(text.begin(), text.end()); }
 
-std::string Sanitize(std::string_view text) { return Convert<std::string>(text); }
-
 std::string_view WithoutByteOrderMark(std::string_view text) {
   return text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
 }

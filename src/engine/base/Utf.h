@@ -26,8 +26,6 @@ std::u16string ToUtf16(std::string_view text);
 void ToUtf16(std::string_view text, std::u16string& units);
 std::string ToUtf8(std::u16string_view text);
 bool IsValid(std::string_view text);
-/// The text with everything malformed replaced.
-std::string Sanitize(std::string_view text);
 std::string_view WithoutByteOrderMark(std::string_view text);
 
 /// The length in 16-bit units.

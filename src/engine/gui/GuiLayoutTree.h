@@ -47,7 +47,6 @@ class GuiLayoutTree {
   void BeginListing();
   /// Ends it, working out every rectangle.
   void Solve();
-  bool IsListing() const { return listing; }
 
   /// In a layout pass adds what `describe` makes; otherwise gives the next node, or an empty one when there is none.
   const Node& Next(FunctionRef<Node()> describe);

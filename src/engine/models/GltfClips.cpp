@@ -2,6 +2,7 @@
 
 #include <tiny_gltf.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/animation/AnimationClip.h"

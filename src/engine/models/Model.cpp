@@ -2,6 +2,8 @@
 
 #include <tiny_gltf.h>
 
+#include <algorithm>
+
 #include "engine/animation/ClipPlayer.h"
 #include "engine/bundles/Importer.h"
 #include "engine/graphics/Material.h"

@@ -107,7 +107,6 @@ class Value {
   const T* Get() const {
     return std::get_if<T>(&storage);
   }
-  const Storage& GetStorage() const { return storage; }
 
   /// Either kind of number; throws for anything else.
   double AsNumber() const;

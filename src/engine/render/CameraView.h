@@ -14,9 +14,6 @@ struct CameraView {
   CameraView() = default;
   explicit CameraView(Camera& camera);
 
-  /// Whether something of this layer and in this box may show.
-  bool Sees(int layer, const Bounds& bounds) const { return layers.Contains(layer) && frustum.Intersects(bounds); }
-
   /// How far away a point counts for sorting.
   float DistanceTo(const Vector3& point) const;
 

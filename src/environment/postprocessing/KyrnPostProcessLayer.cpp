@@ -315,7 +315,8 @@ void KyrnPostProcessLayer::RecordBuild(Camera& camera) {
 }
 
 void KyrnPostProcessLayer::UpdateVolumeSystem(const Camera* camera, Vell::CommandBuffer& cmd) {
-  if (m_SettingsUpdateNeeded) {
+  // A layer that was never enabled has no working settings to blend into and no pool to restart.
+  if (m_SettingsUpdateNeeded && m_TargetPool) {
     cmd.BeginSample("VolumeBlending");
     KyrnPostProcessManager::instance().UpdateSettings(*this, camera);
     cmd.EndSample("VolumeBlending");
@@ -372,7 +373,7 @@ void KyrnPostProcessLayer::RenderBuiltins(KyrnPostProcessRenderContext& context,
 void KyrnPostProcessLayer::RenderFinalPass(KyrnPostProcessRenderContext& context, int releaseTargetAfterUse) {
   Vell::CommandBuffer& cmd = *context.command;
   cmd.BeginSample("FinalPass");
-  if (!context.resources->shaders.finalPass) throw Error("Invalid shader ({})", "");
+  if (!context.resources || !context.resources->shaders.finalPass) throw Error("Invalid shader ({})", "");
   KyrnPropertySheet& sheet = m_PropertySheetFactory->Get(context.resources->shaders.finalPass);
   sheet.ClearKeywords();
   sheet.properties.Clear();

@@ -30,7 +30,6 @@ class KyrnPostProcessBundle {
 
   /// Made on first use, with the settings and `Init` done.
   KyrnPostProcessEffectRenderer& renderer();
-  bool HasRenderer() const { return static_cast<bool>(m_Renderer); }
   /// Releases the renderer and destroys the settings.
   void Release();
 
@@ -87,8 +86,6 @@ class KyrnLayerRenderInjection {
   void RenderList(const std::vector<SerializedBundleRef>& list, KyrnPostProcessRenderContext& context,
                   Vell::PropertyId marker);
 
-  const std::vector<SerializedBundleRef>& AfterStackBundles() const { return m_AfterStackBundles; }
-
  private:
   static bool IsActive(const SerializedBundleRef& entry, const KyrnPostProcessRenderContext& context);
 
@@ -126,7 +123,6 @@ class KyrnPostProcessLayer final : public Vell::Behaviour {
   /// Both are made when the layer is first enabled; asking before that is an error.
   KyrnTargetPool& GetTargetPool();
   KyrnLayerRenderEffect& GetKyrnLayerRenderEffect();
-  KyrnLayerRenderInjection& GetKyrnLayerRenderInjection() { return *kyrnLayerRenderInjection; }
   const std::shared_ptr<Vell::CommandBuffer>& CommandBuffer() const { return m_LegacyCmdBuffer; }
 
   /// Blends now when the next build is due to; the next build then does not.

@@ -92,7 +92,9 @@ const std::vector<Ref<KyrnPostProcessVolume>>& KyrnManagerSetting::GrabVolumes(i
     if (m_Volumes.empty()) return empty;
     std::vector<Ref<KyrnPostProcessVolume>> list;
     for (const Ref<KyrnPostProcessVolume>& volume : m_Volumes) {
-      if (volume && (mask & Layers::Mask(LayerOf(*volume))) != 0) {
+      // The layer it registered with, which its unregistering will use too: a list built from the object's layer of
+      // the moment would keep a volume moved while enabled after it left, and blend it twice once it came back.
+      if (volume && (mask & Layers::Mask(volume->RegisteredLayer())) != 0) {
         list.push_back(volume);
         m_SortNeeded[mask] = true;
       }

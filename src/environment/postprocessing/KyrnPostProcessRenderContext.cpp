@@ -35,7 +35,9 @@ void KyrnPostProcessRenderContext::GetScreenSpaceTemporaryRT(CommandBuffer& cmd,
 
 void KyrnPostProcessRenderContext::Describe(TypeBuilder<KyrnPostProcessRenderContext>& type) {
   using Self = KyrnPostProcessRenderContext;
-  type.Alias("KyrnPostProcessing.KyrnPostProcessRenderContext")
+  // Scripts make one to ask settings whether they would render; only a layer's build fills one to record with.
+  type.Constructor<>()
+      .Alias("KyrnPostProcessing.KyrnPostProcessRenderContext")
       .Property("camera", &Self::camera, &Self::SetCamera)
       .Property("isSceneView", &Self::isSceneView)
       .Property("width", &Self::width)

@@ -17,6 +17,8 @@ class KyrnPostProcessVolume final : public Vell::Behaviour {
   /// What blending uses: the own copy once there is one, else the shared profile.
   KyrnPostProcessProfile* profileRef() const;
   bool HasInstantiatedProfile() const { return static_cast<bool>(m_InternalProfile); }
+  /// The layer its scene object had when it was last enabled: the registry's idea of where it is.
+  int RegisteredLayer() const { return registeredLayer; }
 
   Vell::Ref<KyrnPostProcessProfile> sharedProfile;
   float priority = 0;  ///< Higher blends later, and so wins. Changing it re-sorts nothing until a volume registers.

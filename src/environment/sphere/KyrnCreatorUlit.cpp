@@ -98,8 +98,9 @@ Ref<Mesh> KyrnCreatorUlit::Create(const std::string& name, int resolution, UVMod
   if (resolution > 6) Log::Warning("Sphere subdivisions decreased to maximum, which is 6.");
   const int r = 1 << std::clamp(resolution, 0, 6);
   const auto mode = static_cast<size_t>(uvMode);
-  MeshData m = CreateMesh(name, 4 * (r + 1) * (r + 1) - 6 * r + 3, 24 * r * r,
-                          mode < modeNames.size() ? modeNames[mode] : std::to_string(mode));
+  // Refused before the mesh exists, so that a failed call leaves no nameless asset behind.
+  if (mode >= modeNames.size()) throw Error("Invalid uv mode: {}", static_cast<int>(uvMode));
+  MeshData m = CreateMesh(name, 4 * (r + 1) * (r + 1) - 6 * r + 3, 24 * r * r, modeNames[mode]);
   CreateInternal(m, r, uvMode);
   return m.Mesh;
 }

@@ -103,7 +103,6 @@ class JavaObject {
 
   /// Adds a method, or replaces the one of that name.
   JavaObject& Define(const std::string& name, JavaMethod method);
-  bool HasMethod(std::string_view name) const { return methods.contains(std::string(name)); }
 
   /// Calls a method; an unknown one is a `JavaError` "NoSuchMethodError", and what the method throws passes on.
   JavaValue Invoke(std::string_view method, std::span<const JavaValue> args);

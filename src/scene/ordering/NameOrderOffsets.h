@@ -24,8 +24,6 @@ class NameOrderOffsets {
   /// Forgets every name and starts again from 0.
   void Reset();
 
-  int CurOrder() const { return curOrder; }
-
  private:
   int step;
   int curOrder = 0;

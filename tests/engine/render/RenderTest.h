@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "engine/graphics/GraphicsDevice.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/RenderTexture.h"
@@ -92,13 +91,6 @@ end)",
   static Color Seen(float x = 0, float y = 0) { return SeenIn(*Graphics::ScreenTexture(), x, y); }
   static Color SeenIn(RenderTexture& texture, float x = 0, float y = 0) {
     return texture.ToBitmap().At(Math::FloorToInt((x + 4) * side / 8), Math::FloorToInt((y + 4) * side / 8));
-  }
-
-  /// Runs a frame and counts its draw calls.
-  int64_t CountDraws() {
-    const int64_t before = GraphicsDevice::Counters().drawCalls;
-    Step();
-    return GraphicsDevice::Counters().drawCalls - before;
   }
 
   Camera& camera = NewCamera();

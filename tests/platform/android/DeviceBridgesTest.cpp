@@ -1,13 +1,9 @@
-#include <thread>
-
 #include "engine/window/Screen.h"
-#include "platform/Register.h"
 #include "platform/android/AudioVoCara.h"
 #include "platform/android/DeviceTool.h"
+#include "platform/android/JavaFakeTest.h"
 #include "platform/android/LocalNotification.h"
 #include "platform/android/SdkScheduler.h"
-#include "platform/host/JavaBridge.h"
-#include "support/lua/ScriptTest.h"
 
 namespace Halcyra {
 namespace {
@@ -41,37 +37,12 @@ std::string Heard(const std::string& className, std::string_view method, const J
   return text + ")";
 }
 
-/// A Java side that notes every call, answers from a table and keeps the listeners it is given.
-class DeviceBridgesTest : public Testing::ScriptTest {
+/// The Java side notes each call in full.
+class DeviceBridgesTest : public JavaFakeTest {
  protected:
-  DeviceBridgesTest() {
-    RegisterPlatform();
-    SdkScheduler::Instance();
+  std::string Note(const std::string& className, const std::string& method, const JavaArgs& args) override {
+    return Heard(className, method, args);
   }
-
-  /// A class whose methods note their calls and give the answer listed for them, or nothing.
-  void Fake(const std::string& className, std::vector<std::pair<std::string, JavaValue>> methods) {
-    // The bridges keep the class they found first, so a class is extended, not replaced.
-    auto made = JavaClass::IsRegistered(className) ? JavaClass::Find(className) : JavaClass::Register(className);
-    for (auto& [method, answer] : methods) {
-      made->Define(method, [this, className, method, answer](const JavaArgs& args) {
-        calls.push_back(Heard(className, method, args));
-        for (const JavaValue& value : args.Values()) {
-          if (const auto* proxy = std::get_if<std::shared_ptr<JavaProxy>>(&value)) proxies.push_back(*proxy);
-        }
-        return answer;
-      });
-    }
-  }
-
-  /// Calls a listener from a Java thread of its own, and waits for that thread.
-  template <class... Args>
-  void FireFromJava(const std::shared_ptr<JavaProxy>& listener, std::string_view method, Args... args) {
-    std::thread([&] { listener->Call(method, args...); }).join();
-  }
-
-  std::vector<std::string> calls;
-  std::vector<std::shared_ptr<JavaProxy>> proxies;
 };
 
 TEST_F(DeviceBridgesTest, DeviceToolMembersAreOneStaticCallEachWithTheirResults) {

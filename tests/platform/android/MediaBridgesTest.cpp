@@ -1,56 +1,26 @@
-#include <thread>
-
-#include "platform/Register.h"
 #include "platform/android/AudioPlayer.h"
 #include "platform/android/AudioRecorder.h"
 #include "platform/android/AudioVoCara.h"
 #include "platform/android/DialogManager.h"
 #include "platform/android/ImagePicker.h"
 #include "platform/android/ImageTool.h"
+#include "platform/android/JavaFakeTest.h"
 #include "platform/android/NetWorkState.h"
-#include "platform/android/SdkScheduler.h"
-#include "platform/host/JavaBridge.h"
-#include "support/lua/ScriptTest.h"
 
 namespace Halcyra {
 namespace {
 
 using namespace testing;
 
-/// Java classes that note each call by method name and keep every listener they are given, in order.
-class MediaBridgesTest : public Testing::ScriptTest {
+/// Java classes that note each call by its method's name; the scripts' `Note` collects what Lua hears.
+class MediaBridgesTest : public JavaFakeTest {
  protected:
   MediaBridgesTest() {
-    RegisterPlatform();
-    SdkScheduler::Instance();
     Run("heard = {} function Note(...) local parts = {} for i = 1, select('#', ...) do "
         "parts[i] = tostring((select(i, ...))) end table.insert(heard, table.concat(parts, ' ')) end");
   }
 
-  void Fake(const char* className, std::vector<std::pair<std::string, JavaValue>> methods) {
-    // The bridges keep the class they found first, so a class is extended, not replaced.
-    auto made = JavaClass::IsRegistered(className) ? JavaClass::Find(className) : JavaClass::Register(className);
-    for (auto& [method, answer] : methods) {
-      made->Define(method, [this, method, answer](const JavaArgs& args) {
-        calls.push_back(method);
-        for (const JavaValue& value : args.Values()) {
-          if (const auto* proxy = std::get_if<std::shared_ptr<JavaProxy>>(&value)) proxies.push_back(*proxy);
-        }
-        return answer;
-      });
-    }
-  }
-
-  /// Calls a listener from a Java thread of its own, and waits for that thread.
-  template <class... Args>
-  void FireFromJava(const std::shared_ptr<JavaProxy>& listener, std::string_view method, Args... args) {
-    std::thread([&] { listener->Call(method, args...); }).join();
-  }
-
   std::string Heard() { return Eval<std::string>("table.concat(heard, '|')"); }
-
-  std::vector<std::string> calls;
-  std::vector<std::shared_ptr<JavaProxy>> proxies;
 };
 
 /// A Java object that names a file, as the picker's object form passes it.

@@ -223,12 +223,7 @@ void UIEffect::Describe(TypeBuilder<UIEffect>& type) {
       .PublicField("isOffZTest", &UIEffect::isOffZTest)
       .PublicField("IsIgnoreTimeScale", &UIEffect::isIgnoreTimeScale)
       .Method("GetTarget", &UIEffect::GetTarget)
-      .Method("SetOverrideOrder",
-              [](UIEffect& self, int order, int orderInterval, int maxOrder) {
-                int incOrder = 0;
-                self.SetOverrideOrder(order, orderInterval, maxOrder, incOrder);
-                return incOrder;
-              })
+      .Method("SetOverrideOrder", &SetOverrideOrderForScript<UIEffect>)
       .Method("SetClipRect", &UIEffect::SetClipRect)
       .Static("RevertLayer", &UIEffect::RevertLayer)
       .Property("CanvasGroupAlpha", &UIEffect::CanvasGroupAlpha);

@@ -323,12 +323,7 @@ void UI3DModel::Describe(TypeBuilder<UI3DModel>& type) {
       .Method("SetClipSoftness", &UI3DModel::SetClipSoftness)
       .Method("SetIsGrey", &UI3DModel::SetIsGrey)
       .Method("SetIsSupportClip", &UI3DModel::SetIsSupportClip)
-      .Method("SetOverrideOrder",
-              [](UI3DModel& self, int order, int orderInterval, int maxOrder) {
-                int incOrder = 0;
-                self.SetOverrideOrder(order, orderInterval, maxOrder, incOrder);
-                return incOrder;
-              })
+      .Method("SetOverrideOrder", &SetOverrideOrderForScript<UI3DModel>)
       .Method("SetClipRect", &UI3DModel::SetClipRect)
       .Property("IsGrey", &UI3DModel::IsGrey)
       .Property("IsSupportClip", &UI3DModel::IsSupportClip)

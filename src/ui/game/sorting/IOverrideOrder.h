@@ -22,4 +22,12 @@ class IOverrideOrder {
   ~IOverrideOrder() = default;
 };
 
+/// `SetOverrideOrder` as scripts call it: the count of orders used beyond the first is the result.
+template <class Component>
+int SetOverrideOrderForScript(Component& self, int order, int orderInterval, int maxOrder) {
+  int incOrder = 0;
+  self.SetOverrideOrder(order, orderInterval, maxOrder, incOrder);
+  return incOrder;
+}
+
 }  // namespace Halcyra

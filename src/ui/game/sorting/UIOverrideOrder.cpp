@@ -75,12 +75,7 @@ void UIOverrideOrder::OnParentChanged() {
 void UIOverrideOrder::Describe(TypeBuilder<UIOverrideOrder>& type) {
   type.Field("isSupportClip", &UIOverrideOrder::isSupportClip)
       .Method("GetTarget", &UIOverrideOrder::GetTarget)
-      .Method("SetOverrideOrder",
-              [](UIOverrideOrder& self, int order, int orderInterval, int maxOrder) {
-                int incOrder = 0;
-                self.SetOverrideOrder(order, orderInterval, maxOrder, incOrder);
-                return incOrder;
-              })
+      .Method("SetOverrideOrder", &SetOverrideOrderForScript<UIOverrideOrder>)
       .Method("ResetRootCanvas", &UIOverrideOrder::ResetRootCanvas)
       .Method("SetClipRect", &UIOverrideOrder::SetClipRect)
       .Property("GroupCanvas", &UIOverrideOrder::GroupCanvas)
