@@ -94,6 +94,8 @@ TEST_F(LuaReferenceTest, KnownMembersAppearWithTheirTypes) {
        "(fun(p1: Vell.UI.PointerEventData))|nil\n"},
       {"Assets.lua", "---@field BundleName string|nil\n"},
       {"Devtools.lua", "RuntimeGUIMgr = {}\n"},
+      // A set of names is a table of them mapped to true.
+      {"Devtools.lua", "---@field ReaderFinishedSet fun(self: Halcyra.KyrnFile): table<string, boolean>\n"},
       {"Scene.lua", "Halcyra.Singleton_MaterialMgr = MaterialMgr\n"},
       {"Net.lua",
        "---@param func function\n---@return function\n---@overload fun(func: function, owner: any): function\n"
