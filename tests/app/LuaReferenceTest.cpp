@@ -88,7 +88,14 @@ TEST_F(LuaReferenceTest, KnownMembersAppearWithTheirTypes) {
       {"UIFramework.lua", "---@class Vell.List<T>\n"},
       {"UIFramework.lua", "---@field [integer] T\n"},
       {"Devtools.lua", "---@field Instance Halcyra.RuntimeGUIMgr|nil Of the class. Read-only.\n"},
+      // A property that takes more than it gives names both.
+      {"UIFramework.lua",
+       "---@field PointerClickEvent Vell.Event<(fun(p1: Vell.UI.PointerEventData))|nil>|"
+       "(fun(p1: Vell.UI.PointerEventData))|nil\n"},
+      {"Assets.lua", "---@field BundleName string|nil\n"},
       {"Devtools.lua", "RuntimeGUIMgr = {}\n"},
+      // A set of names is a table of them mapped to true.
+      {"Devtools.lua", "---@field ReaderFinishedSet fun(self: Halcyra.KyrnFile): table<string, boolean>\n"},
       {"Scene.lua", "Halcyra.Singleton_MaterialMgr = MaterialMgr\n"},
       {"Net.lua",
        "---@param func function\n---@return function\n---@overload fun(func: function, owner: any): function\n"

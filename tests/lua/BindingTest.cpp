@@ -1,3 +1,4 @@
+#include <set>
 #include <thread>
 
 #include "engine/object/Behaviour.h"
@@ -36,6 +37,7 @@ class Gadget : public Behaviour {
         .Static("Split", [](double value) { return std::pair(int(value), value - int(value)); })
         .Static("Count", [](const std::vector<std::string_view>& items) { return items.size(); })
         .Static("Form", [](const std::map<std::string, std::string>& form) { return form; })
+        .Static("Members", [](const std::set<std::string>& members) { return members; })
         .Static("Kind", [](int) { return "int"; })
         .Static("Kind", [](float) { return "float"; })
         .Static("Kind", [](std::string_view) { return "text"; })
@@ -106,6 +108,8 @@ TEST_F(BindingTest, OverloadsDefaultsAndExtraResults) {
       {"gadget:Join(1, nil, false)", "1 7 false"},
       {"table.concat({ Gadget.Split(2.25) }, ' ')", "2 0.25"},
       {"Gadget.Form({ [1] = 2, b = 'c' })['1']", "2"},
+      {"tostring(Gadget.Members({ a = true, b = false }).a)", "true"},
+      {"tostring(Gadget.Members({ a = true, b = false }).b)", "nil"},
   };
   for (const auto& [expression, result] : cases) EXPECT_EQ(Eval<std::string>(expression), result) << expression;
 }
@@ -132,6 +136,7 @@ TEST_F(BindingTest, BadCallsAreErrorsThatNameTheFault) {
       {"gadget.mood = 2", "Mood"},
       {"Gadget.Kind(true)", "no overload takes the arguments (boolean)"},
       {"Gadget.Count({ 'a', false })", "bad element in argument #1 (string expected, got boolean)"},
+      {"Gadget.Members({ 'a' })", "boolean expected"},
       {"gadget.Transform.Position = { X = 1 }", "it has the key 'X'"},
       {"gadget.Transform.Position = { x = {} }", "'x' does not suit Vector3"},
       {"gadget.GameObject:AddComponent('Nothing')", "There is no type \"Nothing\""},

@@ -316,6 +316,7 @@ void RuntimeLoginView::SaveValue() {
 }
 
 void RuntimeLoginView::OnReapintWindow(int /*windowid*/) {
+  GuiLayout::Space(RowSpace);
   GuiLayout::Horizontal([&] {
     user_name = GuiLayout::TextField(user_name, {.width = 300});
     server_id = GuiLayout::TextField(server_id, {.width = 120});

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <tuple>
@@ -252,6 +253,29 @@ struct Marshal<Map> {
       Marshal<Key>::Push(frame, entry->first);
       Marshal<Mapped>::Push(frame, entry->second);
       ++entry;
+    });
+  }
+};
+
+/// A Lua set: a table whose keys are the members, each mapped to true. Reading it keeps the keys mapped to true.
+template <class T, class Compare, class Allocator>
+struct Marshal<std::set<T, Compare, Allocator>> {
+  using Set = std::set<T, Compare, Allocator>;
+  static constexpr Shape shape{Shape::Kind::Table, false, nullptr, shapesOf<T, bool>};
+
+  static Set Read(CallFrame& frame, int slot) {
+    Set members;
+    frame.ReadTable(slot, [&](int key, int value) {
+      if (Marshal<bool>::Read(frame, value)) members.insert(Marshal<T>::Read(frame, key));
+    });
+    return members;
+  }
+  static void Push(CallFrame& frame, const Set& members) {
+    auto member = members.begin();
+    frame.PushTable(members.size(), [&] {
+      Marshal<T>::Push(frame, *member);
+      Marshal<bool>::Push(frame, true);
+      ++member;
     });
   }
 };

@@ -251,10 +251,20 @@ void LuaReference::WriteMembers(File& file, const Type& type, const std::string&
     const std::string field = IsIdentifier(name) ? name : fmt::format("[\"{}\"]", name);
     if (member->kind == Member::Kind::Property || member->kind == Member::Kind::StaticProperty) {
       const Shape* shape = member->getter ? member->getter.results.front() : member->setter.parameters.back();
+      std::string typeName = types.TypeOf(*shape, substitutions);
+      // A property may take more than it gives, such as an event that a function replaces.
+      if (member->getter && member->setter) {
+        const std::string written = types.TypeOf(*member->setter.parameters.back(), substitutions);
+        if (written.starts_with(typeName + "|")) {
+          typeName = written;
+        } else if (written != typeName) {
+          typeName += "|" + written;
+        }
+      }
       std::string notes;
       if (member->kind == Member::Kind::StaticProperty) notes += " Of the class.";
       if (!member->setter) notes += " Read-only.";
-      file.body += fmt::format("---@field {} {}{}\n", field, types.TypeOf(*shape, substitutions), notes);
+      file.body += fmt::format("---@field {} {}{}\n", field, typeName, notes);
       continue;
     }
     if (member->kind == Member::Kind::Constant) {

@@ -248,6 +248,12 @@ TEST_F(PooledBinds, AnAssetVariableShowsTheLatestBundledSprite) {
   const AssetCache* red = SpritePool::Instance().Find({"art", "red"});
   EXPECT_TRUE(red && red->ReferenceCount() == 0);
 
+  // A sprite that fails to load is reported and leaves the one shown.
+  Run("a:SetAsset('art', 'missing')");
+  Step(4);
+  EXPECT_THAT(TakeErrors(), Contains("Load sprite art: missing failed."));
+  EXPECT_EQ(image.GetSprite(), blue);
+
   Run("a:ResetAsset()");
   EXPECT_FALSE(image.Enabled());
   DestroyImmediate(panel);
@@ -273,6 +279,13 @@ TEST_F(PooledBinds, ARawImageLoadsOnceAFrameAndGivesBackWhatItLetsGo) {
   Run("bind:BindVariables()");
   ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(raw.GetTexture()); }));
   EXPECT_EQ(TexturePool::Instance().ReferenceCount(raw.GetTexture()), 1);
+
+  // A texture that fails to load is reported, and the raw image shows none.
+  Run("a:SetAsset('art', 'missing')");
+  Step(4);
+  EXPECT_THAT(TakeErrors(), Contains("Load texture art: missing failed."));
+  EXPECT_FALSE(raw.GetTexture());
+  EXPECT_EQ(TexturePool::Instance().ReferenceCount(blue), 0);
 }
 
 }  // namespace

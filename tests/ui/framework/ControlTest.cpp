@@ -3,6 +3,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
 #include "engine/input/SimulatedInput.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/RawImage.h"
@@ -14,6 +15,7 @@
 #include "ui/framework/controls/ToggleFollowers.h"
 #include "ui/framework/effects/UIGrayscale.h"
 #include "ui/framework/images/LoadRawImageURL.h"
+#include "ui/framework/images/UIFollowTarget.h"
 
 namespace Testing {
 namespace {
@@ -46,6 +48,14 @@ TEST_F(Controls, AClickReachesTheSoundHandlerAndTheScriptsListeners) {
   Click({100, 100});
   Click({100, 180});
   EXPECT_EQ(Eval<std::string>("heard"), "pressed down sound/click click ");
+
+  // Writing an event replaces its listeners: with one function, or with none for nil.
+  Run(R"(heard = ""
+         local listener = panel:GetComponentInChildren(EventTriggerListener)
+         listener.PointerClickEvent = function(data) heard = heard .. "replaced " end
+         listener.PointerDownEvent = nil)");
+  Click({100, 100});
+  EXPECT_EQ(Eval<std::string>("heard"), "pressed sound/click replaced ");
 }
 
 TEST_F(Controls, ADisabledButtonGreysByItsTransitionAndComesBackWhenUsable) {
@@ -245,6 +255,43 @@ TEST_F(Controls, AURLImageShowsOnlyTheLatestPictureThatDecodes) {
   EXPECT_FALSE(raw.Enabled());
   Run("url:SetString('')");
   EXPECT_FALSE(raw.Enabled());
+}
+
+TEST_F(Controls, AFollowerSitsOverItsTargetAndLeavesTheScreenWhenTheTargetIsBehindTheCamera) {
+  // The main camera, at the origin and looking along z; the follower takes it by itself.
+  Spawn(R"({"name": "Eye", "tag": "MainCamera", "components": [{"type": "Camera", "clearMode": "SolidColor",
+    "backgroundColor": [0, 0, 0, 1]}]})");
+  GameObject& panel = ShowPanel(R"({"components": [{"type": "Canvas"}],
+    "children": [{"name": "Mark", "components": [{"type": "RectTransform", "sizeDelta": [10, 10]},
+      {"type": "Image", "color": [1, 0, 0, 1]}, {"type": "UIFollowTarget"}]}]})");
+  Transform& mark = *panel.GetTransform().Find("Mark");
+  auto& follower = mark.GetGameObject().RequireComponent<UIFollowTarget>();
+  Transform& target = NewObject("Target").GetTransform();
+  target.SetPosition({2, 1, 10});
+  const Vector3 seen = Camera::Main()->WorldToScreenPoint(target.Position());
+  ASSERT_GT(std::abs(seen.x - 100), 20);
+
+  // Without a target, and then without a canvas, it stays where it is.
+  const Vector3 start = mark.Position();
+  Step();
+  follower.SetTarget(&target);
+  Step();
+  EXPECT_EQ(mark.Position(), start);
+
+  Run(R"(local follower = panel:GetComponentInChildren(UIFollowTarget)
+         follower.Canvas = panel:GetComponent(Vell.UI.Canvas)
+         assert(follower.Camera == Vell.Camera.Main and follower.Target ~= nil))");
+  Step();
+  EXPECT_NEAR(mark.Position().x, seen.x, 0.01);
+  EXPECT_NEAR(mark.Position().y, seen.y, 0.01);
+  EXPECT_THAT(ScreenPixel(Math::RoundToInt(seen.x), Math::RoundToInt(seen.y)), IsColor(Color::Red));
+
+  // Behind the camera, the element goes far off the screen instead of showing mirrored.
+  target.SetPosition({-2, -1, -10});
+  Step();
+  EXPECT_NEAR(mark.Position().x, 10000, 0.01);
+  EXPECT_NEAR(mark.Position().y, 10000, 0.01);
+  EXPECT_THAT(ScreenPixel(Math::RoundToInt(seen.x), Math::RoundToInt(seen.y)), IsColor(Color::Black));
 }
 
 }  // namespace

@@ -66,6 +66,36 @@ TEST_F(Tables, AValueIsConvertedToTheVariablesType) {
   }
 }
 
+TEST(Variables, AWriterRaisesItsEventOnlyForADifferentValue) {
+  UIVariable variable;
+  std::string heard;
+  const Subscription changed = variable.OnValueChanged.Add([&] { heard += "changed "; });
+  const Subscription initialized = variable.OnValueInitialized.Add([&] { heard += "initialized "; });
+  const auto heardFrom = [&](const std::function<void()>& write) {
+    heard.clear();
+    write();
+    return heard;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_EQ(heardFrom([&] { variable.SetString(""); }), "changed ");
+  // An absent text differs from an empty one.
+  EXPECT_EQ(heardFrom([&] { variable.SetString(std::nullopt); }), "changed ");
+  EXPECT_EQ(heardFrom([&] { variable.SetString(std::nullopt); }), "");
+  // NaN differs from everything, itself included.
+  EXPECT_EQ(heardFrom([&] { variable.SetFloat(nan); }), "changed ");
+  EXPECT_EQ(heardFrom([&] { variable.SetFloat(nan); }), "changed ");
+  EXPECT_EQ(heardFrom([&] { variable.InitFloat(2); }), "initialized ");
+  EXPECT_EQ(heardFrom([&] { variable.InitFloat(2); }), "");
+  EXPECT_EQ(heardFrom([&] { variable.TriggerValueInitialized(); }), "initialized ");
+  // `AssetID::Empty` has two empty names; a new variable holds one without names, which differs.
+  EXPECT_EQ(heardFrom([&] { variable.ResetAsset(); }), "changed ");
+  EXPECT_EQ(heardFrom([&] { variable.SetAsset(AssetID(std::string(), std::string())); }), "");
+  EXPECT_EQ(heardFrom([&] { variable.SetAsset(AssetID()); }), "changed ");
+  // Listeners read the new value; the 32-bit reader keeps the low bits.
+  const Subscription reads = variable.OnValueChanged.Add([&] { heard += std::to_string(variable.GetInteger()); });
+  EXPECT_EQ(heardFrom([&] { variable.SetInteger(5'000'000'000); }), "changed 705032704");
+}
+
 TEST_F(Tables, ClicksAndNewValuesReachLuaListenersInOrder) {
   ShowPanel(R"({
     "components": [{"type": "Canvas"}, {"type": "UIEventTable", "events": ["Click", "Click", "Switch"]},
@@ -94,7 +124,19 @@ TEST_F(Tables, ClicksAndNewValuesReachLuaListenersInOrder) {
   Run(R"(toggle:GetComponent(UIEventBindToggle).Enabled = true
          toggle:GetComponent(Vell.UI.Toggle).IsOn = true)");
   EXPECT_EQ(Eval<std::string>("heard"), "on=true ");
-  EXPECT_THAT(warnings, ElementsAre(HasSubstr("is trying to listen event Undeclared")));
+
+  // Clearing one event leaves the others; clearing all leaves none.
+  Run(R"(heard = ""
+         events:ClearEvent("Switch")
+         events:ClearEvent("Undeclared")
+         toggle:GetComponent(Vell.UI.Toggle).Interactable = true)");
+  Click({100, 100});
+  EXPECT_EQ(Eval<std::string>("heard"), "first second ");
+  Run(R"(heard = "" events:ClearAllEvents())");
+  Click({100, 100});
+  EXPECT_EQ(Eval<std::string>("heard"), "");
+  EXPECT_THAT(warnings, ElementsAre(HasSubstr("is trying to listen event Undeclared"),
+                                    HasSubstr("is trying to clear event Undeclared, but it does not existed.")));
 }
 
 TEST_F(Tables, EachKindOfBindRaisesItsEventsWithTheWidgetsValue) {

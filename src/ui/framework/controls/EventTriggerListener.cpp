@@ -11,10 +11,17 @@ namespace {
 using Self = EventTriggerListener;
 
 /// The event, and the handler that raises it, under their names. The members that add a listener to each are
-/// `EventTriggerListenerExtensions`.
+/// `EventTriggerListenerExtensions`. Writing the event replaces its listeners with the one function given, or with
+/// none for nil.
 template <class Data, auto event, auto handler>
 void DescribeEvent(TypeBuilder<Self>& type, std::string_view eventName, std::string_view handlerName) {
-  type.Property(eventName, event).Method(handlerName, handler);
+  using Handler = Event<Data&>::Handler;
+  const auto replace = [](Self& self, const Handler& listener) {
+    Event<Data&>& target = self.*event;
+    target.Clear();
+    if (listener) target.Add(listener);
+  };
+  type.Property(eventName, event, replace).Method(handlerName, handler);
 }
 
 }  // namespace
