@@ -156,17 +156,23 @@ TEST_F(StartupTest, ARestartEndsTheLinksThatTheGameOpenedWithoutTellingIt) {
     local client = NetClient.New()
     client:ListenDisconnect(function() note("told") end)
     client:Connect("127.0.0.1", {}, Halcyra.NetClient.ConnectDelegate(function(connected)
-      if connected then client:StartReceive() note("linked") end
+      if connected then client:StartReceive() client:SendMsg("hello") note("linked") end
     end)))",
                                              server.Port())}});
-  ASSERT_TRUE(StepUntil([] { return TakeTrace() == "linked "; }));
+  // Once the server has read from the link, both of its ends are open in this process.
+  const auto linked = [&](size_t games) {
+    return StepUntil([] { return TakeTrace() == "linked "; }) &&
+           StepUntil([&] { return server.Messages().size() == games; });
+  };
+  ASSERT_TRUE(linked(1));
   const int files = Application::OpenFileCount();
   for (int restarts = 1; restarts <= 3; ++restarts) {
     Restart();
-    ASSERT_TRUE(StepUntil([] { return TakeTrace() == "linked "; }));
     ASSERT_TRUE(StepUntil([&] { return partings == restarts; })) << "the link of the game before lives on";
+    ASSERT_TRUE(linked(restarts + 1U));
   }
-  EXPECT_EQ(Application::OpenFileCount(), files);
+  // The server lets go of its end of a link just after it is told of the parting.
+  EXPECT_TRUE(StepUntil([&] { return Application::OpenFileCount() == files; }));
 }
 
 TEST_F(StartupTest, LowMemoryWritesAReportAtMostOnceAMinuteWhenTheScriptsAskForIt) {
