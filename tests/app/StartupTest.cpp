@@ -171,8 +171,9 @@ TEST_F(StartupTest, ARestartEndsTheLinksThatTheGameOpenedWithoutTellingIt) {
     ASSERT_TRUE(StepUntil([&] { return partings == restarts; })) << "the link of the game before lives on";
     ASSERT_TRUE(linked(restarts + 1U));
   }
-  // The server lets go of its end of a link just after it is told of the parting.
-  EXPECT_TRUE(StepUntil([&] { return Application::OpenFileCount() == files; }));
+  // The server closes its end of each parting on its own thread, a moment after it hears of it.
+  EXPECT_TRUE(StepUntil([&] { return Application::OpenFileCount() == files; }))
+      << Application::OpenFileCount() << " files are open, against " << files << " before the restarts";
 }
 
 TEST_F(StartupTest, LowMemoryWritesAReportAtMostOnceAMinuteWhenTheScriptsAskForIt) {
