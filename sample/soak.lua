@@ -22,33 +22,11 @@ local monsters = require "game.monsters"
 local gallery = require "game.gallery"
 
 -- Any error line of the game ends the soak, but the instancing report that the courtyard provokes on purpose.
-local errors = {}
-Vell.Application.LogReceived:AddListener(function(text, _, kind)
-  if kind ~= Vell.LogKind.Error and kind ~= Vell.LogKind.Exception and kind ~= Vell.LogKind.Assert then return end
-  if text:find("notGInstancing shader name", 1, true) then return end
-  errors[#errors + 1] = text
-end)
-
-local function Await(what, condition, seconds)
-  local deadline = Vell.Time.GameTime + (seconds or 30)
-  while not condition() do
-    assert(#errors == 0, "the game logged an error: " .. tostring(errors[1]))
-    assert(Sample.stage ~= "failed", Sample.failure)
-    assert(Vell.Time.GameTime < deadline, "the soak gave up waiting for " .. what)
-    Wait.Frame()
-  end
-end
-
-local function Centre(object)
-  local corners = object:GetComponent(Vell.UI.RectTransform):WorldCorners()
-  return Vell.Vector2.New((corners[1].x + corners[3].x) / 2, (corners[1].y + corners[3].y) / 2)
-end
-
-local function Click(object)
-  Input.Click(Centre(object))
-  Wait.Frame()
-  Wait.Frame()
-end
+local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "./"
+local library = assert(io.open(here .. "drive.lua"))
+local drive = assert(loadstring(library:read("*a"), "@" .. here .. "drive.lua"))()("soak", 30)
+library:close()
+local NoErrors, Await, Click = drive.NoErrors, drive.Await, drive.Click
 
 local function Pause(seconds)
   local until_ = Vell.Time.GameTime + seconds
@@ -147,7 +125,7 @@ repeat
   if round == 1 then Census() end
 until Vell.Time.FrameCount >= lastFrame
 
-assert(#errors == 0, "the game logged an error: " .. tostring(errors[1]))
+NoErrors()
 if restartsSoFar < restarts then
   GameRoot.Instance:Restart()
   Wait.Frame() -- the restart ends this run before its next frame

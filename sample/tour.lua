@@ -9,31 +9,18 @@ assert(folder, "the tour needs the launch argument screenshots=DIR")
 
 local Input = Vell.SimulatedInput
 
--- Any unexpected error line of the game fails the tour: each wait checks for one, and so does the end. The scenery's
--- optimiser reports as errors the meshes that it leaves out of instancing, which the courtyard has on purpose.
-local Expected = { "notGInstancing shader name" }
-local errors = {}
-Vell.Application.LogReceived:AddListener(function(text, _, kind)
-  if kind ~= Vell.LogKind.Error and kind ~= Vell.LogKind.Exception and kind ~= Vell.LogKind.Assert then return end
-  for _, pattern in ipairs(Expected) do
-    if text:find(pattern, 1, true) then return end
-  end
-  errors[#errors + 1] = text
-end)
-local function NoErrors()
-  assert(#errors == 0, "the game logged an error: " .. tostring(errors[1]))
+--- Runs a file kept beside this one, and gives what it returns.
+local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "./"
+local function Load(name)
+  local file = assert(io.open(here .. name))
+  local chunk = assert(loadstring(file:read("*a"), "@" .. here .. name))
+  file:close()
+  return chunk()
 end
 
---- Waits until `condition()` holds, for at most that many seconds of game time.
-local function Await(what, condition, seconds)
-  local deadline = Vell.Time.GameTime + (seconds or 20)
-  while not condition() do
-    NoErrors()
-    assert(Sample.stage ~= "failed", Sample.failure)
-    assert(Vell.Time.GameTime < deadline, "the tour gave up waiting for " .. what)
-    Wait.Frame()
-  end
-end
+-- Any unexpected error line of the game fails the tour: each wait checks for one, and so does the end.
+local drive = Load("drive.lua")("tour", 20)
+local NoErrors, Await, Centre, Click = drive.NoErrors, drive.Await, drive.Centre, drive.Click
 
 -- A developer run (--dev) tours the developer tools alone, and names its screenshots apart.
 local developer = RuntimeGUIMgr.Instance:IsGUIOpening()
@@ -56,24 +43,9 @@ local function Shoot(name, picture)
   print_log("tour:", path)
 end
 
---- Where an object of the UI lies on the screen: the centre of its rectangle.
-local function Centre(object)
-  local corners = object:GetComponent(Vell.UI.RectTransform):WorldCorners()
-  return Vell.Vector2.New((corners[1].x + corners[3].x) / 2, (corners[1].y + corners[3].y) / 2)
-end
-
-local function Click(object)
-  Input.Click(Centre(object))
-  Wait.Frame()
-  Wait.Frame()
-end
-
 --- Runs a part of the tour kept in a file beside this one.
-local here = debug.getinfo(1, "S").source:match("^@(.*[/\\])") or "./"
 local function Visit(name)
-  local file = assert(io.open(here .. name))
-  assert(loadstring(file:read("*a"), "@" .. here .. name))()(Shoot, Await, Click)
-  file:close()
+  Load(name)(Shoot, Await, Click)
 end
 
 if developer then
