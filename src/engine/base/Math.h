@@ -69,6 +69,15 @@ inline int RoundToInt(double value) { return ToInt(std::nearbyint(value)); }
 inline int FloorToInt(double value) { return ToInt(std::floor(value)); }
 inline int CeilToInt(double value) { return ToInt(std::ceil(value)); }
 
+/// The sum of two ints, held to the int range rather than wrapping round: for orders and counts that scripts and
+/// templates may push to the ends of the range.
+constexpr int AddSaturated(int a, int b) {
+  const int64_t sum = int64_t{a} + b;
+  if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  return static_cast<int>(sum);
+}
+
 constexpr bool IsPowerOfTwo(int value) { return value > 0 && (value & (value - 1)) == 0; }
 /// The smallest power of two that is not below the value, at most 2^30; 0 for values below 1.
 int NextPowerOfTwo(int value);

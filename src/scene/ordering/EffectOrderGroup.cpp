@@ -4,7 +4,7 @@
 #include <unordered_set>
 
 #include "core/names/ObjectNameMgr.h"
-#include "engine/base/Saturate.h"
+#include "engine/base/Math.h"
 #include "engine/base/Singleton.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"

@@ -2,11 +2,11 @@
 
 #include "engine/base/AnimationCurve.h"
 #include "engine/base/Gradient.h"
+#include "engine/base/Math.h"
 #include "engine/base/Matrix4x4.h"
 #include "engine/base/Plane.h"
 #include "engine/base/Random.h"
 #include "engine/base/Rect.h"
-#include "engine/base/Saturate.h"
 
 namespace Vell {
 namespace {

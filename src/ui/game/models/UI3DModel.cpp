@@ -5,7 +5,7 @@
 #include "core/collections/ListPool.h"
 #include "core/layers/GameLayers.h"
 #include "engine/application/Time.h"
-#include "engine/base/Saturate.h"
+#include "engine/base/Math.h"
 #include "engine/graphics/Material.h"
 #include "engine/particles/ParticleRenderer.h"
 #include "engine/particles/ParticleSystem.h"

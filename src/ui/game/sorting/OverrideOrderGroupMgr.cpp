@@ -6,7 +6,7 @@
 #include "core/names/ObjectNameMgr.h"
 #include "core/scheduler/Scheduler.h"
 #include "engine/base/Error.h"
-#include "engine/base/Saturate.h"
+#include "engine/base/Math.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
