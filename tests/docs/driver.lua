@@ -7,7 +7,7 @@ local realPrint = print_log
 print_log = function(...)
   local parts = {}
   for i = 1, select("#", ...) do parts[#parts + 1] = tostring(select(i, ...)) end
-  printed[#printed + 1] = table.concat(parts, " ")
+  printed[#printed + 1] = table.concat(parts, "    ")
   return realPrint(...)
 end
 
@@ -50,8 +50,8 @@ function RunBlock(where, code, prints)
     end
   until not missing or Vell.Time.RealTime - started > 10
   if missing then
-    failures[#failures + 1] = string.format("%s: it should print %q, but printed:\n%s", where, missing,
-      table.concat(printed, "\n", from + 1))
+    failures[#failures + 1] = string.format("%s: it should print %q, but its last lines are:\n%s", where, missing,
+      table.concat(printed, "\n", math.max(from + 1, #printed - 9)))
   end
 end
 

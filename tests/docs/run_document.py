@@ -27,8 +27,8 @@ by semicolons:
     key                     a 64-digit hexadecimal text in the block is replaced by the last one a command printed
     copy NAME to PATH       first copy the fixture tests/docs/files/NAME to PATH
     prints TEXT             what the block runs must print TEXT on standard output
-    component               the JSON block is one component: it is loaded as a template's only one
-    template, material, asset    the kind of a JSON block, where its fields do not show it
+    component, template, material, asset    the kind of a JSON block, where its fields do not show it: a block
+                            with a "type" and no "name" is taken for a component, loaded as a template's only one
     given NAME              a Lua block first runs tests/docs/given/NAME.lua, in the same function
     port N                  the document's server listens on N; the test puts a free port in its place everywhere
 """
@@ -299,11 +299,11 @@ class Document:
 
     def AddAsset(self, block, text):
         number = len(self.assets)
-        if block.has("component"):
+        kind = next((k for k in ("component", "template", "material", "asset") if block.has(k)), None)
+        kind = kind or self.KindOf(text)
+        if kind == "component":
             text = '{"name": "Block", "components": [\n' + text + "]}\n"
             kind = "template"
-        else:
-            kind = next((k for k in ("template", "material", "asset") if block.has(k)), None) or self.KindOf(text)
         extension = {"template": ".prefab", "material": ".material", "asset": ".asset"}[kind]
         name = f"block{number}"
         self.Write(self.game / "doc" / (name + extension), text)
@@ -318,7 +318,7 @@ class Document:
         if "shader" in value:
             return "material"
         if "type" in value and "name" not in value and "components" not in value:
-            return "asset"
+            return "component"
         return "template"
 
     def RunScratchGame(self):
