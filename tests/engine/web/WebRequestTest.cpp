@@ -7,6 +7,7 @@
 #include "server/HttpServer.h"
 #include "server/Listener.h"
 #include "support/EngineTest.h"
+#include "support/StallingLookup.h"
 
 namespace Vell {
 namespace {
@@ -212,6 +213,18 @@ TEST_F(WebRequestTest, AbortEndsAtOnceAndADroppedRequestRunsOn) {
   aborted->Abort();
   EXPECT_TRUE(aborted->IsDone());
   EXPECT_TRUE(aborted->IsNetworkError());
+}
+
+TEST_F(WebRequestTest, AHostWhoseLookupNeverAnswersHoldsUpNeitherAnAbortNorTheEngineEnd) {
+  const Testing::StallingLookup stall;
+  const auto aborted = WebRequest::Get("http://site.stall.test/file")->Send();
+  ASSERT_TRUE(stall.AwaitStalled());
+  aborted->Abort();
+  EXPECT_TRUE(aborted->IsDone());
+  WebRequest::Get("http://other.stall.test/file")->Send();
+  Step();
+  Renew();
+  EXPECT_TRUE(stall.Stalled()) << "the engine's end waited for the lookup";
 }
 
 }  // namespace
