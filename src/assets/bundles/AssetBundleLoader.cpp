@@ -5,6 +5,7 @@
 #include "assets/bundles/Failure.h"
 #include "engine/application/Settings.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/web/WebRequest.h"
 
 namespace Halcyra {
 
@@ -74,7 +75,11 @@ uint64_t AssetBundleLoader::DownloadLimit(const std::string& bundleName, Hash ha
 }
 
 std::string AssetBundleLoader::GetRemotePath(const std::string& bundleName, const std::string& variant) const {
-  return DownloadingURL.empty() ? "" : fmt::format("{0}/{1}?v={2}", DownloadingURL, bundleName, variant);
+  return DownloadingURL.empty() ? "" : fmt::format("{}?v={}", FileAddress(bundleName), variant);
+}
+
+std::string AssetBundleLoader::FileAddress(std::string_view file) const {
+  return WebRequest::Join(DownloadingURL, file);
 }
 
 void AssetBundleLoader::Update() {
