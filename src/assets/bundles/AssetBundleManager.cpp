@@ -84,7 +84,8 @@ AssetBundleManager::Item AssetBundleManager::LoadAssetBundleInternal(const std::
   return Request(name, start, missing);
 }
 
-AssetBundleManager::Item AssetBundleManager::Request(const std::string& name, FunctionRef<Item(const std::string&)> start,
+AssetBundleManager::Item AssetBundleManager::Request(const std::string& name,
+                                                     FunctionRef<Item(const std::string&)> start,
                                                      FunctionRef<void(const std::string&)> missing) {
   const Item root = start(name);
   if (!root) return nullptr;
