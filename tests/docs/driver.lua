@@ -11,6 +11,19 @@ print_log = function(...)
   return realPrint(...)
 end
 
+-- A template or an asset of the shelf in the bundle `doc`, for the given preludes.
+function Shelf(name, class)
+  if not AssetManager.HasManifest then Wait.For(AssetManager.LoadLocalManifest("AssetBundle")) end
+  local load = AssetManager.LoadObject("doc", name, class or Vell.GameObject)
+  Wait.For(load)
+  return (assert(load:GetObject(), load.Error or ("the shelf has no " .. name)))
+end
+
+-- An instance of a template of the shelf.
+function Spawn(name)
+  return Vell.Object.Instantiate((Shelf(name)))
+end
+
 local classes = { template = Vell.GameObject, material = Vell.Material, asset = Vell.Object }
 
 function LoadAsset(where, name, kind)
