@@ -38,7 +38,7 @@ by semicolons:
                             with a "type" and no "name" is taken for a component, loaded as a template's only one
     given NAME              a Lua block first runs tests/docs/given/NAME.lua, in the same function
     continues               a Lua block goes on from the Lua block before it: the two run as one function
-    wrap TEXT               a fragment of JSON takes the place of `...` in TEXT, or in the shelf's file TEXT
+    wrap TEXT               a fragment of JSON takes the place of `...` in TEXT, or in tests/docs/wraps/TEXT
     port N                  the document's server listens on N; the test puts a free port in its place everywhere
 """
 import json
@@ -344,7 +344,7 @@ class Document:
             raise Failure(f"{path} would hold {len(values)} JSON values")
         for value in values:
             for wrap in block.get("wrap"):
-                shelf = HERE / "shelf" / wrap
+                shelf = HERE / "wraps" / wrap
                 around = shelf.read_text() if shelf.is_file() else wrap
                 if "..." not in around:
                     raise Failure(f"`wrap {wrap}` has no `...` for the block")
