@@ -7,9 +7,10 @@ usage: run_document.py BIN_DIR DOCUMENT [--keep DIR]
 A block is run by its kind:
 
 - A command block (`sh`, or no language, whose lines start with `build/bin/halcyra`, `openssl` or `python3`) runs
-  line by line in bash, from the scratch folder, where `build/bin` leads to the programs under test. A client that is
-  started without `--headless` would open a window, so it gets `--headless --frames 30`. A line that ends in `&` is a
-  server: it is started in the background, waited for until its port answers, and stopped at the end.
+  line by line in bash, from the scratch folder, where `build/bin` leads to the programs under test (and `build/sample`
+  to the packed sample). A client that is started without `--headless` would open a window, so it gets `--headless
+  --frames 30`. A line that ends in `&` is a server: it is started in the background, waited for until its port
+  answers (or, when the line names no port, until it prints the arguments that lead to it), and stopped at the end.
 - A Lua block runs in the client, headless, as a script of a scratch game, `game`, whose bundle `doc` holds the
   document's assets: all of a document's blocks in one run, in order, and then its assets.
 - A JSON block (`json`, `jsonc`) is an asset of that game: a template, a material or an asset of a class, loaded there
@@ -40,10 +41,13 @@ by semicolons:
     continues               a Lua block goes on from the Lua block before it: the two run as one function
     wrap TEXT               a fragment of JSON takes the place of `...` in TEXT, or in tests/docs/wraps/TEXT
     port N                  the document's server listens on N; the test puts a free port in its place everywhere
+    allows TEXT             a client that the block starts may write lines holding TEXT on standard error, as the
+                            document says it does; any other line is still a fault
 """
 import json
 import os
 import re
+import select
 import shutil
 import signal
 import socket
@@ -200,10 +204,13 @@ class Document:
                 self.ports[port] = str(FreePort())
         (scratch / "build").mkdir(parents=True)
         os.symlink(bin_dir, scratch / "build" / "bin")
+        if (bin_dir.parent / "sample").is_dir():
+            os.symlink(bin_dir.parent / "sample", scratch / "build" / "sample")
         self.environment = dict(os.environ, XDG_DATA_HOME=str(scratch / "xdg"), LC_ALL="C.UTF-8")
         for name in ("DISPLAY", "WAYLAND_DISPLAY"):
             self.environment.pop(name, None)
         self.servers = []
+        self.arguments = {}  # what a server printed, by key
         self.lastKey = None
         self.game = scratch / "game"  # a label "// game/ui/main/Lamp.prefab" puts a file into it
         self.assets = []  # (block, path in the bundle, class)
@@ -283,15 +290,18 @@ class Document:
                 continue
             line = CLIENT.sub(lambda match: self.Headless(match, line), line)
             if line.endswith("&"):
-                self.StartServer(line[:-1])
+                printed += self.StartServer(line[:-1])
                 continue
+            line = self.WithArguments(line)
             result = subprocess.run(["bash", "-o", "pipefail", "-c", line], cwd=self.scratch, env=self.environment,
                                     capture_output=True, text=True, timeout=120)
             printed += result.stdout
             keys = HEX_KEY.findall(result.stdout)
             if keys:
                 self.lastKey = keys[-1]
-            if result.returncode != 0 or (CLIENT.search(line) and result.stderr.strip()):
+            stderr = [said for said in result.stderr.splitlines()
+                      if said.strip() and not any(allowed in said for allowed in block.get("allows"))]
+            if result.returncode != 0 or (CLIENT.search(line) and stderr):
                 raise Failure(f"`{line}` gave status {result.returncode}:\n{result.stdout}{result.stderr}")
         self.Expect(block, printed)
 
@@ -308,20 +318,36 @@ class Document:
                 raise Failure(f"it should print {wanted!r}, but printed:\n{printed}")
 
     def StartServer(self, line):
+        """Starts a server and waits until it answers on the port that its line names or, for a line that names none,
+        until it prints its first line: the `key=value` words of that line take the place of the documented values
+        of those keys in the commands that follow."""
         port = re.search(r"\b(\d{4,5})\b", line)
         server = subprocess.Popen(["bash", "-c", "exec " + line], cwd=self.scratch, env=self.environment,
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+                                  stdout=subprocess.DEVNULL if port else subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                  start_new_session=True, text=True)
         self.servers.append(server)
+        if not port:
+            ready, _, _ = select.select([server.stdout], [], [], 20)
+            said = server.stdout.readline() if ready else ""
+            if not said.strip():
+                raise Failure(f"`{line}` prints nothing")
+            self.arguments.update(re.findall(r"(\w+)=(\S+)", said))
+            return said
         deadline = time.monotonic() + 20
-        while port and time.monotonic() < deadline:
+        while time.monotonic() < deadline:
             try:
                 socket.create_connection(("127.0.0.1", int(port.group(1))), timeout=1).close()
-                return
+                return ""
             except OSError:
                 if server.poll() is not None:
                     break
                 time.sleep(0.05)
         raise Failure(f"`{line}` does not answer on its port")
+
+    def WithArguments(self, line):
+        for key, value in self.arguments.items():
+            line = re.sub(rf"(?<=\s){key}=\S+", lambda _: f"{key}={value}", line)
+        return line
 
     def Stop(self):
         for server in self.servers:
