@@ -18,6 +18,12 @@ using Text = AssetManager::Text;
 const Logger& logger = LogSystem::GetLogger("AssetManager");
 
 struct Facade : Singleton<Facade> {
+  Facade() {
+    bundleLoader.ListedSize = [this](const std::string& name) -> uint64_t {
+      return fileInfo->Loaded() ? static_cast<uint64_t>(std::max(0, fileInfo->GetSize(name))) : 0;
+    };
+  }
+
   /// Takes the load's reference on its bundle; the load is pending from then on, or has failed.
   template <class Load>
   std::shared_ptr<Load> Begin(std::shared_ptr<Load> load, bool sync) {
