@@ -4,6 +4,7 @@
 
 #include "assets/bundles/Failure.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/web/WebRequest.h"
 
 namespace Halcyra {
 
@@ -62,7 +63,11 @@ AssetBundleLoader::TaskRef AssetBundleLoader::Download(const std::string& bundle
 }
 
 std::string AssetBundleLoader::GetRemotePath(const std::string& bundleName, const std::string& variant) const {
-  return DownloadingURL.empty() ? "" : fmt::format("{0}/{1}?v={2}", DownloadingURL, bundleName, variant);
+  return DownloadingURL.empty() ? "" : fmt::format("{}?v={}", FileAddress(bundleName), variant);
+}
+
+std::string AssetBundleLoader::FileAddress(std::string_view file) const {
+  return WebRequest::Join(DownloadingURL, file);
 }
 
 void AssetBundleLoader::Update() {

@@ -69,6 +69,8 @@ class AssetBundleLoader {
   void DeleteCache(const std::string& bundleName, Hash hash = {}) { cache.DeleteCache(bundleName, hash); }
   /// Empty while there is no `DownloadingURL`.
   std::string GetRemotePath(const std::string& bundleName, const std::string& variant) const;
+  /// A file of the update server: one "/" between it and `DownloadingURL`, whether that ends in one or not.
+  std::string FileAddress(std::string_view file) const;
 
   void Update();
   /// The downloads in flight go on, but only into the cache.

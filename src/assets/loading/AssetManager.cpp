@@ -154,7 +154,7 @@ void AssetManager::LoadRemoteManifest(Text name, const Completion& complete) {
 
 std::shared_ptr<WaitLoadFileInfo> AssetManager::LoadFileInfo() {
   Log::Assert(!DownloadingURL().empty(), "DownloadingURL is empty");
-  return The().fileInfo->Load(DownloadingURL() + "/file_info.txt");
+  return The().fileInfo->Load(The().bundleLoader.FileAddress("file_info.txt"));
 }
 
 void AssetManager::LoadFileInfo(const Callback<void(Failure, std::shared_ptr<AssetBundleFileInfo>)>& complete) {
@@ -260,7 +260,7 @@ const AssetBundleManager& AssetManager::Bundles() { return The().bundleManager; 
 
 void AssetManager::Describe(TypeBuilder<AssetManager>& type) {
   using FileInfoCallback = Callback<void(Failure, std::shared_ptr<AssetBundleFileInfo>)>;
-  type.Unnamed()
+  type.Alias("Halcyra.AssetManager")
       .StaticProperty("CachePath", &CachePath)
       .StaticProperty("DownloadingURL", &DownloadingURL, &SetDownloadingURL)
       .StaticProperty("AssetVersion", &AssetVersion, &SetAssetVersion)

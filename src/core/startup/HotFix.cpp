@@ -155,7 +155,7 @@ void HotFix::OnFixRequestCallback(bool succ, const std::string& data) {
   std::string base = query.update_url;
   if (!query.update_url2.empty() && Random::Range(0, INT_MAX) % 2 == 0) base = query.update_url2;
 
-  const std::string codeUrl = fmt::format("{}/fixcode.lua", base);
+  const std::string codeUrl = WebRequest::Join(base, "fixcode.lua");
   WebCalls::RequestGet(codeUrl, [codeUrl, data](bool codeArrived, const std::string& code) {
     if (!codeArrived || code.empty()) return;
     // A missing signature fails the check, which logs it; it does not pass for a failed download.

@@ -83,6 +83,12 @@ std::shared_ptr<WebRequest> WebRequest::GetBlocking(std::string url, float timeo
   return get;
 }
 
+std::string WebRequest::Join(std::string_view base, std::string_view file) {
+  while (base.ends_with('/')) base.remove_suffix(1);
+  while (file.starts_with('/')) file.remove_prefix(1);
+  return fmt::format("{}/{}", base, file);
+}
+
 std::string WebRequest::Escape(std::string_view text) {
   std::string escaped;
   for (const char c : text) {

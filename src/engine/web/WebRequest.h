@@ -61,6 +61,9 @@ class WebRequest final : public AsyncOperation {
   static std::string Escape(std::string_view text);
   /// Undoes percent-encoding, and reads "+" as a blank.
   static std::string Unescape(std::string_view text);
+  /// A file below an address, with one "/" between them however many the address ends in: an address that a
+  /// person writes may or may not end in one.
+  static std::string Join(std::string_view base, std::string_view file);
 
   explicit WebRequest(std::string url, std::string method = "GET");
   ~WebRequest() override;
