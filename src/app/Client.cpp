@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <thread>
 
 #include "app/Modules.h"
@@ -11,6 +10,7 @@
 #include "engine/application/Application.h"
 #include "engine/application/Engine.h"
 #include "engine/application/Settings.h"
+#include "engine/base/Digest.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
@@ -36,13 +36,12 @@ std::string AbsolutePath(const Files::Path& path) {
   return (std::filesystem::absolute(path) / "").lexically_normal().parent_path().string();
 }
 
-Files::Path DefaultDataFolder() {
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  const char* home = std::getenv("HOME");
-  const bool hasDataHome = dataHome && *dataHome;
-  if (!hasDataHome && !home) throw Error("There is no home folder to keep the game's files in; name one with --data");
-  const std::string product = Strings::Replace(Application::ProductName(), "/", "_");
-  return (hasDataHome ? Files::Path(dataHome) : Files::Path(home) / ".local/share") / "halcyra" / product;
+/// The folder of one game's data: its product name or, when the settings give none, the packed game's folder name
+/// and the start of the MD5 of its absolute path, so that two such games keep apart.
+std::string DataFolderName(const std::string& gamePath) {
+  if (Settings::Find("productName")) return Strings::Replace(Application::ProductName(), "/", "_");
+  const Files::Path game(gamePath);
+  return fmt::format("{}-{}", game.filename().string(), Md5::Of(game.string()).ToString().substr(0, 8));
 }
 
 void LoadFirstScene() {
@@ -98,7 +97,8 @@ void Client::DescribeApplication() const {
   info.headless = options.headless;
   info.arguments = options.arguments;
   info.gamePath = AbsolutePath(options.game);
-  info.persistentDataPath = AbsolutePath(options.data.empty() ? DefaultDataFolder() : Files::Path(options.data));
+  info.persistentDataPath =
+      AbsolutePath(options.data.empty() ? DataRoot() / DataFolderName(info.gamePath) : Files::Path(options.data));
   if (!options.source.empty()) info.sourcePath = AbsolutePath(options.source);
   Files::CreateFolders(info.persistentDataPath);
 }

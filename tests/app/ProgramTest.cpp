@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/base/Files.h"
+#include "engine/base/Strings.h"
 #include "engine/graphics/Bitmap.h"
 #include "support/client/ClientTest.h"
 
@@ -10,7 +11,20 @@ namespace {
 
 using namespace Vell;
 using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::Each;
 using ::testing::HasSubstr;
+using ::testing::MatchesRegex;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+/// The first line that holds a text, or an empty one.
+std::string LineWith(const std::string& text, std::string_view part) {
+  for (const std::string& line : Vell::Strings::Lines(text)) {
+    if (line.find(part) != std::string::npos) return line;
+  }
+  return "";
+}
 
 /// Runs the program itself, in the test's folder.
 class ProgramTest : public Testing::ClientTest {
@@ -39,8 +53,42 @@ TEST_F(ProgramTest, AScriptThatReturnsGivesStatusZero) {
   EXPECT_EQ(ExecuteScript("assert(started); Wait.Seconds(100); print_log('said', 1); print_warning('careful')"), 0)
       << err;
   EXPECT_THAT(out, HasSubstr("said    1"));
-  EXPECT_THAT(err, HasSubstr("careful"));
-  EXPECT_TRUE(Files::FolderExists(folder.Path("xdg/halcyra/Halcyra")));
+  EXPECT_THAT(out, Not(HasSubstr("careful")));
+  EXPECT_THAT(LineWith(err, "careful"), StartsWith("warning: "));
+}
+
+TEST_F(ProgramTest, ErrorsOnStandardErrorAreMarkedAndInformationIsNot) {
+  EXPECT_EQ(ExecuteScript("print_log('plain'); print_error('bad')"), 0);
+  EXPECT_THAT(LineWith(out, "plain"), Not(HasSubstr("error")));
+  EXPECT_THAT(LineWith(err, "bad"), StartsWith("error: "));
+  EXPECT_EQ(ExecuteScript("error('broken')"), 1);
+  EXPECT_THAT(err, StartsWith("error: "));
+  EXPECT_EQ(Execute("--game game --wat"), 2);
+  EXPECT_THAT(err, StartsWith("halcyra: error: "));
+}
+
+TEST_F(ProgramTest, EachGameWithoutAProductNameHasItsOwnDataFolder) {
+  const auto dataFolders = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path("xdg/halcyra")))
+      names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    return names;
+  };
+  EXPECT_EQ(ExecuteScript("Vell.Preferences.SetString('who', 'first'); Vell.Preferences.Save()"), 0) << err;
+  std::filesystem::create_directories(folder.Path("elsewhere"));
+  std::filesystem::copy(folder.Path("game"), folder.Path("elsewhere/game"), std::filesystem::copy_options::recursive);
+  EXPECT_EQ(Execute("--headless --game elsewhere/game --frames 2"), 0) << err;
+  const std::vector<std::string> names = dataFolders();
+  ASSERT_EQ(names.size(), 2U);
+  EXPECT_THAT(names, Each(MatchesRegex("game-[0-9a-f]{8}")));
+
+  Pack({{"game.json", R"({"productName": "Named/Game"})"}});
+  EXPECT_EQ(ExecuteScript("Wait.Frame()"), 0) << err;
+  EXPECT_THAT(dataFolders(), Contains("Named_Game"));
+
+  EXPECT_EQ(Execute("--help"), 0);
+  EXPECT_THAT(out, HasSubstr("keeps its files in xdg/halcyra/PRODUCT"));
 }
 
 TEST_F(ProgramTest, AScriptThatFailsOrNeverEndsGivesStatusOne) {
@@ -96,6 +144,7 @@ TEST_F(ProgramTest, BadOptionsAndMissingFilesGiveOneMessage) {
       {"--game game --edition ios", 2, "--edition"},
       {"--headless --game nowhere", 1, "no packed game in nowhere"},
       {"--headless --game game --script none.lua", 1, "none.lua"},
+      {"--headless --game game --screenshot last.gif", 2, "--screenshot last.gif: the name must end in .png"},
   };
   for (const auto& [arguments, status, text] : cases) {
     EXPECT_EQ(Execute(arguments), status) << arguments;
@@ -123,6 +172,14 @@ TEST_F(ProgramTest, TheLastFrameIsSavedAtTheGivenSize) {
   const Bitmap picture = Bitmap::Decode(Files::Read(folder.Path("last.png")));
   EXPECT_EQ(std::pair(picture.width, picture.height), std::pair(40, 30));
   EXPECT_EQ(picture.pixels.at(0), Color32(0, 255, 0));
+
+  ASSERT_EQ(Execute("--headless --game game --size 40x30 --frames 2 --screenshot last.JPG -- '#00ff00'"), 0) << err;
+  const std::string jpeg = Files::Read(folder.Path("last.JPG"));
+  EXPECT_TRUE(jpeg.starts_with("\xFF\xD8\xFF")) << "not a JPEG file";
+  const Bitmap decoded = Bitmap::Decode(jpeg);
+  EXPECT_EQ(std::pair(decoded.width, decoded.height), std::pair(40, 30));
+  EXPECT_LT(decoded.pixels.at(0).r, 8);
+  EXPECT_GT(decoded.pixels.at(0).g, 247);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ int main(int count, char** arguments) {
                arguments[2], summary.assetBundles, summary.scriptBundles, summary.rebuiltBundles);
     return 0;
   } catch (const std::exception& failure) {
-    fmt::print(stderr, "halcyra-pack: {}\n", failure.what());
+    fmt::print(stderr, "halcyra-pack: error: {}\n", failure.what());
     return 1;
   }
 }
