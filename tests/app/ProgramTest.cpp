@@ -111,6 +111,15 @@ TEST_F(ProgramTest, AScriptRunsAgainAfterEachRestart) {
   EXPECT_EQ(err, "");
 }
 
+TEST_F(ProgramTest, ADeveloperRunOfASourceFolderRunsItsLooseScriptsWithoutStoringTheSwitch) {
+  folder.Write("source/lua/lib/startup.lua", "loose = true");
+  const char* script = "Wait.Frame(); print_log('ran', loose and 'loose' or started and 'packed' or 'none')";
+  EXPECT_EQ(ExecuteScript(script, "--dev --source source"), 0) << err;
+  EXPECT_THAT(out, HasSubstr("ran    loose"));
+  EXPECT_EQ(ExecuteScript(script, "--dev"), 0) << err;
+  EXPECT_THAT(out, HasSubstr("ran    packed"));
+}
+
 TEST_F(ProgramTest, BothEditionsStartAndTheWindowsOneRunsItsPCChannel) {
   const char* script = R"(
     assert(started)
