@@ -31,9 +31,9 @@ class ProgramTest : public Testing::ClientTest {
  protected:
   ProgramTest() { Pack({{"lua/lib/startup.lua", "started = true"}}); }
 
-  int Execute(std::string_view arguments) {
-    const std::string command = fmt::format("cd '{}' && XDG_DATA_HOME=xdg timeout 100 '{}/halcyra' {} >out 2>err",
-                                            folder.Path(), Files::ExecutableFolder().string(), arguments);
+  int Execute(std::string_view arguments, std::string_view environment = "") {
+    const std::string command = fmt::format("cd '{}' && XDG_DATA_HOME=xdg {} timeout 100 '{}/halcyra' {} >out 2>err",
+                                            folder.Path(), environment, Files::ExecutableFolder().string(), arguments);
     const int status = std::system(command.c_str());
     out = Files::Read(folder.Path("out"));
     err = Files::Read(folder.Path("err"));
@@ -171,6 +171,33 @@ TEST_F(ProgramTest, AFailedStartEndsAHeadlessRun) {
   Pack({{"resources/scenes/Startup.scene", R"({"objects": [{"components": [{"type": "Nonsense"}]}]})"}});
   EXPECT_EQ(Execute("--headless --game game"), 1);
   EXPECT_THAT(err, AllOf(HasSubstr("Startup.scene"), HasSubstr("Nonsense")));
+}
+
+TEST_F(ProgramTest, AFailedStartInAWindowShowsTheErrorAndItsTracebackThere) {
+  Pack({{"lua/lib/startup.lua",
+         "local function deep()\n  error('the lantern is missing ' .. ('and so on '):rep(40))\nend\ndeep()"}});
+  ASSERT_EQ(
+      Execute("--game game --size 480x320 --frames 5 --screenshot shot.png", "DISPLAY=:none SDL_VIDEODRIVER=offscreen"),
+      0)
+      << err;
+  EXPECT_THAT(err, HasSubstr("the lantern is missing"));
+  const Bitmap picture = Bitmap::Decode(Files::Read(folder.Path("shot.png")));
+  const Color32 backdrop = picture.At(2, 2);
+  EXPECT_LT(backdrop.r, 60);
+  EXPECT_GT(backdrop.r, backdrop.g) << "not the black of an empty window";
+  // Rows of text: the heading, the message wrapped over several lines, then the traceback's lines.
+  int textRows = 0;
+  int beyondMargin = 0;
+  bool inText = false;
+  for (int y = picture.height - 1; y >= 0; --y) {
+    bool light = false;
+    for (int x = 0; x < picture.width; ++x) light = light || picture.At(x, y).g > 150;
+    textRows += light && !inText ? 1 : 0;
+    inText = light;
+    for (int x = picture.width - 16; x < picture.width; ++x) beyondMargin += picture.At(x, y) == backdrop ? 0 : 1;
+  }
+  EXPECT_EQ(beyondMargin, 0) << "the message is wrapped within the margins";
+  EXPECT_GE(textRows, 7) << "heading, wrapped message, traceback and footer";
 }
 
 TEST_F(ProgramTest, TheLastFrameIsSavedAtTheGivenSize) {
