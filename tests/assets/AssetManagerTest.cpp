@@ -22,6 +22,7 @@ namespace {
 using namespace Halcyra;
 using namespace Vell;
 using Loopback::Fault;
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -75,6 +76,30 @@ TEST_F(Bundles, AScriptUpdatesItsManifestAndLoadsWhatOnlyTheServerHas) {
   EXPECT_EQ(next.Requests().back().target, "/ui/main?v=" + HashOf("ui/main"));
   EXPECT_EQ(Files::Read(folder.Path("data/AssetCache/ui/main-" + HashOf("ui/main"))),
             Files::Read(folder.Path("next/update/ui/main")));
+}
+
+TEST_F(Bundles, ALoadOfAnAssetThatItsBundleLacksSaysWhy) {
+  for (const bool sync : {false, true}) {
+    const AssetID id("ui/main", "absent.txt");
+    const auto load = Finish(sync ? AssetManager::LoadObjectSync(id, TypeOf<TextAsset>())
+                                  : AssetManager::LoadObject(id, TypeOf<TextAsset>()));
+    EXPECT_FALSE(load->GetObject());
+    EXPECT_THAT(load->Error(), AllOf(HasSubstr("ui/main"), HasSubstr("There is no TextAsset 'absent.txt'"))) << sync;
+  }
+  Run(R"(Wait.Run(function()
+           local load = Qelua.Type("Halcyra.AssetManager").LoadObject("ui/main", "nowhere", Vell.TextAsset)
+           Wait.For(load)
+           raised = select(2, pcall(function() assert(load:GetObject(), load.Error) end))
+         end))");
+  ASSERT_TRUE(StepUntil([&] { return Eval<bool>("raised ~= nil"); }));
+  EXPECT_THAT(Eval<std::string>("raised"), HasSubstr("There is no TextAsset 'nowhere'"));
+
+  // The callback form answers with none, as before, and logs nothing.
+  Run(R"(Qelua.Type("Halcyra.AssetManager").LoadObject("ui/main", "nowhere", Vell.TextAsset,
+           function(object) answered = object == nil end))");
+  ASSERT_TRUE(StepUntil([&] { return Eval<bool>("answered ~= nil"); }));
+  EXPECT_TRUE(Eval<bool>("answered"));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(Bundles, TheCacheComesBeforeThePackageUnlessItsFileIsNoBundle) {
@@ -295,7 +320,7 @@ TEST_F(Bundles, AreLoadedAnewAfterARestartHasUnloadedThem) {
 
 TEST_F(Bundles, NoWaiterHangs) {
   EXPECT_EQ(Note("unlisted"), "Load asset bundle unlisted:note.txt failed.");
-  EXPECT_EQ(Note("parts"), "");
+  EXPECT_EQ(Note("parts"), "Load asset bundle parts:note.txt failed. There is no TextAsset 'note.txt'");
   EXPECT_EQ(Finish(AssetManager::LoadLevel({"scenes", "nowhere"}, LoadSceneMode::Single))->Error(),
             "Load Level scenes:nowhere failed.");
 
