@@ -12,7 +12,8 @@ A block is run by its kind:
   --frames 30`. A line that ends in `&` is a server: it is started in the background, waited for until its port
   answers (or, when the line names no port, until it prints the arguments that lead to it), and stopped at the end.
 - A Lua block runs in the client, headless, as a script of a scratch game, `game`, whose bundle `doc` holds the
-  document's assets: all of a document's blocks in one run, in order, and then its assets.
+  document's assets: all of a document's blocks in one run, in order, and then its assets (sooner for a block
+  marked `spawned`).
 - A JSON block (`json`, `jsonc`) is an asset of that game: a template, a material or an asset of a class, loaded there
   as the client loads it, and a template is also instantiated. A block that holds several JSON values, one after the
   other or separated by commas, is one asset for each. A first line `// PATH` or `-- PATH` (a Lua block) names the
@@ -39,6 +40,8 @@ by semicolons:
                             with a "type" and no "name" is taken for a component, loaded as a template's only one
     given NAME              a Lua block first runs tests/docs/given/NAME.lua, in the same function
     continues               a Lua block goes on from the Lua block before it: the two run as one function
+    spawned                 a Lua block runs once the JSON blocks before it are loaded and their templates
+                            instantiated, as a scene of them would be (otherwise every asset is loaded at the end)
     wrap TEXT               a fragment of JSON takes the place of `...` in TEXT, or in tests/docs/wraps/TEXT
     port N                  the document's server listens on N; the test puts a free port in its place everywhere
     allows TEXT             a client that the block starts may write lines holding TEXT on standard error, as the
@@ -214,7 +217,7 @@ class Document:
         self.lastKey = None
         self.game = scratch / "game"  # a label "// game/ui/main/Lamp.prefab" puts a file into it
         self.assets = []  # (block, path in the bundle, class)
-        self.scripts = []  # Lua blocks run in the scratch game: (block, code, what it prints)
+        self.scripts = []  # Lua blocks run in the scratch game: (block, code, what it prints, assets loaded before)
 
     def Where(self, block):
         return f"{self.name}:{block.line}"
@@ -254,11 +257,12 @@ class Document:
                 elif kind == "lua" and block.has("continues"):
                     if not self.scripts:
                         raise Failure("there is no Lua block before this one")
-                    first, before, prints = self.scripts[-1]
+                    first, before, prints, loaded = self.scripts[-1]
                     self.scripts[-1] = (first, before + "".join(self.Prelude(block)) + text,
-                                        prints + block.get("prints"))
+                                        prints + block.get("prints"), loaded)
                 elif kind == "lua":
-                    self.scripts.append((block, "".join(self.Prelude(block)) + text, block.get("prints")))
+                    loaded = len(self.assets) if block.has("spawned") else 0
+                    self.scripts.append((block, "".join(self.Prelude(block)) + text, block.get("prints"), loaded))
                 elif kind == "json":
                     self.AddAsset(block, text)
             except Failure as failure:
@@ -416,11 +420,14 @@ class Document:
             shutil.copyfile(HERE / "game.json", self.game / "game.json")
         self.StockShelf()
         driver = [(HERE / "driver.lua").read_text()]
-        for block, chunk, prints in self.scripts:
+        loads = [f"LoadAsset({self.Where(block)!r}, {name!r}, {kind!r})" for block, name, kind in self.assets]
+        done = 0
+        for block, chunk, prints, loaded in self.scripts:
+            driver += loads[done:max(done, loaded)]
+            done = max(done, loaded)
             wanted = ", ".join(LuaString(text.strip('"')) for text in prints)
             driver.append(f"RunBlock({self.Where(block)!r}, {LuaString(chunk)}, {{{wanted}}})")
-        for block, name, kind in self.assets:
-            driver.append(f"LoadAsset({self.Where(block)!r}, {name!r}, {kind!r})")
+        driver += loads[done:]
         driver.append("Finish()")
         self.Write(self.scratch / "driver.lua", "\n".join(driver) + "\n")
         packed = self.scratch / "build" / "game"

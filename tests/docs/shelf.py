@@ -8,9 +8,11 @@ hero.glb       a skinned figure: the mesh "Body" on the bones "Hips" > "Spine", 
 monk.glb       the same figure, with the clip "Glide"
 step1.wav, step2.wav, click.wav    short tones, 16-bit mono
 button.png, emoji.png, ground.png, noise.png, icon.png    small pictures
+sky.prefab     the sample's own day and night, which the documents offer as a ready-made set-up
 """
 import json
 import math
+import shutil
 import struct
 import sys
 import wave
@@ -124,6 +126,7 @@ def main():
     }
     for name, (width, height, pixel) in pictures.items():
         (folder / name).write_bytes(Png(width, height, pixel))
+    shutil.copyfile(Path(__file__).resolve().parents[2] / "sample" / "game" / "world" / "sky.prefab", folder / "sky.prefab")
 
 
 if __name__ == "__main__":
