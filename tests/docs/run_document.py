@@ -16,7 +16,8 @@ A block is run by its kind:
   marked `spawned`).
 - A JSON block (`json`, `jsonc`) is an asset of that game: a template, a material or an asset of a class, loaded there
   as the client loads it, and a template is also instantiated. A block that holds several JSON values, one after the
-  other or separated by commas, is one asset for each. A first line `// PATH` or `-- PATH` (a Lua block) names the
+  other or separated by commas, is one asset for each; but components separated by commas are items of one list, as
+  a template's `components` holds them, and go on one object. A first line `// PATH` or `-- PATH` (a Lua block) names the
   file instead, and the block is written there, below the scratch folder; with a kind (below) it is written at PATH in
   the bundle `doc` and loaded from there.
 
@@ -181,19 +182,23 @@ class Failure(Exception):
 
 
 def Values(text):
-    """The JSON values of a block, which may hold several, one after the other or separated by commas."""
-    plain, decoder, values, index = WithoutComments(text), json.JSONDecoder(), [], 0
+    """The JSON values of a block, which may hold several, one after the other or separated by commas: a list of runs,
+    each the values that commas join."""
+    plain, decoder, runs, index, joined = WithoutComments(text), json.JSONDecoder(), [], 0, False
     while True:
         while index < len(plain) and (plain[index].isspace() or plain[index] == ","):
+            joined = joined or plain[index] == ","
             index += 1
         if index == len(plain):
-            return values
+            return runs
         try:
             _, end = decoder.raw_decode(plain, index)
         except json.JSONDecodeError as error:
             raise Failure(f"the block is not JSON: {error}") from None
-        values.append(plain[index:end] + "\n")
-        index = end
+        if not (joined and runs):
+            runs.append([])
+        runs[-1].append(plain[index:end] + "\n")
+        index, joined = end, False
 
 
 class Document:
@@ -369,10 +374,17 @@ class Document:
         return [(HERE / "given" / f"{name}.lua").read_text() + "\n" for name in block.get("given")]
 
     def AddAsset(self, block, text, path=None):
-        values = Values(text)
+        values = []
+        for run in Values(text):
+            # Components that commas join are one object's; anything else in the run stands alone.
+            if len(run) > 1 and (self.KindGiven(block) or "component") == "component" and all(
+                    self.KindOf(value) == "component" for value in run):
+                values.append((",\n".join(run), "component"))
+            else:
+                values += [(value, None) for value in run]
         if path and len(values) > 1:
             raise Failure(f"{path} would hold {len(values)} JSON values")
-        for value in values:
+        for value, known in values:
             for wrap in block.get("wrap"):
                 shelf = HERE / "wraps" / wrap
                 around = shelf.read_text() if shelf.is_file() else wrap
@@ -380,7 +392,7 @@ class Document:
                     raise Failure(f"`wrap {wrap}` has no `...` for the block")
                 value = around.replace("...", value, 1)
             number = len(self.assets)
-            kind = self.KindGiven(block) or self.KindOf(value)
+            kind = self.KindGiven(block) or (None if block.has("wrap") else known) or self.KindOf(value)
             if kind == "component":
                 value = '{"name": "Block", "components": [\n' + value + "]}\n"
                 kind = "template"
