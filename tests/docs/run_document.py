@@ -12,14 +12,14 @@ A block is run by its kind:
   --frames 30`. A line that ends in `&` is a server: it is started in the background, waited for until its port
   answers (or, when the line names no port, until it prints the arguments that lead to it), and stopped at the end.
 - A Lua block runs in the client, headless, as a script of a scratch game, `game`, whose bundle `doc` holds the
-  document's assets: all of a document's blocks in one run, in order, and then its assets (sooner for a block
-  marked `spawned`).
+  document's assets: all of a document's blocks in one run, in order, and then its assets (those before a block
+  marked `spawned`, before that block). A template is instantiated under its own name, as a scene would hold it.
 - A JSON block (`json`, `jsonc`) is an asset of that game: a template, a material or an asset of a class, loaded there
   as the client loads it, and a template is also instantiated. A block that holds several JSON values, one after the
   other or separated by commas, is one asset for each; but components separated by commas are items of one list, as
-  a template's `components` holds them, and go on one object. A first line `// PATH` or `-- PATH` (a Lua block) names the
-  file instead, and the block is written there, below the scratch folder; with a kind (below) it is written at PATH in
-  the bundle `doc` and loaded from there.
+  a template's `components` holds them, and go on one object. A first line `// PATH` or `-- PATH` (a Lua block) names
+  the file instead, and the block is written there, below the scratch folder; with a kind (below) it is written at
+  PATH in the bundle `doc` and loaded from there.
 
 The bundle `doc` also holds the shelf: the files of tests/docs/shelf/ and those that tests/docs/shelf.py makes (models
 with clips, sounds, pictures), which the documents' examples name (`hero.glb#Run`, `step1.wav`, `button.png`), and

@@ -137,7 +137,8 @@ def main():
     cells[30 * 128 + 65] = 1
     stream = lzma.compress(bytes(cells), format=lzma.FORMAT_ALONE)
     (folder / "walk-grid.txt").write_text(base64.b64encode(stream[:5] + stream[13:]).decode())
-    shutil.copyfile(Path(__file__).resolve().parents[2] / "sample" / "game" / "world" / "sky.prefab", folder / "sky.prefab")
+    sample = Path(__file__).resolve().parents[2] / "sample" / "game"
+    shutil.copyfile(sample / "world" / "sky.prefab", folder / "sky.prefab")
 
 
 if __name__ == "__main__":

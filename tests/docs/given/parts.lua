@@ -1,4 +1,5 @@
 -- coat, boots: the skinned renderers of two loose parts (copies of monk.glb) in a textured material; skeletonRoot: the
+-- luacheck: read globals hero (the figure of the given actor, which runs first)
 -- hero's hips.
 local function Part(name)
   local part = Spawn("monk.glb")
