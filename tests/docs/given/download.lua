@@ -13,7 +13,8 @@ with http.server.HTTPServer(("127.0.0.1", 0), handler) as server:
     print("port", server.server_port, flush=True)
     server.handle_request()
 ]]
-local server = assert(io.popen("exec timeout 30 python3 -c '" .. serveOnce .. "' '" .. folder .. "/served' 2>/dev/null"))
+local command = "exec timeout 30 python3 -c '" .. serveOnce .. "' " .. folder .. "/served 2>/dev/null"
+local server = assert(io.popen(command))
 local port = assert(server:read("*l"):match("port (%d+)"), "http.server did not start")
 local url = "http://127.0.0.1:" .. port .. "/bundle.bin"
 local path = folder .. "/bundle.bin"
