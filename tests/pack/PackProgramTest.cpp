@@ -66,6 +66,8 @@ TEST_F(PackProgramTest, EachFaultIsNamedWithItsFileAndPlaceAndNothingIsWritten) 
       {"ui/tree.prefab", R"({"template": "/world/tree.glb"})",
        "ui/tree.prefab, at template: there is no GameObject \"/world/tree.glb\""},
       {"sound/bell.wav", Testing::ToneFile(0.1F).substr(0, 30), "sound/bell.wav: "},
+      // Cut in its samples, as an interrupted copy leaves it: the header still promises all of them.
+      {"sound/bell.wav", Testing::ToneFile(0.1F).substr(0, 400), "sound/bell.wav: The sound is cut short"},
       {"art/shiny.material", R"({"shader": "Vell/Unlit", "properties": {"_MainTex": "black.png"}})",
        "art/shiny.material, at properties._MainTex: there is no Texture \"black.png\""},
       {"art/shiny.material", R"({"shader": "Vell/Nowhere"})", "art/shiny.material, at shader:"},
