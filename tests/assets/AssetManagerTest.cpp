@@ -319,7 +319,9 @@ TEST_F(Bundles, AreLoadedAnewAfterARestartHasUnloadedThem) {
 }
 
 TEST_F(Bundles, NoWaiterHangs) {
-  EXPECT_EQ(Note("unlisted"), "Load asset bundle unlisted:note.txt failed.");
+  // A load that cannot start says why, as the log does.
+  EXPECT_EQ(Note("unlisted"),
+            "Load asset bundle unlisted:note.txt failed. The bundle unlisted is not record in the manifest.");
   EXPECT_EQ(Note("parts"), "Load asset bundle parts:note.txt failed. There is no TextAsset 'note.txt'");
   EXPECT_EQ(Finish(AssetManager::LoadLevel({"scenes", "nowhere"}, LoadSceneMode::Single))->Error(),
             "Load Level scenes:nowhere failed.");

@@ -39,7 +39,10 @@ AssetBundleManager::Item AssetBundleManager::Add(const std::string& name) {
 
 Hash128 AssetBundleManager::ListedHash(const std::string& name) const {
   const Hash128 hash = RequireManifest().BundleHash(name);
-  if (!hash.IsValid()) logger.LogError("The bundle {0} is not record in the manifest.", name);
+  if (!hash.IsValid()) {
+    startFailure = fmt::format("The bundle {0} is not record in the manifest.", name);
+    logger.LogError(startFailure);
+  }
   return hash;
 }
 
@@ -49,6 +52,7 @@ bool AssetBundleManager::StartLoad(const Item& item, bool sync) {
   item->queued = false;
   if (!wait || !wait->Error().empty()) {
     item->error = fmt::format("Load bundle {0} with hash {1} is failed.", item->bundleName, hash.ToString());
+    startFailure = item->error;
     logger.LogError(item->error);
     return false;
   }
@@ -63,7 +67,8 @@ AssetBundleManager::Item AssetBundleManager::LoadAssetBundleInternal(const std::
     return known;
   }
   if (!manifest) {
-    logger.LogError("The manifest is null, can not load {0}", name);
+    startFailure = fmt::format("The manifest is null, can not load {0}", name);
+    logger.LogError(startFailure);
     return nullptr;
   }
   const auto start = [&](const std::string& bundle) -> Item {

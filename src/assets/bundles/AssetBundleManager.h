@@ -15,8 +15,11 @@ class AssetBundleManager {
 
   explicit AssetBundleManager(AssetBundleLoader& loader) : loader(loader) {}
 
-  /// Takes a reference, and the first time starts the load. Null, with a logged error, when it cannot start.
+  /// Takes a reference, and the first time starts the load. Null, with a logged error, when it cannot start; that
+  /// error is then `StartFailure()`.
   Item LoadAssetBundleInternal(const std::string& name, bool sync);
+  /// Why the last load that could not start did not.
+  const std::string& StartFailure() const { return startFailure; }
   /// The same, answering whether the load could start.
   bool LoadAssetBundle(const std::string& name, bool sync) { return LoadAssetBundleInternal(name, sync) != nullptr; }
   /// Takes a reference and loads at once, from the device only. Empty while an earlier request is still loading it.
@@ -74,6 +77,7 @@ class AssetBundleManager {
   void QueueLoad();
 
   AssetBundleLoader& loader;
+  mutable std::string startFailure;
   Vell::OrderedMap<std::string, Item> assetBundles;
   std::vector<Item> loadingAssetBundles;
   std::deque<Item> waitLoadQueue;

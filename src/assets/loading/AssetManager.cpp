@@ -30,7 +30,7 @@ struct Facade : Singleton<Facade> {
     if (bundleManager.LoadAssetBundleInternal(load->AssetBundleName(), sync)) {
       progressWaitings.push_back(load);
     } else {
-      load->Fail();
+      load->Fail(bundleManager.StartFailure());
     }
     return load;
   }

@@ -27,6 +27,8 @@ class WaitLoadAsset : public Vell::Waitable {
   virtual bool Update(AssetBundleManager& bundles);
   /// Ends it with its kind's error text.
   void Fail() { error = FailureText(); }
+  /// Ends it with its kind's error text and the reason.
+  void Fail(std::string_view why) { error = fmt::format("{} {}", FailureText(), why); }
 
  protected:
   explicit WaitLoadAsset(std::string assetBundleName) : assetBundleName(std::move(assetBundleName)) {}
@@ -34,8 +36,6 @@ class WaitLoadAsset : public Vell::Waitable {
   virtual void Start(Vell::AssetBundle& bundle) = 0;
   virtual bool IsRunning() = 0;
   virtual std::string FailureText() const = 0;
-  /// Ends it with its kind's error text and the reason.
-  void Fail(std::string_view why) { error = fmt::format("{} {}", FailureText(), why); }
 
   bool started = false;
 
