@@ -54,14 +54,17 @@ std::optional<Options> Options::Parse(int count, const char* const* words) {
   parser.add_option("--data", options.data, "Where the game keeps its files")->type_name("DIR");
   parser.add_flag("--headless", options.headless, "Run off screen, 1/60 s a frame, without waiting");
   parser.add_option("--size", size, "The size of the picture")->type_name("WxH")->capture_default_str();
-  parser.add_option("--frames", options.frames, "End after that many frames")->check(CLI::Range(1, INT32_MAX));
+  parser.add_option("--frames", options.frames, "End after that many frames")
+      ->type_name("N")
+      ->check(CLI::Range(1, INT32_MAX).description(""));
   parser.add_option("--screenshot", options.screenshot, "Save the last frame")->type_name("FILE.png|.jpg");
   parser.add_option("--script", options.script, "Run a Lua file after start-up, and end with it")
       ->type_name("FILE.lua");
   parser.add_flag("--dev", options.dev, "Open the developer gate before start-up");
   parser.add_option("--source", options.source, "The game's source folder, for loose scripts")->type_name("DIR");
   parser.add_option("--edition", options.edition, "Play the part of that product, whatever the game's settings say")
-      ->check(CLI::IsMember({"android", "windows"}));
+      ->type_name("android|windows")
+      ->check(CLI::IsMember({"android", "windows"}).description(""));
   parser
       .add_option("--write-lua-reference", options.luaReference,
                   "Write the scripting reference, as LuaCATS annotations for editors, and end")

@@ -162,6 +162,9 @@ TEST_F(ProgramTest, BadOptionsAndMissingFilesGiveOneMessage) {
   }
   EXPECT_EQ(Execute("--help"), 0);
   EXPECT_THAT(out, HasSubstr("--screenshot"));
+  // Each value is named as the README names it, not by the parser's own words for its type.
+  EXPECT_THAT(out, AllOf(HasSubstr("--frames N "), HasSubstr("--edition android|windows "), Not(HasSubstr("INT")),
+                         Not(HasSubstr("TEXT"))));
 }
 
 TEST_F(ProgramTest, AFailedStartEndsAHeadlessRun) {
