@@ -1,5 +1,6 @@
 #include "app/Client.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -161,6 +162,8 @@ int Client::Run() {
   while (!IsOver()) Step(options.headless ? HeadlessFrameTime : pacer.NextFrame());
   if (!options.screenshot.empty()) ScreenCapture::ToFile(options.screenshot);
 
+  // A game that did not start has failed, however its window was closed.
+  if (startErrorScreen && receivedSignal == 0) return std::max(1, Application::ExitStatus());
   if (Application::IsQuitRequested()) return Application::ExitStatus();
   if (receivedSignal != 0) return 128 + receivedSignal;
   if (script && !script->IsFinished()) throw Error("{} has not finished after {} frames", options.script, frames);

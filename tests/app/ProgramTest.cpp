@@ -178,8 +178,8 @@ TEST_F(ProgramTest, AFailedStartInAWindowShowsTheErrorAndItsTracebackThere) {
          "local function deep()\n  error('the lantern is missing ' .. ('and so on '):rep(40))\nend\ndeep()"}});
   ASSERT_EQ(
       Execute("--game game --size 480x320 --frames 5 --screenshot shot.png", "DISPLAY=:none SDL_VIDEODRIVER=offscreen"),
-      0)
-      << err;
+      1)
+      << "a game that did not start has failed, though its window showed why: " << err;
   EXPECT_THAT(err, HasSubstr("the lantern is missing"));
   const Bitmap picture = Bitmap::Decode(Files::Read(folder.Path("shot.png")));
   const Color32 backdrop = picture.At(2, 2);

@@ -9,9 +9,11 @@
 #include "assets/bundles/AssetBundleManager.h"
 #include "assets/loading/SceneAdditive.h"
 #include "core/scheduler/Scheduler.h"
+#include "engine/application/Settings.h"
 #include "engine/base/Files.h"
 #include "engine/bundles/TextAsset.h"
 #include "server/HttpServer.h"
+#include "support/PythonHttpServer.h"
 #include "support/assets/AssetTest.h"
 
 namespace Testing {
@@ -131,6 +133,37 @@ TEST_F(Bundles, ADownloadIsTriedSevenTimesAndNeverLeavesACutFile) {
   Files::Remove(obstacle);
   server.Fail("/dlc/0", Fault::CutAfter(30), 6);
   EXPECT_EQ(Note("dlc/0"), "remote 0");
+}
+
+TEST_F(Bundles, ADownloadTakesNoMoreThanTheSizeThatTheFileListGivesFromARealServer) {
+  const std::string update = folder.Path("game/update");
+  const auto size = [&](const std::string& bundle) { return Files::Read(update + "/" + bundle).size(); };
+  folder.Write("game/update/file_info.txt", fmt::format("dlc/0-{} {}\ndlc/1-{} {}\n", HashOf("dlc/0"),
+                                                        size("dlc/0") - 1, HashOf("dlc/1"), size("dlc/1")));
+  const Testing::PythonHttpServer python(update);
+  AssetManager::SetDownloadingURL(python.Url());
+  ASSERT_EQ(Finish(AssetManager::LoadFileInfo())->Error(), "");
+  int attempts = 0;
+  AssetManager::DownloadStartEvent().Add([&](const std::string&) { ++attempts; });
+
+  // One byte more than listed: each attempt fails, like any failed attempt, and nothing is kept.
+  EXPECT_THAT(Finish(AssetManager::UpdateBundle("dlc/0"))->Error(),
+              HasSubstr(fmt::format("longer than the {} bytes allowed", size("dlc/0") - 1)));
+  EXPECT_EQ(attempts, 7);
+  EXPECT_THAT(Cached(), IsEmpty());
+  EXPECT_THAT(Note("dlc/0"), HasSubstr("longer than"));
+  // Exactly the listed size loads.
+  EXPECT_EQ(Note("dlc/1"), "remote 1");
+  TakeErrors();
+}
+
+TEST_F(Bundles, AnEndlessDownloadStopsAtTheSettingWhenTheFileListGivesNoSize) {
+  Settings::Set("bundleDownloadLimit", 1 << 20);
+  server.Fail("/dlc/0", Fault::Endless(), 7);
+  EXPECT_THAT(Finish(AssetManager::UpdateBundle("dlc/0"))->Error(), HasSubstr("longer than the 1048576 bytes"));
+  EXPECT_THAT(Cached(), IsEmpty());
+  EXPECT_EQ(Note("dlc/0"), "remote 0");
+  TakeErrors();
 }
 
 TEST_F(Bundles, AnAnswerThatIsNotTheListedVersionIsTriedAgainAndNeverCached) {
