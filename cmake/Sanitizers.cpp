@@ -1,5 +1,5 @@
-// What the sanitizers pass over in every test program: faults of libraries that we call, never of our own code.
-// The runtimes ask for these hooks themselves, so a test program run by hand behaves as it does under CTest.
+// What the sanitizers pass over in every program built with them: faults of libraries that we call, never of our own
+// code. The runtimes ask for these hooks themselves, so a program run by hand behaves as it does under CTest.
 
 extern "C" {
 
