@@ -66,6 +66,9 @@ class DebugRuntimeGUI {
   /// Keeps the button on the screen.
   void FixDragIconPos();
   void SetIconPosToScreenCenter();
+  /// After the screen changed size, puts the button at the same share of the room it can move in, so that a centred
+  /// button stays centred and one at an edge stays there, and bounds it by the new screen.
+  void FollowScreenSize();
 
   float WindowScale() const { return m_WindowScale; }
   void SetWindowScale(float value) { m_WindowScale = value; }
@@ -90,6 +93,8 @@ class DebugRuntimeGUI {
   float m_MinPosY = 0;
   float m_MaxPosX = 0;
   float m_MaxPosY = 0;
+  /// The screen's size when the bounds above were worked out.
+  Vell::Vector2 m_BoundsScreen;
   std::string LogTips = "查看日志";
   std::string ErrorTips = "有报错！";
   std::shared_ptr<DebugWindowTabbar> m_DebugWindowRoot;

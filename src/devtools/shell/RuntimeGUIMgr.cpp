@@ -62,7 +62,10 @@ void RuntimeGUIMgr::OnGUI() {
 void RuntimeGUIMgr::DrawResourceRecorder() {
   // Below the console's button and left of the centred windows, which cover it while they are open.
   const auto height = static_cast<float>(Screen::Height());
-  GuiLayout::Area({10, 80, 520, height - 90}, [this] { resourceRecorderRumtimeGUI->OnGUI(); });
+  // On a panel of its own, as tall as what it shows, so that the game does not read through its rows.
+  GuiLayout::Area({10, 80, 520, height - 90}, [this] {
+    GuiLayout::Vertical([this] { resourceRecorderRumtimeGUI->OnGUI(); }, {}, GuiSkin::Current().box);
+  });
 }
 
 void RuntimeGUIMgr::OnGameStop() {
