@@ -178,7 +178,7 @@ TEST_F(NamePlateTest, TheNearerOfTwoOverlappingPlatesHidesTheFartherOnesText) {
         {{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
         {{"type": "Text", "text": "{}", "fontSize": 22, "alignment": "MiddleCenter", "color": [1, 1, 1, 1]}}]}}]}})",
                                          background, name),
-                                 &holder.GetTransform());
+                             &holder.GetTransform());
     auto& follow = made.RequireComponent<UIFollowTarget>();
     follow.SetTarget(figure);
     follow.SetCanvas(canvas);
