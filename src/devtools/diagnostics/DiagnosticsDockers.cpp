@@ -37,9 +37,6 @@ void DiagnosticsDockers::UpdateTexts() {
 
 void DiagnosticsDockers::DrawTexts() {
   if (!labelStyle) labelStyle = GuiSkin::Current().label;
-  // Opaque, so that nothing of the window below mixes into the text.
-  GuiStyle backing = GuiSkin::Current().box;
-  backing.normal.fill = backing.normal.fill.WithAlpha(1);
 
   const Rect screen(0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
   const std::array<std::pair<const std::string*, TextAnchor>, 4> corners{{{&textTL, TextAnchor::UpperLeft},
@@ -53,7 +50,7 @@ void DiagnosticsDockers::DrawTexts() {
     const Vector2 size = Vector2::Min(Gui::Measure(*text, *labelStyle), screen.Size());
     const bool right = alignment == TextAnchor::UpperRight || alignment == TextAnchor::LowerRight;
     const bool bottom = alignment == TextAnchor::LowerLeft || alignment == TextAnchor::LowerRight;
-    Gui::Box({right ? screen.width - size.x : 0, bottom ? screen.height - size.y : 0, size.x, size.y}, {}, backing);
+    Gui::Box({right ? screen.width - size.x : 0, bottom ? screen.height - size.y : 0, size.x, size.y});
     Gui::Label(screen, *text, *labelStyle);
   }
 }

@@ -35,10 +35,19 @@ void GameRuntimeGUI::OnGUI() {
   }
   // The build times go beside the buttons: the top left corner is the console's button's and the memory inspector's.
   const float left = middle + 2 * buttonWidth + labelGap;
+  // On a dark backing, as the buttons are, so that they read over a bright sky.
+  GuiStyle backing = GuiSkin::Current().box;
+  backing.margin = {};
+  backing.padding = {4, 4, 0, 0};
   GuiLayout::Area({left, barTop, std::max(width - left, 0.0F), 3 * buttonHeight}, [&] {
-    GuiLayout::Vertical([&] {
-      GuiLayout::Label(inUse, {.stretchWidth = false}, RuntimeGUIStyle::GreenLabel());
-      if (latest != inUse) GuiLayout::Label(latest, {.stretchWidth = false}, RuntimeGUIStyle::RedLabel());
+    GuiLayout::Horizontal([&] {
+      GuiLayout::Vertical(
+          [&] {
+            GuiLayout::Label(inUse, {.stretchWidth = false}, RuntimeGUIStyle::GreenLabel());
+            if (latest != inUse) GuiLayout::Label(latest, {.stretchWidth = false}, RuntimeGUIStyle::RedLabel());
+          },
+          {.stretchWidth = false}, backing);
+      GuiLayout::FlexibleSpace();
     });
   });
 }

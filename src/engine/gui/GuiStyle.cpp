@@ -30,7 +30,8 @@ GuiSkin& GuiSkin::Current() { return Singleton<GuiSkin>::Instance(); }
 
 GuiSkin::GuiSkin() {
   label = {.margin = gap, .padding = {0, 0, 3, 3}, .wordWrap = true};
-  box = {.normal = {Color::Black.WithAlpha(0.85F)},
+  // Opaque as windows are: a box lies behind texts that must read over the game.
+  box = {.normal = {Color{0.03F, 0.035F, 0.045F}},
          .outline = edge,
          .margin = gap,
          .padding = gap,
