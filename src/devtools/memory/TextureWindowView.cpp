@@ -187,7 +187,8 @@ void TextureWindow::OnGUI() {
   const auto height = static_cast<float>(Screen::Height());
   // While the developer GUI is open its console's button starts at the top left corner too: the inspector goes below
   // it, so that neither covers the other.
-  const float top = RuntimeGUIMgr::Instance().IsGUIOpening() ? DebugRuntimeGUI::DefaultIconRect().YMax() : 0;
+  RuntimeGUIMgr& developer = RuntimeGUIMgr::Instance();
+  const float top = developer.IsGUIOpening() ? developer.GetDebugGUI().StartingIconBottom() : 0;
   if (UI::RectTransform* block = Block()) {
     block->SetAnchoredPosition({0, -top});
     block->SetSizeDelta(data.showDetails ? Vector2(width, height - top) : Vector2(ButtonWidth, ButtonHeight));

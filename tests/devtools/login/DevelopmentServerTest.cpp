@@ -172,7 +172,7 @@ TEST_F(DevelopmentServerTest, TheStartupScenesBaseViewLetsTheMemoryInspectorBloc
   int clicks = 0;
   AddButtonBeneath(clicks);
   // The inspector's fold button lies below the console's button, which starts at the top left corner.
-  const float fold = DebugRuntimeGUI::DefaultIconRect().YMax() + 25;
+  const float fold = RuntimeGUIMgr::Instance().GetDebugGUI().StartingIconBottom() + 25;
   ClickAt(60, fold);
   EXPECT_EQ(clicks, 1) << "nothing covers the corner before the inspector is shown";
 
