@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <span>
 
 #include "core/scheduler/Scheduler.h"
 #include "lua/FileReader.h"
@@ -80,27 +83,39 @@ void FramesToLuaBaseline(benchmark::State& state) {
 }
 BENCHMARK(FramesToLuaBaseline);
 
-/// Assembles one frame of that many MiB from chunks. Goal: 16 costs at most 5 times 4.
+/// A chunk of filler that lies half a page away from any page-aligned target, as a socket's data does. A copy whose
+/// target starts a few bytes past its source, counted within a page, runs many times slower on some processors, and
+/// where the heap happened to put the chunk would otherwise decide the figures.
+std::string_view FillerChunk() {
+  constexpr size_t page = 4096;
+  alignas(page) static std::array<char, chunkSize + page> storage;
+  const std::span<char> chunk = std::span(storage).subspan(page / 2, chunkSize);
+  std::ranges::fill(chunk, 'x');
+  return {chunk.data(), chunk.size()};
+}
+
+/// Assembles one frame of that many MiB from chunks, each in a new buffer as the first frame of its size is. Goals: 16
+/// costs at most 5 times 4, and 64, the largest frame, at most twice copying the same chunks.
 void AssembleLargeFrame(benchmark::State& state) {
   const std::string header = Loopback::Frame(std::string(state.range() << 20, 'x')).substr(0, Frame::headerSize);
-  const std::string chunk(chunkSize, 'x');
+  const std::string_view chunk = FillerChunk();
   for (auto _ : state) {
     NetBuffer buffer(2 * chunkSize);
     for (Append(buffer, header); !Frame::Cut(buffer);) Append(buffer, chunk);
   }
 }
-BENCHMARK(AssembleLargeFrame)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(AssembleLargeFrame)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
 
 /// Copies the same chunks into memory of the final size: what the machine's caches alone make of the two sizes.
 void AssembleLargeFrameBaseline(benchmark::State& state) {
-  const std::string chunk(chunkSize, 'x');
+  const std::string_view chunk = FillerChunk();
   std::string frame(state.range() << 20, '\0');
   for (auto _ : state) {
     for (size_t start = 0; start < frame.size(); start += chunkSize) chunk.copy(&frame[start], chunkSize);
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(AssembleLargeFrameBaseline)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(AssembleLargeFrameBaseline)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Halcyra
