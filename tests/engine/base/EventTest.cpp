@@ -56,7 +56,8 @@ TEST(Events, ARemovedListenerLivesUntilItsCallReturns) {
   });
   event.Add([keep = std::move(otherAlive)](int) { ADD_FAILURE(); });
   event.Invoke(0);
-  EXPECT_THAT(seen, testing::ElementsAre("other gone at once", "own captures readable", "kept after the inner dispatch"));
+  EXPECT_THAT(seen,
+              testing::ElementsAre("other gone at once", "own captures readable", "kept after the inner dispatch"));
   EXPECT_TRUE(running.expired());
   EXPECT_EQ(event.Count(), 0);
 }
