@@ -38,7 +38,8 @@ function LoadAsset(where, name, kind)
   if not asset then
     failures[#failures + 1] = string.format("%s: the block does not load: %s", where, tostring(load.Error))
   elseif kind == "template" then
-    Vell.Object.Instantiate(asset)
+    -- Named as a scene holds it, so that a block can find it by the name it gave it.
+    Vell.Object.Instantiate(asset).name = asset.name
   end
 end
 

@@ -12,12 +12,14 @@ A block is run by its kind:
   --frames 30`. A line that ends in `&` is a server: it is started in the background, waited for until its port
   answers (or, when the line names no port, until it prints the arguments that lead to it), and stopped at the end.
 - A Lua block runs in the client, headless, as a script of a scratch game, `game`, whose bundle `doc` holds the
-  document's assets: all of a document's blocks in one run, in order, and then its assets.
+  document's assets: all of a document's blocks in one run, in order, and then its assets (those before a block
+  marked `spawned`, before that block). A template is instantiated under its own name, as a scene would hold it.
 - A JSON block (`json`, `jsonc`) is an asset of that game: a template, a material or an asset of a class, loaded there
   as the client loads it, and a template is also instantiated. A block that holds several JSON values, one after the
-  other or separated by commas, is one asset for each. A first line `// PATH` or `-- PATH` (a Lua block) names the
-  file instead, and the block is written there, below the scratch folder; with a kind (below) it is written at PATH in
-  the bundle `doc` and loaded from there.
+  other or separated by commas, is one asset for each; but components separated by commas are items of one list, as
+  a template's `components` holds them, and go on one object. A first line `// PATH` or `-- PATH` (a Lua block) names
+  the file instead, and the block is written there, below the scratch folder; with a kind (below) it is written at
+  PATH in the bundle `doc` and loaded from there.
 
 The bundle `doc` also holds the shelf: the files of tests/docs/shelf/ and those that tests/docs/shelf.py makes (models
 with clips, sounds, pictures), which the documents' examples name (`hero.glb#Run`, `step1.wav`, `button.png`), and
@@ -39,6 +41,8 @@ by semicolons:
                             with a "type" and no "name" is taken for a component, loaded as a template's only one
     given NAME              a Lua block first runs tests/docs/given/NAME.lua, in the same function
     continues               a Lua block goes on from the Lua block before it: the two run as one function
+    spawned                 a Lua block runs once the JSON blocks before it are loaded and their templates
+                            instantiated, as a scene of them would be (otherwise every asset is loaded at the end)
     wrap TEXT               a fragment of JSON takes the place of `...` in TEXT, or in tests/docs/wraps/TEXT
     port N                  the document's server listens on N; the test puts a free port in its place everywhere
     allows TEXT             a client that the block starts may write lines holding TEXT on standard error, as the
@@ -178,19 +182,23 @@ class Failure(Exception):
 
 
 def Values(text):
-    """The JSON values of a block, which may hold several, one after the other or separated by commas."""
-    plain, decoder, values, index = WithoutComments(text), json.JSONDecoder(), [], 0
+    """The JSON values of a block, which may hold several, one after the other or separated by commas: a list of runs,
+    each the values that commas join."""
+    plain, decoder, runs, index, joined = WithoutComments(text), json.JSONDecoder(), [], 0, False
     while True:
         while index < len(plain) and (plain[index].isspace() or plain[index] == ","):
+            joined = joined or plain[index] == ","
             index += 1
         if index == len(plain):
-            return values
+            return runs
         try:
             _, end = decoder.raw_decode(plain, index)
         except json.JSONDecodeError as error:
             raise Failure(f"the block is not JSON: {error}") from None
-        values.append(plain[index:end] + "\n")
-        index = end
+        if not (joined and runs):
+            runs.append([])
+        runs[-1].append(plain[index:end] + "\n")
+        index, joined = end, False
 
 
 class Document:
@@ -214,7 +222,7 @@ class Document:
         self.lastKey = None
         self.game = scratch / "game"  # a label "// game/ui/main/Lamp.prefab" puts a file into it
         self.assets = []  # (block, path in the bundle, class)
-        self.scripts = []  # Lua blocks run in the scratch game: (block, code, what it prints)
+        self.scripts = []  # Lua blocks run in the scratch game: (block, code, what it prints, assets loaded before)
 
     def Where(self, block):
         return f"{self.name}:{block.line}"
@@ -254,11 +262,12 @@ class Document:
                 elif kind == "lua" and block.has("continues"):
                     if not self.scripts:
                         raise Failure("there is no Lua block before this one")
-                    first, before, prints = self.scripts[-1]
+                    first, before, prints, loaded = self.scripts[-1]
                     self.scripts[-1] = (first, before + "".join(self.Prelude(block)) + text,
-                                        prints + block.get("prints"))
+                                        prints + block.get("prints"), loaded)
                 elif kind == "lua":
-                    self.scripts.append((block, "".join(self.Prelude(block)) + text, block.get("prints")))
+                    loaded = len(self.assets) if block.has("spawned") else 0
+                    self.scripts.append((block, "".join(self.Prelude(block)) + text, block.get("prints"), loaded))
                 elif kind == "json":
                     self.AddAsset(block, text)
             except Failure as failure:
@@ -365,10 +374,17 @@ class Document:
         return [(HERE / "given" / f"{name}.lua").read_text() + "\n" for name in block.get("given")]
 
     def AddAsset(self, block, text, path=None):
-        values = Values(text)
+        values = []
+        for run in Values(text):
+            # Components that commas join are one object's; anything else in the run stands alone.
+            if len(run) > 1 and (self.KindGiven(block) or "component") == "component" and all(
+                    self.KindOf(value) == "component" for value in run):
+                values.append((",\n".join(run), "component"))
+            else:
+                values += [(value, None) for value in run]
         if path and len(values) > 1:
             raise Failure(f"{path} would hold {len(values)} JSON values")
-        for value in values:
+        for value, known in values:
             for wrap in block.get("wrap"):
                 shelf = HERE / "wraps" / wrap
                 around = shelf.read_text() if shelf.is_file() else wrap
@@ -376,7 +392,7 @@ class Document:
                     raise Failure(f"`wrap {wrap}` has no `...` for the block")
                 value = around.replace("...", value, 1)
             number = len(self.assets)
-            kind = self.KindGiven(block) or self.KindOf(value)
+            kind = self.KindGiven(block) or (None if block.has("wrap") else known) or self.KindOf(value)
             if kind == "component":
                 value = '{"name": "Block", "components": [\n' + value + "]}\n"
                 kind = "template"
@@ -416,11 +432,14 @@ class Document:
             shutil.copyfile(HERE / "game.json", self.game / "game.json")
         self.StockShelf()
         driver = [(HERE / "driver.lua").read_text()]
-        for block, chunk, prints in self.scripts:
+        loads = [f"LoadAsset({self.Where(block)!r}, {name!r}, {kind!r})" for block, name, kind in self.assets]
+        done = 0
+        for block, chunk, prints, loaded in self.scripts:
+            driver += loads[done:max(done, loaded)]
+            done = max(done, loaded)
             wanted = ", ".join(LuaString(text.strip('"')) for text in prints)
             driver.append(f"RunBlock({self.Where(block)!r}, {LuaString(chunk)}, {{{wanted}}})")
-        for block, name, kind in self.assets:
-            driver.append(f"LoadAsset({self.Where(block)!r}, {name!r}, {kind!r})")
+        driver += loads[done:]
         driver.append("Finish()")
         self.Write(self.scratch / "driver.lua", "\n".join(driver) + "\n")
         packed = self.scratch / "build" / "game"

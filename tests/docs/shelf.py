@@ -8,9 +8,15 @@ hero.glb       a skinned figure: the mesh "Body" on the bones "Hips" > "Spine", 
 monk.glb       the same figure, with the clip "Glide"
 step1.wav, step2.wav, click.wav    short tones, 16-bit mono
 button.png, emoji.png, ground.png, noise.png, icon.png    small pictures
+walk-grid.txt  a walk grid of 128 x 128 cells as GridFindWay reads it: all way, but a wall round the square from
+               (30, 30) to (100, 100), open at (65, 30)
+sky.prefab     the sample's own day and night, which the documents offer as a ready-made set-up
 """
+import base64
 import json
+import lzma
 import math
+import shutil
 import struct
 import sys
 import wave
@@ -124,6 +130,15 @@ def main():
     }
     for name, (width, height, pixel) in pictures.items():
         (folder / name).write_bytes(Png(width, height, pixel))
+    cells = bytearray(b"\1" * 128 * 128)
+    for i in range(30, 101):
+        for x, y in ((i, 30), (i, 100), (30, i), (100, i)):
+            cells[y * 128 + x] = 0
+    cells[30 * 128 + 65] = 1
+    stream = lzma.compress(bytes(cells), format=lzma.FORMAT_ALONE)
+    (folder / "walk-grid.txt").write_text(base64.b64encode(stream[:5] + stream[13:]).decode())
+    sample = Path(__file__).resolve().parents[2] / "sample" / "game"
+    shutil.copyfile(sample / "world" / "sky.prefab", folder / "sky.prefab")
 
 
 if __name__ == "__main__":

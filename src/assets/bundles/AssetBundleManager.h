@@ -60,6 +60,11 @@ class AssetBundleManager {
   Item Find(const std::string& name) const;
   Item Add(const std::string& name);
   Item LoadAssetBundleSyncIntenal(const std::string& name);
+  /// Takes a reference on a bundle that is not in the table, starting it and, the first time each, what it depends on.
+  Item Request(const std::string& name, Vell::FunctionRef<Item(const std::string&)> start,
+               Vell::FunctionRef<void(const std::string&)> missing);
+  /// Keeps the counts of the bundles released beyond their own references right, once holders came or went.
+  void SettleOwed();
   void AddManifestItem(const std::string& name, AssetBundleLoader::BundleWait wait);
   /// Zero, with a logged error, for a bundle that the manifest lacks.
   Vell::Hash128 ListedHash(const std::string& name) const;
@@ -72,6 +77,7 @@ class AssetBundleManager {
   Vell::OrderedMap<std::string, Item> assetBundles;
   std::vector<Item> loadingAssetBundles;
   std::deque<Item> waitLoadQueue;
+  std::vector<std::weak_ptr<AssetBundleItem>> owing;  ///< Released beyond their own references.
   double lastCheckSweepTime = 0;
 };
 

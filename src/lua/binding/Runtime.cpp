@@ -5,6 +5,7 @@
 #include "lua/ScriptError.h"
 #include "lua/binding/Integers.h"
 #include "lua/binding/LuaFrame.h"
+#include "lua/binding/Safeguards.h"
 
 namespace Qelua {
 namespace {
@@ -41,6 +42,7 @@ lua_State* NewMachine() {
   lua_State* L = luaL_newstate();
   if (!L) throw Vell::Error("There is no memory for a Lua state");
   luaL_openlibs(L);
+  InstallSafeguards(L);
   OpenIntegers(L);
   return L;
 }
@@ -106,7 +108,7 @@ int Runtime::CallRegistered(int slot, int top, Vell::FunctionRef<void(Vell::Call
 }
 
 void Runtime::CheckDepth() const {
-  if (depth >= MaxDepth || !lua_checkstack(main, LUA_MINSTACK)) {
+  if (depth >= MaxDepth || !NativeStackSuffices() || !lua_checkstack(main, LUA_MINSTACK)) {
     throw ScriptError("stack overflow in calls between Lua and native code");
   }
 }
