@@ -248,6 +248,53 @@ void CrowdOnTheHills(benchmark::State& state) {
 }
 BENCHMARK(CrowdOnTheHills)->Arg(200)->Arg(400)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+/// The crowd's own work written by hand in flat arrays: each actor steps along its path, and each of its bones samples
+/// its three tracks at the actor's phase, blends between two keys, and makes its world and skinning matrices. What the
+/// crowd takes beside it in the same run judges the crowd on a loaded machine.
+void CrowdByHandBaseline(benchmark::State& state) {
+  const auto actors = static_cast<size_t>(state.range(0));
+  constexpr size_t keys = 31;
+  std::vector<Vector3> restPositions(boneCount * keys);
+  std::vector<Quaternion> turns(boneCount * keys);
+  std::vector<Matrix4x4> bindPoses(boneCount);
+  Vector3 rest;
+  for (int bone = 0; bone < boneCount; ++bone) {
+    rest = (bone % limbLength == 0 ? Vector3::Zero : rest) + RestOffset(bone);
+    bindPoses[static_cast<size_t>(bone)] = Matrix4x4::Translate(-rest);
+    for (size_t key = 0; key < keys; ++key) {
+      const float swing = 20 * std::sin(static_cast<float>(key) / 30 * 2 * Math::Pi + static_cast<float>(bone));
+      restPositions[static_cast<size_t>(bone) * keys + key] = RestOffset(bone);
+      turns[static_cast<size_t>(bone) * keys + key] = Quaternion::Euler({swing, 0, swing / 2});
+    }
+  }
+  std::vector<Vector3> places(actors);
+  std::vector<Matrix4x4> world(actors * (boneCount + 1));
+  std::vector<Matrix4x4> skin(actors * boneCount);
+  float clock = 0;
+  for (auto _ : state) {
+    clock += 1.0F / 60;
+    for (size_t actor = 0; actor < actors; ++actor) {
+      places[actor].x = std::fmod(places[actor].x + 2.5F / 60, 3.0F);
+      const float phase = std::fmod(clock + static_cast<float>(actor) * 0.37F, 1.0F) * (keys - 1);
+      const auto key = std::min(static_cast<size_t>(phase), keys - 2);
+      const float blend = phase - static_cast<float>(key);
+      Matrix4x4* const bonesWorld = &world[actor * (boneCount + 1)];
+      bonesWorld[0] = Matrix4x4::TRS(places[actor], Quaternion::Identity, Vector3::One);
+      for (size_t bone = 0; bone < boneCount; ++bone) {
+        const size_t at = bone * keys + key;
+        const Vector3 position = Vector3::LerpUnclamped(restPositions[at], restPositions[at + 1], blend);
+        const Quaternion rotation = Quaternion::LerpUnclamped(turns[at], turns[at + 1], blend);
+        const size_t parent = bone % limbLength == 0 ? 0 : bone;
+        bonesWorld[bone + 1] = bonesWorld[parent] * Matrix4x4::TRS(position, rotation, Vector3::One);
+        skin[actor * boneCount + bone] = bonesWorld[bone + 1] * bindPoses[bone];
+      }
+    }
+    benchmark::DoNotOptimize(skin.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(CrowdByHandBaseline)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
+
 /// The same crowd, every actor culled: no actor may draw, and no bone may move.
 void CulledCrowdOnTheHills(benchmark::State& state) {
   Crowd crowd;

@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "core/scheduler/Scheduler.h"
 #include "lua/FileReader.h"
@@ -26,12 +29,33 @@ std::string SmallFrames() {
   return chunk;
 }
 
+/// Bytes kept half a page away from where they are to be copied, counted within a page. A copy whose target starts a
+/// few bytes past its source within a page runs many times slower on some processors, and where the heap happened to
+/// put the two would otherwise decide the figures, differently from one run to the next.
+class ApartFrom {
+ public:
+  ApartFrom(std::string_view bytes, const void* target) : storage(bytes.size() + page) {
+    const uintptr_t wanted = (reinterpret_cast<uintptr_t>(target) + page / 2) % page;
+    const uintptr_t had = reinterpret_cast<uintptr_t>(storage.data()) % page;
+    char* const start = storage.data() + (wanted + page - had) % page;
+    std::ranges::copy(bytes, start);
+    view = {start, bytes.size()};
+  }
+
+  std::string_view View() const { return view; }
+
+ private:
+  static constexpr size_t page = 4096;
+  std::vector<char> storage;
+  std::string_view view;
+};
+
 void Append(NetBuffer& buffer, std::string_view chunk) {
   std::memcpy(buffer.Prepare(chunkSize).data(), chunk.data(), chunk.size());
   buffer.Submit(chunk.size());
 }
 
-/// Cuts, deciphers and hands over 64-byte frames. Goal: at most 3 times the baseline.
+/// Cuts, deciphers and hands over 64-byte frames. Goal: at most 2 times the baseline.
 void FramesToLua(benchmark::State& state) {
   Bench::BenchEngine engine;
   Scheduler::Instance();
@@ -49,10 +73,11 @@ void FramesToLua(benchmark::State& state) {
   NetClientExtensions::ListenMessage(*client,
                                      lua.Load("return OnMessage").Call<NetClientExtensions::ReceiveMessageDelegate>());
 
-  const std::string chunk = SmallFrames();
   NetBuffer buffer(2 * chunkSize);
+  // Every chunk is cut whole, so each is copied to the start of the buffer.
+  const ApartFrom chunk(SmallFrames(), buffer.Prepare(chunkSize).data());
   for (auto _ : state) {
-    Append(buffer, chunk);
+    Append(buffer, chunk.View());
     while (const auto payload = Frame::Cut(buffer)) client->ReceiveEvent().Invoke(*payload, payloadSize);
   }
   state.SetItemsProcessed(state.iterations() * framesPerChunk);
@@ -80,27 +105,29 @@ void FramesToLuaBaseline(benchmark::State& state) {
 }
 BENCHMARK(FramesToLuaBaseline);
 
-/// Assembles one frame of that many MiB from chunks. Goal: 16 costs at most 5 times 4.
+/// Assembles one frame of that many MiB from chunks, each in a new buffer as the first frame of its size is. Goals: 16
+/// costs at most 5 times 4, and 64, the largest frame, at most twice copying the same chunks.
 void AssembleLargeFrame(benchmark::State& state) {
   const std::string header = Loopback::Frame(std::string(state.range() << 20, 'x')).substr(0, Frame::headerSize);
-  const std::string chunk(chunkSize, 'x');
+  // A frame of megabytes lies in memory of its own, which starts a page.
+  const ApartFrom chunk(std::string(chunkSize, 'x'), nullptr);
   for (auto _ : state) {
     NetBuffer buffer(2 * chunkSize);
-    for (Append(buffer, header); !Frame::Cut(buffer);) Append(buffer, chunk);
+    for (Append(buffer, header); !Frame::Cut(buffer);) Append(buffer, chunk.View());
   }
 }
-BENCHMARK(AssembleLargeFrame)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(AssembleLargeFrame)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
 
 /// Copies the same chunks into memory of the final size: what the machine's caches alone make of the two sizes.
 void AssembleLargeFrameBaseline(benchmark::State& state) {
-  const std::string chunk(chunkSize, 'x');
   std::string frame(state.range() << 20, '\0');
+  const ApartFrom chunk(std::string(chunkSize, 'x'), frame.data());
   for (auto _ : state) {
-    for (size_t start = 0; start < frame.size(); start += chunkSize) chunk.copy(&frame[start], chunkSize);
+    for (size_t start = 0; start < frame.size(); start += chunkSize) chunk.View().copy(&frame[start], chunkSize);
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(AssembleLargeFrameBaseline)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(AssembleLargeFrameBaseline)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Halcyra

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/application/Time.h"
+#include "engine/base/Log.h"
 #include "engine/graphics/GraphicsDevice.h"
 #include "support/AllocationCounter.h"
 
@@ -14,6 +15,8 @@ namespace Bench {
 BenchEngine::BenchEngine() {
   Vell::RegisterEngine();
   Vell::Time::SetRealTime(100);
+  // What the client tells as it goes would come between the figures; warnings and errors still show.
+  Vell::Log::SetFilter(Vell::LogKind::Warning);
 }
 
 void BenchEngine::Step(int frames) {

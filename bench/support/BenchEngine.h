@@ -8,7 +8,7 @@ class State;
 
 namespace Bench {
 
-/// A fresh engine for one benchmark, whose real time moves with its frames.
+/// A fresh engine for one benchmark, whose real time moves with its frames. It logs warnings and errors alone.
 class BenchEngine {
  public:
   BenchEngine();

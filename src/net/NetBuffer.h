@@ -26,9 +26,17 @@ class NetBuffer {
   }
 
  private:
+  /// Gives its block back to the heap or to the kernel, whichever it came from.
+  struct Release {
+    void operator()(char* block) const;
+    size_t mappedSize = 0;  ///< Bytes mapped for it, or 0 for a block of the heap.
+  };
+  using Block = std::unique_ptr<char[], Release>;
+
+  static Block Allocate(size_t size);
   void Reserve(size_t needed);
 
-  std::unique_ptr<char[]> buffer;
+  Block buffer;
   size_t capacity;
   size_t expected = 0;
   size_t readPos = 0;

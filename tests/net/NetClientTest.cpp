@@ -45,6 +45,20 @@ TEST_F(NetClientTest, FramesArriveWholeAndInOrderHoweverTheyAreSplit) {
   EXPECT_THAT(messages, ElementsAre("one byte at a time", "", "a", large, "z"));
 }
 
+// Frames of megabytes grow the buffer past the size from which it is mapped on its own, twice.
+TEST_F(NetClientTest, FramesOfMegabytesArriveWholeBetweenSmallOnes) {
+  const auto server = Open();
+  const std::string three = Pattern(3 << 20);
+  const std::string nine = Pattern((9 << 20) + 7);
+  const std::jthread sender([&] { server->Write(Frame("a") + Frame(three) + Frame(nine) + Frame("z")); });
+  ASSERT_TRUE(AwaitMessages(4));
+  ASSERT_EQ(messages.size(), 4);
+  EXPECT_EQ(messages[0], "a");
+  EXPECT_TRUE(messages[1] == three);
+  EXPECT_TRUE(messages[2] == nine);
+  EXPECT_EQ(messages[3], "z");
+}
+
 TEST_F(NetClientTest, AChunkIsDeliveredInOneFrameEvenWhenAListenerThrows) {
   client->ReceiveEvent().Add([](std::string_view, uint32_t length) { throw Error("bad {}", length); });
   const auto server = Open();

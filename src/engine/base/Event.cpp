@@ -16,6 +16,15 @@ class ListenerList {
     std::shared_ptr<CallbackTarget> target;
   };
 
+  /// A dispatch under way, linked from the innermost out. It keeps what it runs alive until the call returns, and the
+  /// list itself until it ends, so that a dispatch pays for no reference counts.
+  struct ActiveDispatch {
+    ActiveDispatch* outer = nullptr;
+    const CallbackTarget* running = nullptr;
+    std::shared_ptr<CallbackTarget> removedWhileRunning;
+    std::shared_ptr<ListenerList> kept;  ///< The list, once its event is cleared, which may be on its way out.
+  };
+
   Entry* Find(uint64_t id) {
     const auto entry = std::ranges::lower_bound(entries, id, {}, &Entry::id);
     return entry != entries.end() && entry->id == id && entry->target ? &*entry : nullptr;
@@ -32,14 +41,34 @@ class ListenerList {
   bool Remove(Entry* entry) {
     if (!entry) return false;
     // What the listener captured may use this list as it goes, so it goes last.
-    const std::shared_ptr<CallbackTarget> removed = std::move(entry->target);
+    const std::shared_ptr<CallbackTarget> removed = Retire(std::move(entry->target));
     --count;
     CloseGaps();
     return true;
   }
 
+  /// Gives a target back to be let go, unless a dispatch is running it: then the outermost such dispatch keeps it
+  /// until the call returns, and this gives nothing.
+  std::shared_ptr<CallbackTarget> Retire(std::shared_ptr<CallbackTarget> target) {
+    ActiveDispatch* keeper = nullptr;
+    for (ActiveDispatch* dispatch = innermost; dispatch; dispatch = dispatch->outer) {
+      if (dispatch->running == target.get()) keeper = dispatch;
+    }
+    if (!keeper) return target;
+    keeper->removedWhileRunning = std::move(target);
+    return nullptr;
+  }
+
+  /// Has the outermost dispatch under way, if any, keep the list until it ends.
+  void KeepForDispatch(const std::shared_ptr<ListenerList>& self) {
+    if (!innermost) return;
+    ActiveDispatch* outermost = innermost;
+    while (outermost->outer) outermost = outermost->outer;
+    outermost->kept = self;
+  }
+
   void CloseGaps() {
-    if (dispatches > 0 || entries.size() <= 2 * count) return;
+    if (innermost || entries.size() <= 2 * count) return;
     std::erase_if(entries, [](const Entry& entry) { return !entry.target; });
   }
 
@@ -52,7 +81,7 @@ class ListenerList {
   std::vector<Entry> entries;
   uint64_t lastId = 0;
   size_t count = 0;
-  int dispatches = 0;
+  ActiveDispatch* innermost = nullptr;
 };
 
 bool Listener::IsListening() const {
@@ -81,8 +110,10 @@ int EventBase::Count() const { return list ? static_cast<int>(list->count) : 0; 
 
 void EventBase::Clear() {
   if (!list) return;
+  // Destroying or replacing an event clears it first, and a dispatch under way still needs its list.
+  list->KeepForDispatch(list);
   std::vector<std::shared_ptr<CallbackTarget>> removed;
-  for (ListenerList::Entry& entry : list->entries) removed.push_back(std::move(entry.target));
+  for (ListenerList::Entry& entry : list->entries) removed.push_back(list->Retire(std::move(entry.target)));
   list->count = 0;
   list->CloseGaps();
 }
@@ -103,20 +134,32 @@ bool EventBase::RemoveTarget(const CallbackTarget* target) {
 bool EventBase::HasTarget(const CallbackTarget* target) const { return list && list->FindLast(target); }
 
 void EventBase::Dispatch(FunctionRef<void(CallbackTarget&)> call, LateListeners late) const {
-  if (!list || list->count == 0) return;
-  const auto listeners = list;
-  ++listeners->dispatches;
+  ListenerList* const listeners = list.get();
+  if (!listeners || listeners->count == 0) return;
+  ListenerList::ActiveDispatch dispatch{.outer = listeners->innermost};
+  listeners->innermost = &dispatch;
   const ScopeExit leave([&] {
-    --listeners->dispatches;
+    dispatch.running = nullptr;
+    dispatch.removedWhileRunning.reset();
+    listeners->innermost = dispatch.outer;
     listeners->CloseGaps();
+    // The list goes last, if its event has gone.
+    const std::shared_ptr<ListenerList> kept = std::move(dispatch.kept);
   });
 
   size_t end = listeners->entries.size();
   for (size_t i = listeners->Next(0, end); i < end; i = listeners->Next(i + 1, end)) {
     const bool othersJoin = late == LateListeners::Join && listeners->Next(i + 1, end) < end;
-    const std::shared_ptr<CallbackTarget> running = listeners->entries[i].target;
-    // A function of a retired Lua state will never run again.
-    running->IsAlive() ? call(*running) : static_cast<void>(listeners->Remove(&listeners->entries[i]));
+    CallbackTarget& running = *listeners->entries[i].target;
+    if (running.IsAlive()) {
+      dispatch.running = &running;
+      call(running);
+      dispatch.running = nullptr;
+      dispatch.removedWhileRunning.reset();
+    } else {
+      // A function of a retired Lua state will never run again.
+      listeners->Remove(&listeners->entries[i]);
+    }
     if (othersJoin) end = listeners->entries.size();
   }
 }

@@ -33,7 +33,12 @@ Matrix4x4 SkinnedMeshRenderer::SkinMatrix(size_t bone) const {
 }
 
 void SkinnedMeshRenderer::FillSkinMatrices(std::span<Matrix4x4> matrices) const {
-  for (size_t bone = 0; bone < matrices.size(); ++bone) matrices[bone] = SkinMatrix(bone);
+  // The same as `SkinMatrix` for each bone, with the mesh looked up once.
+  const std::vector<Matrix4x4>& bindPoses = mesh->BindPoses();
+  for (size_t bone = 0; bone < matrices.size(); ++bone) {
+    const Transform* transform = bone < bones.size() ? bones[bone].Get() : nullptr;
+    matrices[bone] = transform ? transform->LocalToWorld() * bindPoses[bone] : GetTransform().LocalToWorld();
+  }
 }
 
 Bounds SkinnedMeshRenderer::WorldBounds() const {

@@ -42,9 +42,8 @@ void Reference::Call(FunctionRef<void(CallFrame&)> writeArguments, int resultCou
   // The script may drop this very reference, so nothing below touches it once the call has begun.
   Runtime& runtime = *link->runtime;
   const StackGuard guard(runtime.Main());
-  Push(runtime, runtime.Main());
-  runtime.Call(writeArguments, resultCount);
-  LuaFrame results(runtime, runtime.Main(), guard.Top(), LuaFrame::Role::Results);
+  const int handler = runtime.CallRegistered(slot, guard.Top(), writeArguments, resultCount);
+  LuaFrame results(runtime, runtime.Main(), handler, LuaFrame::Role::Results);
   readResults(results, 0);
 }
 

@@ -88,20 +88,38 @@ void Runtime::Load(std::string_view code, std::string_view chunkName) {
 }
 
 void Runtime::Call(Vell::FunctionRef<void(Vell::CallFrame&)> writeArguments, int resultCount) {
-  if (depth >= MaxDepth || !NativeStackSuffices() || !lua_checkstack(main, LUA_MINSTACK)) {
-    throw ScriptError("stack overflow in calls between Lua and native code");
-  }
+  CheckDepth();
   const int handler = lua_gettop(main);
   lua_rawgeti(main, LUA_REGISTRYINDEX, errorHandler);
   lua_insert(main, handler);
+  const int status = ProtectedCall(handler, writeArguments, resultCount);
+  lua_remove(main, handler);
+  if (status != 0) throw ScriptError(PopErrorText(main));
+}
+
+int Runtime::CallRegistered(int slot, int top, Vell::FunctionRef<void(Vell::CallFrame&)> writeArguments,
+                            int resultCount) {
+  CheckDepth();
+  lua_rawgeti(main, LUA_REGISTRYINDEX, errorHandler);
+  lua_rawgeti(main, LUA_REGISTRYINDEX, slot);
+  const int handler = top + 1;
+  if (ProtectedCall(handler, writeArguments, resultCount) != 0) throw ScriptError(PopErrorText(main));
+  return handler;
+}
+
+void Runtime::CheckDepth() const {
+  if (depth >= MaxDepth || !NativeStackSuffices() || !lua_checkstack(main, LUA_MINSTACK)) {
+    throw ScriptError("stack overflow in calls between Lua and native code");
+  }
+}
+
+int Runtime::ProtectedCall(int handler, Vell::FunctionRef<void(Vell::CallFrame&)> writeArguments, int resultCount) {
   LuaFrame frame(*this, main, handler + 1);
   writeArguments(frame);
-
   ++depth;
   const int status = lua_pcall(main, frame.Count(), resultCount, handler);
   --depth;
-  lua_remove(main, handler);
-  if (status != 0) throw ScriptError(PopErrorText(main));
+  return status;
 }
 
 void Runtime::BindOwner(lua_State* L) {

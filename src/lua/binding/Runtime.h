@@ -60,6 +60,10 @@ class Runtime {
   /// Calls the function at the top of the main thread with what `writeArguments` pushes, and leaves the results in its
   /// place. Throws the script's error with a traceback.
   void Call(Vell::FunctionRef<void(Vell::CallFrame&)> writeArguments, int resultCount);
+  /// Calls the function in that slot of the registry the same way, without moving what is on the stack, whose height
+  /// the caller gives: it leaves the error handler above that top and the results above the handler, and gives the
+  /// handler's place.
+  int CallRegistered(int slot, int top, Vell::FunctionRef<void(Vell::CallFrame&)> writeArguments, int resultCount);
 
   /// Replaces the function and the table at the top of the stack by a function that passes the table first.
   /// The same two always give the same function.
@@ -71,6 +75,10 @@ class Runtime {
   void ReleaseReferences();
 
  private:
+  void CheckDepth() const;
+  /// Calls the function above the handler with what `writeArguments` pushes, and gives the status of `lua_pcall`.
+  int ProtectedCall(int handler, Vell::FunctionRef<void(Vell::CallFrame&)> writeArguments, int resultCount);
+
   lua_State* main;
   std::shared_ptr<StateLink> link = std::make_shared<StateLink>();
   Classes classes{*this};

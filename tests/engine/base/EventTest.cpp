@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace Vell {
 namespace {
 
@@ -29,6 +33,47 @@ TEST(Events, AListenerMayDestroyTheEvent) {
   event->Add([](int) { ADD_FAILURE(); });
   event->Invoke(1);
   EXPECT_FALSE(subscription);
+}
+
+// A running listener's captures stay until its own call returns, in the outermost of nested dispatches too; the others
+// go at once.
+TEST(Events, ARemovedListenerLivesUntilItsCallReturns) {
+  Event<int> event;
+  auto runningAlive = std::make_shared<int>();
+  auto otherAlive = std::make_shared<int>();
+  const std::weak_ptr<int> running = runningAlive;
+  const std::weak_ptr<int> other = otherAlive;
+  std::vector<std::string> seen;
+  event.Add([&, keep = std::move(runningAlive)](int depth) {
+    if (depth == 0) {
+      event.Invoke(1);
+      seen.push_back(running.expired() ? "gone after the inner dispatch" : "kept after the inner dispatch");
+      return;
+    }
+    event.Clear();
+    seen.push_back(other.expired() ? "other gone at once" : "other kept");
+    seen.push_back(*keep == 0 ? "own captures readable" : "own captures changed");
+  });
+  event.Add([keep = std::move(otherAlive)](int) { ADD_FAILURE(); });
+  event.Invoke(0);
+  EXPECT_THAT(seen,
+              testing::ElementsAre("other gone at once", "own captures readable", "kept after the inner dispatch"));
+  EXPECT_TRUE(running.expired());
+  EXPECT_EQ(event.Count(), 0);
+}
+
+// The event goes while two dispatches of it run; each finishes its own listener and runs no other.
+TEST(Events, AnEventDestroyedInANestedDispatchEndsWithTheOutermost) {
+  auto event = std::make_unique<Event<int>>();
+  int calls = 0;
+  event->Add([&](int depth) {
+    ++calls;
+    if (depth == 0) return event->Invoke(1);
+    event.reset();
+  });
+  event->Add([](int) { ADD_FAILURE(); });
+  event->Invoke(0);
+  EXPECT_EQ(calls, 2);
 }
 
 TEST(Events, ACallbackIsRemovedByItsIdentity) {
