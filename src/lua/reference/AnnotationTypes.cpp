@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <set>
 
 #include "engine/reflect/Type.h"
 
@@ -50,7 +51,37 @@ std::string Grouped(std::string type) {
   return compound ? "(" + type + ")" : type;
 }
 
+/// Whether the binding makes the class from a table: a plain value, whose writable properties are set from its keys.
+bool IsMadeFromTables(const Type& type) { return type.IsRegistered() && !type.Description().defaultValue.empty(); }
+
+/// A callback parameter's name from its type: "Vell.UI.PointerEventData" gives "pointerEventData".
+std::string NameFromType(std::string_view type) {
+  const size_t cut = type.find_first_of("<[|(");
+  type = type.substr(0, cut);
+  if (const size_t dot = type.rfind('.'); dot != std::string_view::npos) type = type.substr(dot + 1);
+  static const std::set<std::string_view> plain{"any", "boolean", "integer", "number", "string", "table", "fun", ""};
+  if (plain.contains(type)) return "value";
+  std::string name(type);
+  name.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(name.front())));
+  return name;
+}
+
 }  // namespace
+
+std::string AnnotationTypes::ParameterTypeOf(const Shape& shape, const Substitutions& substitutions) {
+  const std::string type = TypeOf(shape, substitutions);
+  if (shape.kind != Shape::Kind::Instance || substitutions.contains(&shape) || !IsMadeFromTables(shape.type())) {
+    return type;
+  }
+  bool numbers = true;
+  for (const Member& member : shape.type().Description().members) {
+    if (member.kind != Member::Kind::Property || !member.setter) continue;
+    const Shape::Kind kind = member.setter.parameters.back()->kind;
+    numbers = numbers && (kind == Shape::Kind::Number || kind == Shape::Kind::Integer);
+  }
+  const std::string tables = numbers ? "number[]|table<string, number>" : "table<string|integer, any>";
+  return type + "|" + tables;
+}
 
 std::string AnnotationTypes::ClassName(const Type& type) {
   if (IsDottedName(type.FullName())) return type.FullName();
@@ -123,14 +154,20 @@ std::vector<AnnotationTypes::Generic> AnnotationTypes::TakeGenerics() { return s
 std::string FunctionSignature(AnnotationTypes& types, std::span<const Shape* const> parameters, const Shape* result,
                               const AnnotationTypes::Substitutions& substitutions) {
   std::string list;
-  int number = 0;
+  std::map<std::string, int> uses;
+  for (const Shape* parameter : parameters) {
+    if (parameter->kind != Shape::Kind::Rest) ++uses[NameFromType(types.TypeOf(*parameter, substitutions))];
+  }
+  std::map<std::string, int> numbers;
   for (const Shape* parameter : parameters) {
     if (!list.empty()) list += ", ";
     if (parameter->kind == Shape::Kind::Rest) {
       list += "...: any";
       break;
     }
-    list += fmt::format("p{}: {}", ++number, types.TypeOf(*parameter, substitutions));
+    const std::string type = types.TypeOf(*parameter, substitutions);
+    const std::string name = NameFromType(type);
+    list += uses[name] > 1 ? fmt::format("{}{}: {}", name, ++numbers[name], type) : fmt::format("{}: {}", name, type);
   }
   list += ")";
   if (result) list += ": " + types.TypeOf(*result, substitutions);
