@@ -71,6 +71,7 @@ class Reader:
         self.members = []
         self.fields = []
         self.enums = {}
+        self.texts = {}
 
     def where(self, cursor):
         location = cursor.location
@@ -109,12 +110,18 @@ class Reader:
             return argument.spelling, True
         return self.note_class(declaration), False
 
-    def preceding_comment(self, line):
+    def preceding_comment(self, place):
         """A `//` comment on the lines just above a description's line, for a member that a lambda makes."""
+        path, line = (place.location.file.name, place.location.line) if hasattr(place, "location") else (
+            self.source, place)
+        if path not in self.texts:
+            with open(path, encoding="utf-8") as file:
+                self.texts[path] = file.read().splitlines()
+        lines = self.texts[path]
         text = []
         index = line - 2
-        while index >= 0 and self.lines[index].strip().startswith("//"):
-            text.insert(0, self.lines[index].strip())
+        while index >= 0 and lines[index].strip().startswith("//"):
+            text.insert(0, lines[index].strip())
             index -= 1
         return comment_text("\n".join(text))
 
@@ -258,9 +265,11 @@ class Reader:
         if not arguments or arguments[0].kind != K.STRING_LITERAL:
             return
         name = tokens[-1]
+        if name == "Static" and arguments[0].spelling == '"New"':
+            return  # `Constructor` itself, which the class's own description names.
         targets = [self.target(argument) for argument in arguments[1:3]]
         line = arguments[0].extent.start.line
-        entry = self.describe_target(name, targets[0] if targets else None, line)
+        entry = self.describe_target(name, targets[0] if targets else None, arguments[0])
         entry.update({"class": "*", "generic": True, "call": name, "name": json.loads(arguments[0].spelling),
                       "line": line, "described": self.where(arguments[0])})
         self.members.append(entry)
@@ -354,10 +363,9 @@ class Reader:
         """The source's own descriptions, and those that its project headers write in templates for any class."""
         self.files = {self.source}
         for header in headers:
-            if not header.endswith("reflect/TypeBuilder.h"):
-                with open(header, encoding="utf-8") as file:
-                    if MARKERS.search(file.read()):
-                        self.files.add(header)
+            with open(header, encoding="utf-8") as file:
+                if MARKERS.search(file.read()):
+                    self.files.add(header)
         for top in unit.cursor.get_children():
             location = top.location
             if location.file and os.path.realpath(location.file.name) in self.files:
