@@ -53,10 +53,10 @@ void RegisterCore() {
   RegisterType<GameRoot>();
   RegisterType<ListenTrigger>();
   RegisterType<Listener>([](TypeBuilder<Listener>& type) { type.Unnamed(); });
-  RegisterEnum<LogSeverity>({{"Debug", LogSeverity::Debug},
-                             {"Info", LogSeverity::Info},
-                             {"Warning", LogSeverity::Warning},
-                             {"Error", LogSeverity::Error}});
+  RegisterOpenEnum<LogSeverity>({{"Debug", LogSeverity::Debug},
+                                 {"Info", LogSeverity::Info},
+                                 {"Warning", LogSeverity::Warning},
+                                 {"Error", LogSeverity::Error}});
   RegisterType<LogItem>();
   RegisterType<LookAtConstraint>();
   RegisterType<LuaConsole>();

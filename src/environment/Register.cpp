@@ -67,14 +67,14 @@ void RegisterSkyAndFog() {
   RegisterType<KyrnSkyProfile>();
   RegisterType<KyrnSkySphere>();
   RegisterType<KyrnSphereCreator>();
-  RegisterEnum<UVMode>({{"Sphere", UVMode::Sphere},
-                        {"Panorama", UVMode::Panorama},
-                        {"PanoramaMirrorDown", UVMode::PanoramaMirrorDown},
-                        {"Dome", UVMode::Dome},
-                        {"DomeMirrorDown", UVMode::DomeMirrorDown},
-                        {"DomeDouble", UVMode::DomeDouble},
-                        {"FishEyeMirrored", UVMode::FishEyeMirrored},
-                        {"FishEye360", UVMode::FishEye360}});
+  RegisterOpenEnum<UVMode>({{"Sphere", UVMode::Sphere},
+                            {"Panorama", UVMode::Panorama},
+                            {"PanoramaMirrorDown", UVMode::PanoramaMirrorDown},
+                            {"Dome", UVMode::Dome},
+                            {"DomeMirrorDown", UVMode::DomeMirrorDown},
+                            {"DomeDouble", UVMode::DomeDouble},
+                            {"FishEyeMirrored", UVMode::FishEyeMirrored},
+                            {"FishEye360", UVMode::FishEye360}});
   RegisterType<KyrnCreatorUlit::MeshData>();
   RegisterType<KyrnCreatorUlit>();
   RegisterType<BackgroundDome>();

@@ -6,13 +6,16 @@
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "core/scheduler/Scheduler.h"
 #include "engine/base/Error.h"
 #include "engine/base/Singleton.h"
+#include "engine/web/HostLookup.h"
 
 namespace Halcyra {
 namespace {
@@ -41,19 +44,25 @@ void Check(const error_code& error) {
 /// What the two threads share. Whoever calls it holds its mutex.
 class TcpSocket::Link : public std::enable_shared_from_this<Link> {
  public:
-  explicit Link(std::shared_ptr<asio::io_context> context)
-      : context(std::move(context)), resolver(*this->context), socket(*this->context) {}
+  explicit Link(std::shared_ptr<asio::io_context> context) : context(std::move(context)), socket(*this->context) {}
 
+  /// The answer comes to the worker's thread; the completion stays here meanwhile, so that only the main thread and
+  /// the worker ever hold it.
   void LookUp(const std::string& host, int port, Completion done) {
     state = State::LookingUp;
-    resolver.async_resolve(
-        host, "", tcp::resolver::flags(),
-        Locked(std::move(done), [port](Link& link, Completion& done, error_code, tcp::resolver::results_type found) {
-          const bool wanted = link.state == State::LookingUp;
-          if (wanted && !found.empty()) return link.Connect(found.begin()->endpoint().address(), port, done);
-          if (wanted) link.state = State::Idle;
-          Post(done, {Kind::NoAddress});
-        }));
+    lookupDone = std::move(done);
+    lookupPort = port;
+    const uint64_t id = ++lookups;
+    lookup.reset();
+    lookup.emplace(host, [weak = weak_from_this(), context = context.get(), id](
+                             const std::vector<std::string>& addresses, const std::string&) {
+      asio::post(*context, [weak, id, addresses] {
+        const std::shared_ptr<Link> link = weak.lock();
+        if (!link) return;
+        const std::lock_guard lock(link->mutex);
+        link->Found(id, addresses);
+      });
+    });
   }
 
   void Receive(std::span<char> room, Completion done) {
@@ -103,20 +112,38 @@ class TcpSocket::Link : public std::enable_shared_from_this<Link> {
   void Close() {
     state = State::Closed;
     unsent = {};
-    resolver.cancel();
+    lookup.reset();
+    if (lookupDone) Post(lookupDone, {Kind::NoAddress});
     error_code ignored;
     socket.close(ignored);
   }
 
   std::mutex mutex;
   const std::shared_ptr<asio::io_context> context;  ///< A script may hold its client after the worker has ended.
-  tcp::resolver resolver;
   tcp::socket socket;
   State state = State::Idle;
   std::string_view unsent;  ///< The rest of the send in flight.
   std::array<int, 2> timeouts{};
 
  private:
+  Completion lookupDone;  ///< The completion of the lookup under way.
+  int lookupPort = 0;
+  uint64_t lookups = 0;  ///< Counts the lookups, so that only the latest one's answer is taken.
+  std::optional<Vell::HostLookup> lookup;
+
+ private:
+  /// The addresses of the latest lookup; an answer to an earlier one, or after closing, changes nothing.
+  void Found(uint64_t id, const std::vector<std::string>& addresses) {
+    if (id != lookups || state != State::LookingUp || !lookupDone) return;
+    lookup.reset();
+    error_code error;
+    const asio::ip::address address =
+        addresses.empty() ? asio::ip::address() : asio::ip::make_address(addresses.front(), error);
+    if (!addresses.empty() && !error) return Connect(address, lookupPort, lookupDone);
+    state = State::Idle;
+    Post(lookupDone, {Kind::NoAddress});
+  }
+
   /// An Asio handler that keeps the link alive and runs the step under its mutex.
   template <class Step>
   struct Handler {

@@ -88,7 +88,7 @@ void RegisterPlatform() {
   RegisterType<LogMgr>();
   RegisterType<WebViewObject>();
   RegisterType<WebSizeParam>();
-  RegisterEnum<EmbedWebView::ResizeMode>(
+  RegisterOpenEnum<EmbedWebView::ResizeMode>(
       {{"Scale", EmbedWebView::ResizeMode::Scale}, {"Fix", EmbedWebView::ResizeMode::Fix}});
   RegisterType<EmbedWebView>();
   RegisterType<LoginData>();

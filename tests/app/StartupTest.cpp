@@ -347,6 +347,8 @@ TEST_F(StartupTest, EntryFunctionsAnswerOrGiveNeutralResults) {
   EXPECT_THAT(Root().GetAllGameObject(), IsEmpty());
   EXPECT_EQ(Root().GetAssetBundleLeak(), std::nullopt);
   EXPECT_EQ(Root().GetMainRoleLevel(), 0);
+  Run("GameRoot.AddLuaWarning('对象来回激活', 'Low')");
+  EXPECT_THAT(warnings, Contains(HasSubstr("LuaWarning(Low): 对象来回激活")));
 }
 
 TEST_F(StartupTest, AFailingStartupScriptIsLoggedAndReported) {

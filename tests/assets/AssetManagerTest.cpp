@@ -58,8 +58,10 @@ class Bundles : public AssetTest {
 TEST_F(Bundles, AScriptUpdatesItsManifestAndLoadsWhatOnlyTheServerHas) {
   Pack({{"ui/main/note.txt", "updated"}}, "next");
   const Loopback::HttpServer next(folder.Path("next/update"));
-  SetGlobal("url", next.Url());
-  Run(R"(local assets = Qelua.Type("Halcyra.AssetManager")
+  // An address as a person writes it, ending in a slash.
+  SetGlobal("url", next.Url() + "/");
+  Run(R"(local assets = AssetManager
+         assert(assets == Halcyra.AssetManager and assets == Qelua.Type("Halcyra.AssetManager"))
          assets.DownloadingURL = url
          assets.LoadRemoteManifest("AssetBundle", function(failure)
            assert(not failure, failure)

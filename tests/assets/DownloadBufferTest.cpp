@@ -91,6 +91,35 @@ TEST_F(DownloadBufferTest, AScriptStreamsADownloadToDiskAndRetriesAfterEveryFaul
   EXPECT_THAT(infos, ::testing::Not(Contains(HasSubstr("buffer")))) << "the one buffer serves them all";
 }
 
+/// A server that sends more than the expected size, or never stops, fails the download at once and leaves no file.
+TEST_F(DownloadBufferTest, ADownloadLongerThanItsExpectedSizeFailsAtOnceAndLeavesNoFile) {
+  using Loopback::Fault;
+  Loopback::HttpServer server;
+  server.Route("/long", Noise(2 * mebibyte));
+  server.Route("/endless", "");
+  server.Fail("/endless", Fault::Endless());
+  NewWith<Driver>();
+  SetGlobal("path", path);
+  Run("DownloadBufferMgr.CreateBuffer(65536)");
+  for (const std::string route : {"/long", "/endless"}) {
+    SetGlobal("url", server.Url(route));
+    Run(R"(result = nil
+           local handler = DownloadHandlerBundle.New(path, 2^20, function(ok) result = ok end, 0)
+           request = Vell.WebRequest.Get(url)
+           request.DownloadHandler = handler
+           Wait.Run(function()
+             Wait.For(request:Send())
+             handler:OnDestroy()
+           end))");
+    ASSERT_TRUE(StepUntil([&] { return Eval<bool>("result ~= nil"); })) << route;
+    EXPECT_FALSE(Eval<bool>("result"));
+    EXPECT_TRUE(Eval<bool>("request.IsNetworkError"));
+    EXPECT_LT(Eval<double>("request.DownloadedBytes"), 2.0 * mebibyte);
+    EXPECT_THAT(Cached(), IsEmpty());
+  }
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("is longer than the 1048576 bytes expected")));
+}
+
 TEST_F(DownloadBufferTest, AnyChunksPassThroughAnyRingUnchanged) {
   const std::string body = Noise(30000);
   for (const int capacity : {0, 1, 999, 4096, 50000}) {

@@ -105,5 +105,45 @@ TEST_F(ZipUtilsTest, AHostileArchiveRaisesAndWritesNothing) {
   EXPECT_TRUE(Shell("rm out/door && rmdir out"));
 }
 
+/// Archives made by Info-ZIP from files of zeros: an entry beyond its bound, an archive beyond its total, and an
+/// entry that inflates to more than it declares. Each raises, is logged, and leaves no cut file.
+TEST_F(ZipUtilsTest, AnArchiveThatInflatesBeyondItsBoundsRaisesAndLeavesNoCutFile) {
+  Settings::Set("archiveEntryLimit", 2 << 20);
+  Settings::Set("archiveTotalLimit", 1 << 20);
+  ASSERT_TRUE(
+      Shell("head -c 3M /dev/zero > zeros && zip -q bomb.zip zeros && "
+            "head -c 600K /dev/zero > a && cp a b && zip -q pair.zip a b && "
+            "head -c 100K /dev/zero > small && zip -q small.zip small"));
+  EXPECT_LT(Files::Read(folder.Path("bomb.zip")).size(), 10000U);
+  // The central directory's record of the entry's size, after its signature, shrunk to 1000 bytes.
+  std::string lying = Files::Read(folder.Path("small.zip"));
+  const size_t central = lying.find("PK\1\2");
+  ASSERT_NE(central, std::string::npos);
+  lying.replace(central + 24, 4, std::string("\xE8\x03\0\0", 4));
+  folder.Write("lying.zip", lying);
+
+  const Action never = [] { ADD_FAILURE(); };
+  const auto raised = [&](const std::string& name) {
+    try {
+      ZipUtils::UnZip(folder.Path(name), out, never);
+    } catch (const Error& error) {
+      return std::string(error.what());
+    }
+    return std::string();
+  };
+  EXPECT_THAT(raised("bomb.zip"), HasSubstr("says it holds 3145728 bytes, more than the 2097152 allowed"));
+  EXPECT_THAT(raised("pair.zip"), HasSubstr("more than the 1048576 bytes allowed"));
+  EXPECT_THAT(raised("lying.zip"), HasSubstr("inflates to more than the 1000 bytes it says it holds"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'zeros'"), HasSubstr("pair.zip"), HasSubstr("'small'")));
+  EXPECT_THAT(Files::List(out), ElementsAre("a")) << "only the whole entry before the total was reached";
+  EXPECT_EQ(Files::Read(folder.Path("out/a")).size(), 600U << 10);
+
+  Settings::Set("archiveTotalLimit", 2 << 20);
+  bool done = false;
+  ZipUtils::UnZip(folder.Path("pair.zip"), out, [&] { done = true; });
+  EXPECT_TRUE(done);
+  EXPECT_THAT(Files::List(out), ElementsAre("a", "b"));
+}
+
 }  // namespace
 }  // namespace Halcyra

@@ -66,6 +66,9 @@ TEST_F(SphereTest, TheStepsBuildTheOctahedronAndSplitEverySeamCornerApart) {
 TEST_F(SphereTest, ScriptsBuildSpheresAndCastRays) {
   EXPECT_EQ(Eval<std::string>("KyrnCreatorUlit.Create('Sky', 2, UVMode.Dome).name"), "SkyDome");
   EXPECT_EQ(Eval<int>("#KyrnCreatorUlit.CreateMesh('x', 5, 6, 'y').Triangles"), 6);
+  // A number that is no mapping reaches the builder, which refuses it in its own words.
+  EXPECT_THAT(Eval<std::string>("select(2, pcall(KyrnCreatorUlit.Create, 'Sky', 1, 11))"),
+              HasSubstr("Invalid uv mode: 11"));
   Run(R"(
     local hit, amount, distance = KyrnCreatorUlit.RaySphereIntersect(Vell.Vector3.New(0, 0, -5), Vell.Vector3.New(0, 0, 1),
                                                                      100, Vell.Vector4.New(0, 0, 0, 1))

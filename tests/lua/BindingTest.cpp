@@ -12,6 +12,8 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 enum class Mood { Calm = 1, Wild = 4 };
+/// An enumeration whose users say what any other number does.
+enum class Pace { Slow, Fast };
 
 struct Ledger {
   static void Describe(TypeBuilder<Ledger>& type) { type.Constructor<>().Property("note", &Ledger::note); }
@@ -23,6 +25,7 @@ class Gadget : public Behaviour {
   static void Describe(TypeBuilder<Gadget>& type) {
     type.Property("big", &Gadget::big)
         .Property("mood", &Gadget::mood)
+        .Property("pace", &Gadget::pace)
         .Property("onAsk", &Gadget::onAsk)
         .Property("ledger", &Gadget::ledger)
         .Property("numbers", &Gadget::numbers)
@@ -52,6 +55,7 @@ class Gadget : public Behaviour {
   static inline int level = 0;
   int64_t big = 0;
   Mood mood = Mood::Calm;
+  Pace pace = Pace::Slow;
   Callback<int(int)> onAsk;
   std::shared_ptr<Ledger> ledger;
   std::shared_ptr<std::vector<int>> numbers;
@@ -74,6 +78,7 @@ class BindingTest : public Testing::ScriptTest {
     RegisterType<Ledger>();
     RegisterType<WideTransform>();
     RegisterEnum<Mood>({{"Calm", Mood::Calm}, {"Wild", Mood::Wild}});
+    RegisterOpenEnum<Pace>({{"Slow", Pace::Slow}, {"Fast", Pace::Fast}});
     gadget = NewWith<Gadget>("Box");
     SetGlobal("gadget", gadget);
   }
@@ -93,6 +98,17 @@ TEST_F(BindingTest, MembersOfAClassAndItsBasesAreReachedAndOneObjectIsOneValue) 
   EXPECT_FALSE(gadget->Enabled());
   EXPECT_EQ(gadget->GetTransform().Position(), Vector3(1, 2, 0));
   EXPECT_EQ(gadget->GetTransform().LocalScale(), Vector3(4, 5, 6));
+}
+
+TEST_F(BindingTest, AnOpenEnumerationTakesAnyNumberWhereAClosedOneRefusesIt) {
+  Run("gadget.pace = Pace.Fast");
+  EXPECT_EQ(gadget->pace, Pace::Fast);
+  Run("gadget.pace = 9");
+  EXPECT_EQ(static_cast<int>(gadget->pace), 9);
+  EXPECT_EQ(Eval<int>("gadget.pace"), 9);
+  EXPECT_THAT(Eval<std::string>("select(2, pcall(function() gadget.mood = 9 end))"),
+              testing::HasSubstr("9 is no value of"));
+  EXPECT_EQ(gadget->mood, Mood::Calm);
 }
 
 TEST_F(BindingTest, OverloadsDefaultsAndExtraResults) {

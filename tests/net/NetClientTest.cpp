@@ -3,6 +3,7 @@
 #include "engine/base/Error.h"
 #include "net/NetTest.h"
 #include "net/NetworkInfo.h"
+#include "support/StallingLookup.h"
 
 namespace Halcyra {
 namespace {
@@ -210,6 +211,26 @@ TEST_F(NetClientTest, CloseAllEndsEveryLinkWithoutAWordAndLetsTheDroppedClientsG
   EXPECT_FALSE(Connect(listener.Port())) << "a closed client is not used again";
   client->SendMsg("lost");
   EXPECT_EQ(disconnects, 0) << "its listeners have gone too";
+}
+
+TEST_F(NetClientTest, AHostWhoseLookupNeverAnswersHoldsUpNeitherTheDisconnectNorTheEngineEnd) {
+  const Testing::StallingLookup stall;
+  std::optional<bool> outcome;
+  client->Connect("game.stall.test", 9000, [&](bool connected) { outcome = connected; });
+  ASSERT_TRUE(stall.AwaitStalled());
+  const std::weak_ptr<NetClient> closed = client;
+  NetClient::CloseAll();
+  client.reset();
+  Step(2);
+  EXPECT_TRUE(closed.expired()) << "the lookup under way no longer holds the client";
+  EXPECT_FALSE(outcome.has_value()) << "a closed client is not told";
+
+  // A second one still waits for its answer as the engine ends.
+  Renew();
+  client->Connect("other.stall.test", 9000, [](bool) {});
+  client.reset();
+  EngineTest::Renew();
+  EXPECT_TRUE(stall.Stalled()) << "the engine's end waited for the lookup";
 }
 
 TEST(NetworkInfo, TheAddressIsHexadecimalOrEmpty) {

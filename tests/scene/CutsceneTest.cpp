@@ -101,17 +101,24 @@ TEST_F(CutsceneTest, ScriptsCastAnActorThatWalksTheTrackWhileTheFlareShowsOnCueA
   EXPECT_EQ(Eval<int>("ends"), 101);
 }
 
-TEST_F(CutsceneTest, CastingFailsWithoutAnAnimationTrackOfThatNameAndLeavesTheStandInShown) {
+TEST_F(CutsceneTest, CastingFailsWithoutAnOutputOfThatNameAndLeavesTheStandInShown) {
   GameObject& cutscene = Cutscene();
   auto& controller = cutscene.RequireComponent<CGController>();
   GameObject& hero = Actor("Hero");
   EXPECT_FALSE(controller.AddActor(hero, "nobody"));
-  EXPECT_FALSE(controller.AddActor(hero, "flare"));
-  EXPECT_FALSE(controller.AddActor(hero, "cast"));
+  EXPECT_FALSE(controller.AddActor(hero, "cast")) << "a group is no output";
   EXPECT_FALSE(controller.AddActor(nullptr, "hero"));
   EXPECT_TRUE(Child(cutscene, "Stand-in").ActiveSelf());
-  EXPECT_EQ(controller.GetPlayableDirector()->GetBinding("flare"), Ref<GameObject>(Child(cutscene, "Flare")));
   EXPECT_TRUE(controller.Cast().empty());
+  EXPECT_TRUE(LodOn(hero));
+
+  // An output that is no animation track casts the actor without binding it or hiding what the output shows.
+  EXPECT_TRUE(controller.AddActor(hero, "flare"));
+  EXPECT_EQ(controller.GetPlayableDirector()->GetBinding("flare"), Ref<GameObject>(Child(cutscene, "Flare")));
+  EXPECT_FALSE(Child(cutscene, "Flare").ActiveSelf()) << "the activation track still decides";
+  EXPECT_EQ(controller.Cast().size(), 1U);
+  EXPECT_FALSE(LodOn(hero));
+  controller.Stop();
   EXPECT_TRUE(LodOn(hero));
 
   GameObject& bare = Spawn(R"({"components": [{"type": "CGController"}]})");
@@ -153,30 +160,38 @@ TEST_F(CutsceneTest, SkippingOnTheFirstFrameUndoesTheCastAndCallsBackOnce) {
   EXPECT_FALSE(controller.GetPlayableDirector()->IsPlaying());
 }
 
-TEST_F(CutsceneTest, StopAndSkipEndOnceAndALaterCallbackIsNotCalledForThem) {
+TEST_F(CutsceneTest, StopAndSkipEndOnceAndTheNextFrameCallsOnlyACallbackSetInBetween) {
   for (const bool skip : {false, true}) {
-    GameObject& cutscene = Cutscene();
-    auto& controller = cutscene.RequireComponent<CGController>();
-    GameObject& hero = Actor("Hero");
-    int ends = 0;
-    controller.SetPlayEndCallback([&] { ++ends; });
-    controller.AddActor(hero, "hero");
-    controller.Play();
-    Quarters(2);
-    skip ? controller.Skip() : controller.Stop();
-    EXPECT_EQ(ends, skip ? 1 : 0) << skip;
-    // A new cast and callback wait for their own showing; the next frame does not end it.
-    GameObject& other = Actor("Other");
-    controller.AddActor(other, "hero");
-    controller.SetPlayEndCallback([&] { ends += 10; });
-    Quarters(2);
-    EXPECT_EQ(ends, skip ? 1 : 0) << skip;
-    EXPECT_EQ(controller.Cast().size(), 1U) << skip;
-    EXPECT_FALSE(LodOn(other)) << skip;
-    Destroy(other);
-    controller.Play();
-    Quarters(10);
-    EXPECT_EQ(ends, skip ? 11 : 10) << skip;
+    for (const bool setInBetween : {false, true}) {
+      const std::string context = fmt::format("skip {} set {}", skip, setInBetween);
+      GameObject& cutscene = Cutscene();
+      auto& controller = cutscene.RequireComponent<CGController>();
+      GameObject& hero = Actor("Hero");
+      int ends = 0;
+      controller.SetPlayEndCallback([&] { ++ends; });
+      controller.AddActor(hero, "hero");
+      controller.Play();
+      Quarters(2);
+      skip ? controller.Skip() : controller.Stop();
+      EXPECT_EQ(ends, skip ? 1 : 0) << context;
+      EXPECT_TRUE(controller.Cast().empty()) << context;
+      EXPECT_TRUE(LodOn(hero)) << context;
+      // The watch of the next frame still sees a player that has just ended, and runs the end step once more.
+      if (setInBetween) controller.SetPlayEndCallback([&] { ends += 10; });
+      Quarters(1);
+      const int afterWatch = (skip ? 1 : 0) + (setInBetween ? 10 : 0);
+      EXPECT_EQ(ends, afterWatch) << context;
+      // A callback set after that waits for its own showing.
+      controller.SetPlayEndCallback([&] { ends += 100; });
+      Quarters(2);
+      EXPECT_EQ(ends, afterWatch) << context;
+      controller.Play();
+      Quarters(10);
+      EXPECT_EQ(ends, afterWatch + 100) << context;
+      Destroy(cutscene);
+      Destroy(hero);
+      Step();
+    }
   }
 }
 

@@ -199,6 +199,13 @@ void HttpServer::Serve(Connection& connection) {
     return;
   }
   if (kind == Silence && !AwaitResume(connection, plan)) return;
+  if (kind == Endless) {
+    const std::string zeros(64 << 10, '\0');
+    if (!write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n")) return;
+    for (size_t sent = 0; sent < amount && write(zeros); sent += zeros.size()) {
+    }
+    return;
+  }
 
   Answer answer = kind == Status ? Answer({.status = static_cast<int>(amount)})
                   : plan.handler ? Answer(plan.handler(*request))

@@ -24,7 +24,7 @@ struct HttpResponse {
 
 /// A way in which an answer goes wrong. For a refused connection, see RefusingPort.
 struct Fault {
-  enum class Kind { None, Status, Cut, Reset, Stall, Silence, Trickle, Garbage };
+  enum class Kind { None, Status, Cut, Reset, Stall, Silence, Trickle, Garbage, Endless };
 
   /// Answers with this status and no body.
   static Fault Status(int status) { return {Kind::Status, static_cast<size_t>(status)}; }
@@ -38,6 +38,8 @@ struct Fault {
   static Fault Silence() { return {Kind::Silence}; }
   /// Sends the whole answer one byte at a time.
   static Fault Trickle() { return {Kind::Trickle}; }
+  /// Announces no length and sends zeros until the client goes, or until that many bytes have gone.
+  static Fault Endless(size_t most = size_t{8} << 30) { return {Kind::Endless, most}; }
   /// Sends bytes that are not HTTP.
   static Fault Garbage() { return {Kind::Garbage}; }
 

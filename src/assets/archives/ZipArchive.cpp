@@ -7,7 +7,9 @@
 #include <ctime>
 #include <memory>
 
+#include "engine/application/Settings.h"
 #include "engine/base/Error.h"
+#include "engine/base/Log.h"
 #include "engine/bundles/BundleArchive.h"
 
 namespace Halcyra::ZipArchive {
@@ -18,8 +20,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
-
-constexpr size_t blockSize = 64 * 1024;
 
 Archive Open(const fs::path& path, int flags) {
   PrepareZipLibrary();
@@ -58,15 +58,35 @@ bool Escapes(const fs::path& root, const fs::path& folder) {
   return std::ranges::mismatch(root, real).in1 != root.end();
 }
 
-void CopyOut(zip_t* archive, zip_int64_t index, const std::string& name, const fs::path& target,
-             std::span<char> block) {
-  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(archive, index, 0), &zip_fclose);
-  if (!entry) throw Error("Cannot extract '{}': {}", name, zip_strerror(archive));
-  Files::AtomicWriter file(target);
-  while (const zip_int64_t count = zip_fread(entry.get(), block.data(), block.size())) {
-    if (count < 0) throw Error("Cannot extract '{}': {}", name, zip_file_strerror(entry.get()));
-    file.Write({block.data(), static_cast<size_t>(count)});
+/// Counts what one extraction writes, against the setting `archiveTotalLimit`.
+class Budget {
+ public:
+  explicit Budget(std::string archive)
+      : archive(std::move(archive)),
+        limit(static_cast<uint64_t>(std::max<int64_t>(0, Settings::Get<int64_t>("archiveTotalLimit", defaultTotal)))) {}
+
+  void Spend(size_t bytes) {
+    spent += bytes;
+    if (spent <= limit) return;
+    Log::Error("Extracting '{}' is refused: it holds more than the {} bytes allowed", archive, limit);
+    throw Error("Extracting '{}' is refused: it holds more than the {} bytes allowed", archive, limit);
   }
+
+ private:
+  static constexpr int64_t defaultTotal = int64_t{1} << 30;
+
+  std::string archive;
+  uint64_t limit;
+  uint64_t spent = 0;
+};
+
+void CopyOut(zip_t* archive, zip_int64_t index, const std::string& name, const fs::path& target, Budget& budget) {
+  // A cut file is discarded when anything throws.
+  Files::AtomicWriter file(target);
+  ReadArchiveEntry(archive, index, fmt::format("The entry '{}'", name), [&](std::string_view bytes) {
+    budget.Spend(bytes.size());
+    file.Write(bytes);
+  });
   file.Commit();
 }
 
@@ -89,7 +109,7 @@ void Extract(const fs::path& path, const fs::path& folder, const ExtractOptions&
   const Archive archive = Open(path, ZIP_RDONLY);
   if (!options.password.empty()) zip_set_default_password(archive.get(), options.password.c_str());
   const fs::path root = fs::canonical(folder);
-  std::vector<char> block(blockSize);
+  Budget budget(path.string());
 
   for (zip_int64_t index = 0; index < zip_get_num_entries(archive.get(), 0); ++index) {
     const char* listed = zip_get_name(archive.get(), index, 0);
@@ -105,7 +125,7 @@ void Extract(const fs::path& path, const fs::path& folder, const ExtractOptions&
     if (relative.ends_with('/')) {
       Files::CreateFolders(target);
     } else if (options.overwrite || !Files::Exists(target)) {
-      CopyOut(archive.get(), index, name, target, block);
+      CopyOut(archive.get(), index, name, target, budget);
     }
   }
 }

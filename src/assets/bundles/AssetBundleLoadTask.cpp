@@ -26,7 +26,9 @@ AssetBundleLoadTask::~AssetBundleLoadTask() = default;
 
 void AssetBundleLoadTask::StartDownload() {
   bytesDownloaded = 0;
-  www = WebRequest::Get(url)->Send();
+  www = WebRequest::Get(url);
+  if (bodyLimit > 0) www->SetBodyLimit(bodyLimit);
+  www->Send();
 }
 
 bool AssetBundleLoadTask::Update() {

@@ -53,6 +53,8 @@ class AssetBundleLoadTask : public std::enable_shared_from_this<AssetBundleLoadT
   /// Whether it only fills the cache. A download that is still running may be changed either way.
   bool UpdateOnly() const { return updateOnly; }
   void SetUpdateOnly(bool value) { updateOnly = value; }
+  /// The most bytes that a download may take; a longer answer fails the attempt.
+  void SetBodyLimit(uint64_t bytes) { bodyLimit = bytes; }
 
  private:
   static constexpr float SampleSpeedInitInterval = 0.05F;
@@ -80,6 +82,7 @@ class AssetBundleLoadTask : public std::enable_shared_from_this<AssetBundleLoadT
   int tryReDownlodCount = 0;
   bool written = false;
   bool updateOnly = false;
+  uint64_t bodyLimit = 0;
 
   uint64_t bytesDownloaded = 0;
   float progress = 0;

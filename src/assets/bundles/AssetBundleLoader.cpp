@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "assets/bundles/Failure.h"
+#include "engine/application/Settings.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/web/WebRequest.h"
 
 namespace Halcyra {
 
@@ -57,12 +59,27 @@ AssetBundleLoader::TaskRef AssetBundleLoader::Download(const std::string& bundle
   const TaskRef task =
       tasks.emplace_back(std::make_shared<AssetBundleLoadTask>(cache, bundleName, hash, downloader, url));
   task->SetUpdateOnly(updateOnly);
+  task->SetBodyLimit(DownloadLimit(bundleName, hash));
   if (!task->IsFinished()) downloader.Start(task);
   return task;
 }
 
+uint64_t AssetBundleLoader::DownloadLimit(const std::string& bundleName, Hash hash) const {
+  // The list names each version of a bundle by its hash, and the newest by the bundle's name alone.
+  const uint64_t listed = !ListedSize      ? 0
+                          : hash.IsValid() ? ListedSize(fmt::format("{}-{}", bundleName, hash.ToString()))
+                                           : ListedSize(bundleName);
+  if (listed > 0) return listed;
+  constexpr int64_t fallback = int64_t{512} << 20;
+  return static_cast<uint64_t>(std::max<int64_t>(1, Settings::Get<int64_t>("bundleDownloadLimit", fallback)));
+}
+
 std::string AssetBundleLoader::GetRemotePath(const std::string& bundleName, const std::string& variant) const {
-  return DownloadingURL.empty() ? "" : fmt::format("{0}/{1}?v={2}", DownloadingURL, bundleName, variant);
+  return DownloadingURL.empty() ? "" : fmt::format("{}?v={}", FileAddress(bundleName), variant);
+}
+
+std::string AssetBundleLoader::FileAddress(std::string_view file) const {
+  return WebRequest::Join(DownloadingURL, file);
 }
 
 void AssetBundleLoader::Update() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,11 +70,16 @@ class AssetBundleLoader {
   void DeleteCache(const std::string& bundleName, Hash hash = {}) { cache.DeleteCache(bundleName, hash); }
   /// Empty while there is no `DownloadingURL`.
   std::string GetRemotePath(const std::string& bundleName, const std::string& variant) const;
+  /// A file of the update server: one "/" between it and `DownloadingURL`, whether that ends in one or not.
+  std::string FileAddress(std::string_view file) const;
 
   void Update();
   /// The downloads in flight go on, but only into the cache.
   void Dispose();
 
+  /// The size that the update server's file list gives a file, or 0 when it gives none. A download of a bundle takes
+  /// no more bytes than that; without one, no more than the setting `bundleDownloadLimit`.
+  std::function<uint64_t(const std::string& fileName)> ListedSize;
   std::string DownloadingURL;    ///< The update server's bundle folder.
   std::string AssetVersion;      ///< Stands in for the hash in the address of a bundle without one.
   bool IgnoreHashCheck = false;  ///< Any version on the device will do, and nothing is downloaded for a load.
@@ -84,6 +90,7 @@ class AssetBundleLoader {
   bool IgnoresHash(Hash hash) const { return IgnoreHashCheck && hash.IsValid(); }
   /// The unfinished download of that version, or else a new one.
   TaskRef Download(const std::string& bundleName, Hash hash, bool updateOnly);
+  uint64_t DownloadLimit(const std::string& bundleName, Hash hash) const;
 
   AssetBundleCache& cache;
   AssetBundleDownloader& downloader;

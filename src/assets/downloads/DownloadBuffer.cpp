@@ -38,6 +38,12 @@ void DownloadBuffer::ReceiveData(std::string_view bytes) {
   if (isDestoryed) return;
   download.receivedSize += std::ssize(bytes);
   if (DownloadBufferMgr::IsDebug()) traffic.downloadSpeed += std::ssize(bytes);
+  // The expected size bounds the file: a server that sends more, or never stops, fails the download at once.
+  if (download.receivedSize > download.totalSize && !download.isFaild) {
+    Log::Error("[DownloadBuffer] {0} is longer than the {1} bytes expected", download.path, download.totalSize);
+    OnFaild();
+  }
+  if (download.isFaild) return;
 
   const size_t kept = download.priority == 0 ? 0 : std::min(bytes.size(), buffer.size());
   if (kept < bytes.size()) {

@@ -18,6 +18,12 @@ using Text = AssetManager::Text;
 const Logger& logger = LogSystem::GetLogger("AssetManager");
 
 struct Facade : Singleton<Facade> {
+  Facade() {
+    bundleLoader.ListedSize = [this](const std::string& name) -> uint64_t {
+      return fileInfo->Loaded() ? static_cast<uint64_t>(std::max(0, fileInfo->GetSize(name))) : 0;
+    };
+  }
+
   /// Takes the load's reference on its bundle; the load is pending from then on, or has failed.
   template <class Load>
   std::shared_ptr<Load> Begin(std::shared_ptr<Load> load, bool sync) {
@@ -154,7 +160,7 @@ void AssetManager::LoadRemoteManifest(Text name, const Completion& complete) {
 
 std::shared_ptr<WaitLoadFileInfo> AssetManager::LoadFileInfo() {
   Log::Assert(!DownloadingURL().empty(), "DownloadingURL is empty");
-  return The().fileInfo->Load(DownloadingURL() + "/file_info.txt");
+  return The().fileInfo->Load(The().bundleLoader.FileAddress("file_info.txt"));
 }
 
 void AssetManager::LoadFileInfo(const Callback<void(Failure, std::shared_ptr<AssetBundleFileInfo>)>& complete) {
@@ -260,7 +266,7 @@ const AssetBundleManager& AssetManager::Bundles() { return The().bundleManager; 
 
 void AssetManager::Describe(TypeBuilder<AssetManager>& type) {
   using FileInfoCallback = Callback<void(Failure, std::shared_ptr<AssetBundleFileInfo>)>;
-  type.Unnamed()
+  type.Alias("Halcyra.AssetManager")
       .StaticProperty("CachePath", &CachePath)
       .StaticProperty("DownloadingURL", &DownloadingURL, &SetDownloadingURL)
       .StaticProperty("AssetVersion", &AssetVersion, &SetAssetVersion)

@@ -17,7 +17,7 @@ class WaitUpdateAssetBundle;
 
 /// The way to everything in bundles. Nothing advances before `LoadLocalManifest`; what needs the manifest throws
 /// without one. Each load takes one reference on its bundle, even when it fails: give it back with `UnloadAsseBundle`.
-/// Scripts reach it as `Qelua.Type("Halcyra.AssetManager")`, and may give an identity as its two names.
+/// Scripts reach it as `AssetManager` or `Halcyra.AssetManager`, and may give an identity as its two names.
 class AssetManager {
  public:
   static void Describe(Vell::TypeBuilder<AssetManager>& type);

@@ -65,6 +65,12 @@ void WebCalls::RequestGet(std::string url, RequestComplete complete) {
   Host(AwaitText(WebRequest::Get(std::move(url)), std::move(complete), true));
 }
 
+void WebCalls::RequestGetUpTo(std::string url, uint64_t bodyLimit, RequestComplete complete) {
+  const std::shared_ptr<WebRequest> request = WebRequest::Get(std::move(url));
+  request->SetBodyLimit(bodyLimit);
+  Host(AwaitText(request, std::move(complete), true));
+}
+
 void WebCalls::RequestPost(std::string url, const std::string& body, RequestComplete complete) {
   Host(AwaitText(WebRequest::Post(std::move(url), WebRequest::Escape(body)), std::move(complete), true));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <string>
 
@@ -24,6 +26,8 @@ class WebCalls {
   using RequestComplete = Vell::Callback<void(bool succ, std::string text)>;
 
   static void RequestGet(std::string url, RequestComplete complete = {});
+  /// The same with a bound on the answer's bytes in place of the setting `webBodyLimit`; a longer one fails.
+  static void RequestGetUpTo(std::string url, uint64_t bodyLimit, RequestComplete complete);
   /// The body is percent-encoded as a whole and sent as a form.
   static void RequestPost(std::string url, const std::string& body, RequestComplete complete = {});
   static void RequestFormPost(std::string url, const Vell::WebForm& form, RequestComplete complete = {});

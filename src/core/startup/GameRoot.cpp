@@ -274,7 +274,10 @@ std::string GameRoot::GetAliasResPath(const std::string& path) {
   return root && root->luaLoader ? root->luaLoader->GetAliasResPath(path) : path;
 }
 
-void GameRoot::AddLuaWarning(std::string_view /*note*/, std::string_view /*level*/) {}
+void GameRoot::AddLuaWarning(std::string_view note, std::string_view level) {
+  // Meant for the scripts, which have no way to take it yet: the log keeps it from being lost.
+  Log::Warning("[GameRoot]LuaWarning({}): {}", level, note);
+}
 
 void GameRoot::ReqOrvoPay(const std::string& uid, const std::string& sKey, const std::string& amount,
                           const std::string& strRid, const std::string& strPid, const std::string& strExtscp,

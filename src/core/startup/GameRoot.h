@@ -59,7 +59,7 @@ class GameRoot final : public Vell::Behaviour {
   static bool IsLuaFileExist(std::string_view path);
   /// The live loader's alias of a packaged path; the path itself while no game runs.
   static std::string GetAliasResPath(const std::string& path);
-  /// Takes a warning meant for the scripts, and drops it.
+  /// Takes a warning meant for the scripts and logs it as a warning, with its level ("Normal", "Low").
   static void AddLuaWarning(std::string_view note, std::string_view level);
   /// This client always loads its data bundles from the update server's newer folder layout.
   static bool IsNewEngine() { return true; }

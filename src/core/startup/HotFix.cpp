@@ -1,5 +1,6 @@
 #include "core/startup/HotFix.h"
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 
@@ -44,6 +45,12 @@ std::string GateAddress(const std::string& pcChannel) {
 }
 
 std::string InitDataBase64() { return ToBase64(Channel::Instance().initData()); }
+
+/// The most bytes of the query's answer, of the fix code and of its signature.
+uint64_t AnswerLimit() {
+  constexpr int64_t fallback = int64_t{16} << 20;
+  return static_cast<uint64_t>(std::max<int64_t>(1, Settings::Get<int64_t>("hotfixAnswerLimit", fallback)));
+}
 
 }  // namespace
 
@@ -110,7 +117,8 @@ void HotFix::SendFixRequest() {
   self.hasSendFixRequest = true;
   std::string url = GetFixQueryUrl();
   if (url.empty()) return;  // Nobody to ask.
-  WebCalls::RequestGet(std::move(url), [](bool succ, const std::string& data) { OnFixRequestCallback(succ, data); });
+  WebCalls::RequestGetUpTo(std::move(url), AnswerLimit(),
+                           [](bool succ, const std::string& data) { OnFixRequestCallback(succ, data); });
 }
 
 std::string HotFix::GetFixQueryUrl() {
@@ -155,14 +163,16 @@ void HotFix::OnFixRequestCallback(bool succ, const std::string& data) {
   std::string base = query.update_url;
   if (!query.update_url2.empty() && Random::Range(0, INT_MAX) % 2 == 0) base = query.update_url2;
 
-  const std::string codeUrl = fmt::format("{}/fixcode.lua", base);
-  WebCalls::RequestGet(codeUrl, [codeUrl, data](bool codeArrived, const std::string& code) {
+  const std::string codeUrl = WebRequest::Join(base, "fixcode.lua");
+  const auto onCode = [codeUrl, data](bool codeArrived, const std::string& code) {
     if (!codeArrived || code.empty()) return;
     // A missing signature fails the check, which logs it; it does not pass for a failed download.
-    WebCalls::RequestGet(codeUrl + ".sig", [code, data](bool signatureArrived, const std::string& signature) {
+    const auto onSignature = [code, data](bool signatureArrived, const std::string& signature) {
       OnFixCodeCallback(true, code, signatureArrived ? signature : std::string(), data);
-    });
-  });
+    };
+    WebCalls::RequestGetUpTo(codeUrl + ".sig", AnswerLimit(), onSignature);
+  };
+  WebCalls::RequestGetUpTo(codeUrl, AnswerLimit(), onCode);
 }
 
 void HotFix::OnFixCodeCallback(bool succ, const std::string& code, const std::string& signature,

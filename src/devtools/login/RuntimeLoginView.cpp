@@ -389,11 +389,13 @@ void RuntimeLoginView::Login(bool quick) {
   }
   SaveValue();
   Preferences::SetString(QuickLoginKey, quick ? "1" : "0");
-  Close();
+  // A normal login closes the window before the game starts; a quick one lets the game start under it.
+  if (!quick) Close();
   if (loginGameObj) loginGameObj->SetActive(true);
   // A copy, so that the window may be given a new callback while this one runs.
   const Action play = playGameCallBack;
   if (play) play();
+  if (quick) Close();
 }
 
 void RuntimeLoginView::DrawDeveloperSwitches() {

@@ -2,9 +2,12 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
 
+#include "engine/application/Settings.h"
 #include "engine/base/Error.h"
+#include "engine/base/Log.h"
 #include "engine/base/ScopeExit.h"
 
 namespace Vell {
@@ -13,6 +16,7 @@ namespace {
 /// 1 January 1980, the first day that a zip archive can record.
 constexpr zip_uint16_t FixedDate = 1 << 5 | 1;
 constexpr zip_uint32_t CompressionLevel = 6;
+constexpr int64_t DefaultEntryLimit = int64_t{256} << 20;
 
 using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 
@@ -51,6 +55,37 @@ bool ReadToEnd(std::string& bytes, Reader read) {
 }
 
 }  // namespace
+
+uint64_t ArchiveEntryLimit() {
+  return static_cast<uint64_t>(std::max<int64_t>(0, Settings::Get<int64_t>("archiveEntryLimit", DefaultEntryLimit)));
+}
+
+void ReadArchiveEntry(zip* archive, int64_t index, const std::string& what,
+                      FunctionRef<void(std::string_view bytes)> take) {
+  zip_stat_t stat;
+  zip_stat_init(&stat);
+  if (zip_stat_index(archive, index, 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0) {
+    throw Error("{} is corrupt: {}", what, zip_strerror(archive));
+  }
+  const uint64_t limit = ArchiveEntryLimit();
+  const auto refuse = [&](std::string_view why) {
+    Log::Error("{} is refused: {}", what, why);
+    throw Error("{} is refused: {}", what, why);
+  };
+  if (stat.size > limit) refuse(fmt::format("it says it holds {} bytes, more than the {} allowed", stat.size, limit));
+
+  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, index, 0), zip_fclose);
+  if (!file) throw Error("{} is corrupt: {}", what, zip_strerror(archive));
+  std::array<char, 32768> chunk;
+  uint64_t total = 0;
+  zip_int64_t count = 0;
+  while ((count = zip_fread(file.get(), chunk.data(), chunk.size())) > 0) {
+    total += static_cast<uint64_t>(count);
+    if (total > stat.size) refuse(fmt::format("it inflates to more than the {} bytes it says it holds", stat.size));
+    take({chunk.data(), static_cast<size_t>(count)});
+  }
+  if (count < 0) throw Error("{} is corrupt: {}", what, zip_file_strerror(file.get()));
+}
 
 void PrepareZipLibrary() {
   // A static's initialisation runs once, and other threads wait for it.
@@ -96,13 +131,12 @@ BundleArchive::BundleArchive(std::string archiveName, std::string archiveBytes)
 BundleArchive::~BundleArchive() { zip_discard(archive); }
 
 std::string BundleArchive::Read(const std::string& path) const {
-  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen(archive, path.c_str(), 0), zip_fclose);
-  // The stated size is not trusted, and reading to the very end is what checks the checksum.
+  const zip_int64_t index = zip_name_locate(archive, path.c_str(), 0);
+  if (index < 0) throw Error("'{}' in the bundle '{}' is corrupt: {}", path, name, zip_strerror(archive));
   std::string content;
-  const auto read = [&](char* buffer, size_t size) { return zip_fread(file.get(), buffer, size); };
-  if (file && ReadToEnd(content, read)) return content;
-  throw Error("'{}' in the bundle '{}' is corrupt: {}", path, name,
-              file ? zip_file_strerror(file.get()) : zip_strerror(archive));
+  ReadArchiveEntry(archive, index, fmt::format("'{}' in the bundle '{}'", path, name),
+                   [&](std::string_view bytes) { content += bytes; });
+  return content;
 }
 
 }  // namespace Vell

@@ -206,6 +206,14 @@ void RegisterFlags(std::initializer_list<std::pair<const char*, Enum>> constants
   Type::Of(typeid(Enum)).Description().isFlags = true;
 }
 
+/// The same for an enumeration whose users define what a number outside its constants does, so that such a number
+/// reaches them instead of being refused.
+template <class Enum>
+void RegisterOpenEnum(std::initializer_list<std::pair<const char*, Enum>> constants) {
+  RegisterEnum(constants);
+  Type::Of(typeid(Enum)).Description().isOpen = true;
+}
+
 /// Scripts see an event with `AddListener`, `RemoveListener` and `RemoveAllListeners`.
 template <class... Args>
 struct Marshal<Event<Args...>> {

@@ -52,7 +52,9 @@ void TypeDescription::AddRequiredComponent(const Type& type) { requiredComponent
 int64_t CheckEnum(const Type& type, int64_t value) {
   const TypeDescription& description = type.Description();
   const auto hasValue = [value](const Member& member) { return member.constant.AsInteger() == value; };
-  if (!description.isEnum || description.isFlags || std::ranges::any_of(description.members, hasValue)) return value;
+  if (!description.isEnum || description.isFlags || description.isOpen ||
+      std::ranges::any_of(description.members, hasValue))
+    return value;
   throw Error("{} is no value of {}", value, type.FullName());
 }
 

@@ -124,6 +124,7 @@ struct TypeDescription {
 
   bool isEnum = false;   ///< Its members are its constants.
   bool isFlags = false;  ///< Any combination of its constants is valid.
+  bool isOpen = false;   ///< Any number is valid: the members that take one say what the others do.
 
   const Member* FindMember(std::string_view name) const;
 

@@ -62,6 +62,30 @@ float TextGenerator::PreferredHeight(std::u16string_view text, TextSettings sett
   return size.y;
 }
 
+void TextGenerator::StartLineWalk(std::u16string_view text, const TextSettings& settings) {
+  used = settings;
+  Invalidate();
+  lines.clear();
+  vertices.clear();
+  carets.clear();
+  visibleCount = 0;
+  size = {};
+  walkDepth = 0;
+  walkStarted = false;
+  units.clear();
+  if (used.font) ReadUnits(text);
+}
+
+bool TextGenerator::ShowsLine(int start, int end) {
+  if (!used.font) return true;
+  const TextLine line = MeasureLine(start, end);
+  const bool fits = walkDepth + line.height <= used.extents.y * used.scaleFactor + FitTolerance;
+  if (!fits && walkStarted && used.verticalOverflow == VerticalWrapMode::Truncate) return false;
+  walkStarted = true;
+  walkDepth += std::round(line.height * used.lineSpacing);
+  return true;
+}
+
 int TextGenerator::LineOf(int index) const {
   const auto after = std::ranges::upper_bound(lines, index, {}, &TextLine::startIndex);
   return std::max(0, static_cast<int>(after - lines.begin()) - 1);

@@ -77,6 +77,14 @@ class TextGenerator {
   int VisibleCharacterCount() const { return visibleCount; }
   /// The width of the longest line and the height of the lines that are shown.
   Vector2 Size() const { return size; }
+  /// Reads a text for a walk over its lines: it leaves no lines and no quads. A caller that breaks lines where it
+  /// chooses walks them with `NextLineEnd` and `ShowsLine`, without a layout for every break.
+  void StartLineWalk(std::u16string_view text, const TextSettings& settings);
+  /// Where a line that starts at that unit ends, as a layout would wrap it: the unit after its last.
+  int NextLineEnd(int start) const { return FindLineEnd(start); }
+  /// Stacks the next line of the walk, from `start` to before `end`. False when the area's height leaves it out,
+  /// as a layout would; the first line is always shown.
+  bool ShowsLine(int start, int end);
   /// The line that a unit lies on.
   int LineOf(int index) const;
   /// The caret position nearest to a point.
@@ -111,6 +119,8 @@ class TextGenerator {
   std::vector<TextCaret> carets;
   int visibleCount = 0;
   Vector2 size;
+  float walkDepth = 0;  ///< Pixels of the lines walked so far.
+  bool walkStarted = false;
 };
 
 }  // namespace Vell

@@ -34,6 +34,8 @@ CURL* Transfer::Open() {
   easy.reset(curl_easy_init());
   Set(CURLOPT_ERRORBUFFER, errorText.data());
   Set(CURLOPT_NOSIGNAL, 1L);
+  // A host name still being looked up when the transfer ends is left to its thread, not waited for.
+  Set(CURLOPT_QUICK_EXIT, 1L);
   Set(CURLOPT_TIMEOUT_MS, long{Math::CeilToInt(std::max(request.timeout, 0.0F) * 1000.0)});
   Set(CURLOPT_HEADERFUNCTION, &OnHeader);
   Set(CURLOPT_HEADERDATA, this);

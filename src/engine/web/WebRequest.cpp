@@ -19,6 +19,7 @@ namespace {
 
 constexpr int FirstErrorStatus = 400;
 constexpr size_t LargestPiece = 64 << 10;
+constexpr int64_t DefaultBodyLimit = int64_t{256} << 20;
 
 bool IsUnreserved(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
@@ -83,6 +84,12 @@ std::shared_ptr<WebRequest> WebRequest::GetBlocking(std::string url, float timeo
   return get;
 }
 
+std::string WebRequest::Join(std::string_view base, std::string_view file) {
+  while (base.ends_with('/')) base.remove_suffix(1);
+  while (file.starts_with('/')) file.remove_prefix(1);
+  return fmt::format("{}/{}", base, file);
+}
+
 std::string WebRequest::Escape(std::string_view text) {
   std::string escaped;
   for (const char c : text) {
@@ -106,6 +113,7 @@ WebRequest::WebRequest(std::string url, std::string method) {
   request.url = std::move(url);
   request.method = Strings::ToUpper(method);
   request.stallTimeout = Settings::Get("webStallTimeout", 30.0F);
+  bodyLimit = static_cast<uint64_t>(std::max<int64_t>(0, Settings::Get<int64_t>("webBodyLimit", DefaultBodyLimit)));
 }
 
 WebRequest::~WebRequest() = default;
@@ -136,6 +144,11 @@ void WebRequest::SetTimeout(float seconds) {
 void WebRequest::SetStallTimeout(float seconds) {
   RequireUnsent();
   request.stallTimeout = seconds;
+}
+
+void WebRequest::SetBodyLimit(uint64_t bytes) {
+  RequireUnsent();
+  bodyLimit = bytes;
 }
 
 void WebRequest::SetDownloadHandler(std::shared_ptr<DownloadHandler> value) {
@@ -195,6 +208,17 @@ void WebRequest::Poll() {
 void WebRequest::ReceiveHead(WebResponseHead received) {
   head = std::move(received);
   if (FeedsHandler() && head.contentLength) handler->ReceiveContentLength(*head.contentLength);
+  if (head.contentLength) RefusesBodyOf(*head.contentLength);
+}
+
+bool WebRequest::RefusesBodyOf(uint64_t bytes) {
+  if (FeedsHandler() || bodyLimit == 0 || bytes <= bodyLimit) return false;
+  const std::string failure =
+      fmt::format("The answer of {} is longer than the {} bytes allowed", request.url, bodyLimit);
+  Log::Error("{}", failure);
+  std::string().swap(body);
+  End(WebResult::ConnectionError, failure);
+  return true;
 }
 
 void WebRequest::ReceiveBody(std::string_view bytes) {
@@ -206,6 +230,7 @@ void WebRequest::ReceiveBody(std::string_view bytes) {
       SetProgress(static_cast<float>(static_cast<double>(downloadedBytes) / static_cast<double>(*head.contentLength)));
     }
     if (!FeedsHandler()) {
+      if (RefusesBodyOf(body.size() + piece.size())) break;
       body += piece;
     } else if (!handler->ReceiveData(piece)) {
       End(WebResult::ConnectionError, "The download handler refused the data");
@@ -242,6 +267,7 @@ void WebRequest::Describe(TypeBuilder<WebRequest>& type) {
       .Method("SetBody", &WebRequest::SetBody)
       .Method("SetTimeout", &WebRequest::SetTimeout)
       .Method("SetStallTimeout", &WebRequest::SetStallTimeout)
+      .Method("SetBodyLimit", &WebRequest::SetBodyLimit)
       .Method("Send", &WebRequest::Send)
       .Method("Abort", &WebRequest::Abort)
       .Method("Dispose", &WebRequest::Dispose)

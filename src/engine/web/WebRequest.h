@@ -61,6 +61,9 @@ class WebRequest final : public AsyncOperation {
   static std::string Escape(std::string_view text);
   /// Undoes percent-encoding, and reads "+" as a blank.
   static std::string Unescape(std::string_view text);
+  /// A file below an address, with one "/" between them however many the address ends in: an address that a
+  /// person writes may or may not end in one.
+  static std::string Join(std::string_view base, std::string_view file);
 
   explicit WebRequest(std::string url, std::string method = "GET");
   ~WebRequest() override;
@@ -72,6 +75,11 @@ class WebRequest final : public AsyncOperation {
   void SetTimeout(float seconds);
   /// Seconds that connecting, or a silence of the server, may last. The setting `webStallTimeout` by default.
   void SetStallTimeout(float seconds);
+  /// The most bytes that the body may hold in memory; 0 for no limit. The setting `webBodyLimit` by default. A longer
+  /// answer, or one that announces more, fails the request with a connection error and keeps nothing of its body.
+  /// A download handler bounds what it takes itself.
+  void SetBodyLimit(uint64_t bytes);
+  uint64_t BodyLimit() const { return bodyLimit; }
   void SetDownloadHandler(std::shared_ptr<DownloadHandler> value);
   const std::shared_ptr<DownloadHandler>& GetDownloadHandler() const { return handler; }
 
@@ -106,6 +114,8 @@ class WebRequest final : public AsyncOperation {
   void ReceiveBody(std::string_view bytes);
   void End(WebResult outcome, std::string failure);
   bool FeedsHandler() const;
+  /// Ends the request when an in-memory body of that many bytes would be longer than allowed.
+  bool RefusesBodyOf(uint64_t bytes);
 
   WebRequestMessage request;
   std::shared_ptr<DownloadHandler> handler;
@@ -115,6 +125,7 @@ class WebRequest final : public AsyncOperation {
   WebResult result = WebResult::InProgress;
   WebResponseHead head;
   uint64_t downloadedBytes = 0;
+  uint64_t bodyLimit = 0;
   std::string body;
 };
 

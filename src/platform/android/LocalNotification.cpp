@@ -49,15 +49,15 @@ void LocalNotification::CancelAllNotifications(int32_t maxID) {
 
 void LocalNotification::Describe(TypeBuilder<LocalNotification>& type) {
   using Unit = CalendarUnit;
-  RegisterEnum<Unit>({{"Era", Unit::Era},
-                      {"Year", Unit::Year},
-                      {"Month", Unit::Month},
-                      {"Day", Unit::Day},
-                      {"Hour", Unit::Hour},
-                      {"Minute", Unit::Minute},
-                      {"Second", Unit::Second},
-                      {"Week", Unit::Week},
-                      {"Quarter", Unit::Quarter}});
+  RegisterOpenEnum<Unit>({{"Era", Unit::Era},
+                          {"Year", Unit::Year},
+                          {"Month", Unit::Month},
+                          {"Day", Unit::Day},
+                          {"Hour", Unit::Hour},
+                          {"Minute", Unit::Minute},
+                          {"Second", Unit::Second},
+                          {"Week", Unit::Week},
+                          {"Quarter", Unit::Quarter}});
   TypeBuilder<Unit>().ScriptName("LocalNotification.CalendarUnit");
   type.Static("SendNotification", &SendNotification)
       .Static("SendRepeatingNotification", &SendRepeatingNotification)

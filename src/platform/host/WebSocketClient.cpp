@@ -17,6 +17,7 @@
 
 #include "core/scheduler/Scheduler.h"
 #include "engine/base/Strings.h"
+#include "engine/web/HostLookup.h"
 
 namespace Halcyra {
 namespace {
@@ -75,11 +76,23 @@ class WebSocketClient::Link : public std::enable_shared_from_this<Link> {
         return Connect(std::vector<tcp::endpoint>{{asio::ip::address_v4::loopback(), port},
                                                   {asio::ip::address_v6::loopback(), port}});
       }
-      resolver.async_resolve(address.host, address.port, [this](error_code error, tcp::resolver::results_type found) {
-        if (error) return Fail(error);
-        Connect(found);
+      // The lookup's own thread answers; the connection goes on here.
+      lookup.emplace(address.host, [this](const std::vector<std::string>& addresses, const std::string&) {
+        asio::post(context, [this, addresses] { ConnectTo(addresses); });
       });
     });
+  }
+
+  void ConnectTo(const std::vector<std::string>& addresses) {
+    std::vector<tcp::endpoint> endpoints;
+    const auto port = static_cast<unsigned short>(std::stoi(address.port));
+    for (const std::string& text : addresses) {
+      error_code error;
+      const asio::ip::address found = asio::ip::make_address(text, error);
+      if (!error) endpoints.emplace_back(found, port);
+    }
+    if (endpoints.empty()) return Fail(asio::error::host_not_found);
+    Connect(endpoints);
   }
 
   template <class Endpoints>
@@ -195,8 +208,8 @@ class WebSocketClient::Link : public std::enable_shared_from_this<Link> {
 
   asio::io_context context;
   asio::executor_work_guard<asio::io_context::executor_type> work;
-  tcp::resolver resolver{context};
   websocket::stream<tcp::socket> stream{context};
+  std::optional<Vell::HostLookup> lookup;  ///< Dropped before the context goes, so that its answer finds none.
   beast::flat_buffer buffer;
   beast::http::response<beast::http::string_body> response;
   Address address;

@@ -8,6 +8,7 @@
 #include "engine/application/Application.h"
 #include "engine/base/Singleton.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Utf.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "lua/DebugLog.h"
 #include "platform/pc/LaunchRecords.h"
@@ -95,7 +96,8 @@ void PCPlatform::InitPCChannel() {
 void PCPlatform::ReadChannelCode() {
   const std::string& product = Application::ProductName();
   const std::vector<std::string> parts = Strings::Split(product, "_");
-  if (parts.size() == 2 && parts[1].size() == 3) PCChannelId = parts[1];
+  // A code's length is counted in characters as the product name shows them, not in bytes.
+  if (parts.size() == 2 && Utf::Length16(parts[1]) == 3) PCChannelId = parts[1];
   if (product == "wmtq") PCChannelId = "wsk";
   Qelua::DebugLog::Info("PCChannelId:" + PCChannelId);
 }

@@ -49,9 +49,11 @@ bool CGController::AddActor(const Ref<GameObject>& newActor, const std::string& 
   newActor->GetOrAddComponent<Animator>();
   Sequence::Tracks outputs = director->GetSequence()->Outputs();
   const auto output = std::ranges::find(outputs, trackName, [](const auto& track) { return track->name; });
-  if (output == outputs.end() || (*output)->kind != SequenceTrackKind::Animation) return false;
+  if (output == outputs.end()) return false;
 
-  if (const Ref<GameObject> standIn = director->GetBinding(trackName)) {
+  // An output of another kind has no track to cast into; the actor still joins the cast.
+  const bool animated = (*output)->kind == SequenceTrackKind::Animation;
+  if (const Ref<GameObject> standIn = animated ? director->GetBinding(trackName) : Ref<GameObject>()) {
     const auto* standInAttach = standIn->GetComponent<AttachTransform>();
     if (standInAttach && !newActor->GetComponent<AttachTransform>()) {
       auto& attach = newActor->AddComponent<AttachTransform>();
@@ -62,7 +64,7 @@ bool CGController::AddActor(const Ref<GameObject>& newActor, const std::string& 
     standIn->SetActive(false);
     newActor->SetActive(true);
   }
-  director->SetBinding(trackName, newActor);
+  if (animated) director->SetBinding(trackName, newActor);
 
   for (const Ref<AttachTransform>& effect : roleEffcts) {
     if (!effect || !effect->target) continue;
@@ -93,8 +95,7 @@ void CGController::Play() {
 
 void CGController::Stop() {
   if (!director) return;
-  // The stopped player must not look, to the next frame's watch, like one that has just ended.
-  lasIsPlaying = false;
+  // The next frame's watch still sees a player that has just ended, so a callback set before it is called there.
   director->Stop();
   ClearCast();
   endCallback = nullptr;
@@ -102,7 +103,6 @@ void CGController::Stop() {
 
 void CGController::Skip() {
   if (!director || !director->IsPlaying()) return;
-  lasIsPlaying = false;
   director->Stop();
   EndStep();
 }

@@ -166,7 +166,7 @@ void RegisterUIFramework() {
   RegisterType<RadarChart>();
   RegisterType<RadarChartLine>();
   RegisterType<RadarChartPolygon>();
-  RegisterEnum<Accordion::Transition>(
+  RegisterOpenEnum<Accordion::Transition>(
       {{"Instant", Accordion::Transition::Instant}, {"Tween", Accordion::Transition::Tween}});
   RegisterType<Accordion>();
   RegisterType<AccordionElement>();

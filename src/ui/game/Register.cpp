@@ -95,10 +95,10 @@ void RegisterUIGame() {
   RegisterType<DropdownEx>();
   RegisterType<ButtonClickScale>();
   RegisterType<TextInputLimitChar>();
-  RegisterEnum<UITweenerItem::MoveTypeEnum>({{"LeftToRight", UITweenerItem::MoveTypeEnum::LeftToRight},
-                                             {"RightToLeft", UITweenerItem::MoveTypeEnum::RightToLeft},
-                                             {"TopToDown", UITweenerItem::MoveTypeEnum::TopToDown},
-                                             {"DownToTop", UITweenerItem::MoveTypeEnum::DownToTop}});
+  RegisterOpenEnum<UITweenerItem::MoveTypeEnum>({{"LeftToRight", UITweenerItem::MoveTypeEnum::LeftToRight},
+                                                 {"RightToLeft", UITweenerItem::MoveTypeEnum::RightToLeft},
+                                                 {"TopToDown", UITweenerItem::MoveTypeEnum::TopToDown},
+                                                 {"DownToTop", UITweenerItem::MoveTypeEnum::DownToTop}});
   RegisterType<UITweenerItem>();
   RegisterType<UITweener>();
   RegisterType<DelaySetDisactive>();

@@ -57,7 +57,10 @@ class RuntimeLoginViewTest : public Testing::DevtoolsTest {
 
   void Open() {
     Manager().ForceOpenGUI();
-    Manager().ShowLoginWindow([this] { ++plays; });
+    Manager().ShowLoginWindow([this] {
+      ++plays;
+      openWhilePlaying = View().IsOpening();
+    });
   }
   /// Until the answer to the query has been handled and nothing is outstanding.
   void Settle() {
@@ -76,6 +79,7 @@ class RuntimeLoginViewTest : public Testing::DevtoolsTest {
 
   Loopback::HttpServer server;
   int plays = 0;
+  bool openWhilePlaying = false;  ///< Whether the window was still open when the game was started.
 };
 
 }  // namespace
@@ -100,6 +104,7 @@ TEST_F(RuntimeLoginViewTest, AFirstOpeningShowsThePcLayoutAFreshUserAndHidesTheL
   Step(2);
   EXPECT_TRUE(loading.ActiveSelf());
   EXPECT_EQ(plays, 1);
+  EXPECT_FALSE(openWhilePlaying) << "a normal login closes the window first";
   EXPECT_FALSE(View().IsOpening());
   EXPECT_EQ(Preferences::GetString("is_quick_login"), "0");
 }
@@ -110,6 +115,8 @@ TEST_F(RuntimeLoginViewTest, WithoutALoadingScreenOpeningAndQuickLoginStillWork)
   ASSERT_TRUE(Gui::Press("快速登陆"));
   Step(2);
   EXPECT_EQ(plays, 1);
+  EXPECT_TRUE(openWhilePlaying) << "a quick login starts the game and then closes the window";
+  EXPECT_FALSE(View().IsOpening());
   EXPECT_EQ(Preferences::GetString("is_quick_login"), "1");
   EXPECT_EQ(Preferences::GetString("quick_login_user_name"), View().UserName());
   EXPECT_EQ(Preferences::GetString("quick_login_server_id"), "1");

@@ -1,4 +1,7 @@
+#include <cstdlib>
+
 #include "engine/application/Application.h"
+#include "engine/application/Settings.h"
 #include "engine/bundles/AssetBundleManifest.h"
 #include "engine/bundles/Importer.h"
 #include "engine/bundles/Resources.h"
@@ -13,6 +16,7 @@ namespace Vell {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Testing::LoadBundle;
@@ -140,6 +144,24 @@ TEST_F(AssetBundleTest, ADamagedArchiveNeverGivesWrongBytes) {
   EXPECT_FALSE(AssetBundle::LoadFromFile(folder.Path("missing")));
   EXPECT_FALSE(AssetBundle::LoadFromFile(folder.Write("page", "<html>")));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("missing"), HasSubstr("page")));
+}
+
+/// A bundle made by Info-ZIP whose text inflates beyond the bound is refused, and gives no cut text.
+TEST_F(AssetBundleTest, AnEntryThatInflatesBeyondItsBoundGivesNoAsset) {
+  Settings::Set("archiveEntryLimit", 2 << 20);
+  const std::string made = folder.Path();
+  ASSERT_EQ(std::system(fmt::format("cd '{}' && head -c 3M /dev/zero > big.txt && head -c 2M /dev/zero > fits.txt && "
+                                    "zip -q bomb.zip big.txt fits.txt",
+                                    made)
+                            .c_str()),
+            0);
+  const auto bundle = AssetBundle::LoadFromFile(folder.Path("bomb.zip"));
+  ASSERT_TRUE(bundle);
+  EXPECT_FALSE(bundle->LoadAsset<TextAsset>("big.txt"));
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("'big.txt' in the bundle")));
+  const Ref<TextAsset> fits = bundle->LoadAsset<TextAsset>("fits.txt");
+  ASSERT_TRUE(fits);
+  EXPECT_EQ(fits->Bytes().size(), 2U << 20);
 }
 
 TEST_F(AssetBundleTest, AsynchronousLoadsEndInALaterFrame) {

@@ -61,6 +61,35 @@ TEST_F(TextGeneratorTest, BreaksLinesByTheRulesOfBothScripts) {
   EXPECT_EQ(Wrapped(u"a\n\nb\n", 85), "a\n|\n|b\n|");
 }
 
+/// A walk over the lines finds the lines of a layout, and leaves out those that the area's height leaves out.
+TEST_F(TextGeneratorTest, ALineWalkFindsTheLinesThatALayoutFinds) {
+  const std::u16string text = u"one <size=30>two</size> three 仙侠世界，欢迎\n\nfour <b>five six</b> seven eight";
+  size_t allLines = 0;
+  for (const float height : {1000.0F, 70.0F}) {
+    settings.extents = {90, height};
+    generator.Populate(text, settings);
+    std::vector<int> laidOut;
+    for (const TextLine& line : generator.Lines()) laidOut.push_back(line.startIndex);
+    ASSERT_GT(laidOut.size(), 1U);
+    if (allLines != 0) {
+      EXPECT_LT(laidOut.size(), allLines) << "the short area leaves lines out";
+    }
+    allLines = laidOut.size();
+
+    std::vector<int> walked;
+    generator.StartLineWalk(text, settings);
+    EXPECT_TRUE(generator.Lines().empty());
+    for (int start = 0;;) {
+      const int end = generator.NextLineEnd(start);
+      if (!generator.ShowsLine(start, end)) break;
+      walked.push_back(start);
+      if (end == static_cast<int>(text.size())) break;
+      start = end;
+    }
+    EXPECT_EQ(walked, laidOut) << height;
+  }
+}
+
 TEST_F(TextGeneratorTest, TagsNestAndPreferredSizesHoldTheText) {
   settings.color.a = 128;
   generator.Populate(u"<color=#f00>a<color=00ff00ff>b</color>c</color>d", settings);

@@ -1,5 +1,6 @@
 #include "engine/web/WebRequest.h"
 
+#include "engine/application/Settings.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Error.h"
 #include "engine/base/Random.h"
@@ -7,6 +8,7 @@
 #include "server/HttpServer.h"
 #include "server/Listener.h"
 #include "support/EngineTest.h"
+#include "support/StallingLookup.h"
 
 namespace Vell {
 namespace {
@@ -143,6 +145,34 @@ TEST_F(WebRequestTest, BadAddressesFailWithoutThrowing) {
   EXPECT_EQ(file->Status(), 200);
 }
 
+/// A body that would grow without end, or that is longer than allowed, fails its request and leaves no bytes; a
+/// handler's body is the handler's to bound.
+TEST_F(WebRequestTest, AnAnswerLongerThanItsBoundFailsAndKeepsNothing) {
+  server.Route("/endless", "");
+  server.Fail("/endless", Fault::Endless());
+  const auto endless = WebRequest::Get(server.Url("/endless"));
+  endless->SetBodyLimit(1 << 20);
+  EXPECT_THAT(Finish(endless)->Error(), HasSubstr("longer than the 1048576 bytes allowed"));
+  EXPECT_TRUE(endless->IsNetworkError());
+  EXPECT_EQ(endless->Bytes(), "");
+  EXPECT_LE(endless->DownloadedBytes(), (1U << 20) + 65536U);
+
+  Settings::Set("webBodyLimit", 1000);
+  server.Route("/fits", std::string(1000, 'x'));
+  server.Route("/long", std::string(1001, 'x'));
+  EXPECT_EQ(Finish(WebRequest::Get(server.Url("/fits")))->Bytes().size(), 1000U);
+  const auto announced = Finish(WebRequest::Get(server.Url("/long")));
+  EXPECT_THAT(announced->Error(), HasSubstr("longer than the 1000 bytes allowed"));
+  EXPECT_EQ(announced->Bytes(), "");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("/endless is longer"), HasSubstr("/long is longer")));
+
+  EXPECT_EQ(Finish(Streamed("/long"))->Error(), "");
+  EXPECT_EQ(recorder->bytes.size(), 1001U);
+  const auto unbounded = WebRequest::Get(server.Url("/long"));
+  unbounded->SetBodyLimit(0);
+  EXPECT_EQ(Finish(unbounded)->Bytes().size(), 1001U);
+}
+
 TEST_F(WebRequestTest, ASilentServerTimesOut) {
   server.Route("/file", "abcdef");
   server.Fail("/file", Fault::StallAfter(3), 3);
@@ -212,6 +242,18 @@ TEST_F(WebRequestTest, AbortEndsAtOnceAndADroppedRequestRunsOn) {
   aborted->Abort();
   EXPECT_TRUE(aborted->IsDone());
   EXPECT_TRUE(aborted->IsNetworkError());
+}
+
+TEST_F(WebRequestTest, AHostWhoseLookupNeverAnswersHoldsUpNeitherAnAbortNorTheEngineEnd) {
+  const Testing::StallingLookup stall;
+  const auto aborted = WebRequest::Get("http://site.stall.test/file")->Send();
+  ASSERT_TRUE(stall.AwaitStalled());
+  aborted->Abort();
+  EXPECT_TRUE(aborted->IsDone());
+  WebRequest::Get("http://other.stall.test/file")->Send();
+  Step();
+  Renew();
+  EXPECT_TRUE(stall.Stalled()) << "the engine's end waited for the lookup";
 }
 
 }  // namespace

@@ -121,6 +121,8 @@ TEST_F(DeviceBridgesTest, ClipboardWebPageAndNotificationsPassTheirArgumentsInOr
     LocalNotification.SendNotification(7, 1700000000123, 'Title', 'Body')
     LocalNotification.SendRepeatingNotification(8, 4102444800000, LocalNotification.CalendarUnit.Quarter, 'T', 'B')
     LocalNotification.SendRepeatingNotification(9, 1, LocalNotification.CalendarUnit.Era, 'T', 'B')
+    -- A number that names no unit reaches the bridge, which repeats it never.
+    LocalNotification.SendRepeatingNotification(10, 1, 12, 'T', 'B')
     LocalNotification.CancelNotification(7)
     LocalNotification.CancelAllNotifications(100))");
   EXPECT_THAT(calls,
@@ -129,6 +131,7 @@ TEST_F(DeviceBridgesTest, ClipboardWebPageAndNotificationsPassTheirArgumentsInOr
                           "LocalNotification.SetNotification(7, 1700000000123L, 'Title', 'Body', 'Body')",
                           "LocalNotification.SetRepeatingNotification(8, 4102444800000L, 900000L, 'T', 'B', 'B')",
                           "LocalNotification.SetRepeatingNotification(9, 1L, 3153600000000L, 'T', 'B', 'B')",
+                          "LocalNotification.SetRepeatingNotification(10, 1L, 0L, 'T', 'B', 'B')",
                           "LocalNotification.CancelNotification(7)", "LocalNotification.CancelAllNotifications(100)"));
 }
 

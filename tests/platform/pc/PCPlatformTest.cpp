@@ -64,12 +64,22 @@ TEST_F(PCPlatformTest, AMarkerWithoutItsArgumentStoresNothingAndTheGameStarts) {
 /// The channel code of each product name, and the title that code gives; empty when the title stays.
 TEST(PCChannelTest, TheProductNameGivesTheChannelAndItsTitle) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
-      {"Game_wov", "wov", ""},           {"Game_w73", "w73", "Talvenor"},
-      {"Game_w73_x", "win", "Talvenor"}, {"Game_w7", "win", "Talvenor"},
-      {"Game", "win", "Talvenor"},       {"wmtq", "wsk", "Mirethal"},
-      {"Game_wmq", "wmq", ""},           {"Game_wo6", "wo6", ""},
-      {"Game_w2k", "w2k", "Quillspire"}, {"Game_wgu", "wgu", "Talvenor高爆版"},
-      {"Game_wtk", "wtk", "Mirethal"},   {"Game_wbj", "wbj", "Mirethal"},
+      {"Game_wov", "wov", ""},
+      {"Game_w73", "w73", "Talvenor"},
+      {"Game_w73_x", "win", "Talvenor"},
+      {"Game_w7", "win", "Talvenor"},
+      {"Game", "win", "Talvenor"},
+      {"wmtq", "wsk", "Mirethal"},
+      {"Game_wmq", "wmq", ""},
+      {"Game_wo6", "wo6", ""},
+      {"Game_w2k", "w2k", "Quillspire"},
+      {"Game_wgu", "wgu", "Talvenor高爆版"},
+      {"Game_wtk", "wtk", "Mirethal"},
+      {"Game_wbj", "wbj", "Mirethal"},
+      // Three characters however many bytes they take; a pair of surrogates counts as two.
+      {"Game_高爆版", "高爆版", "Talvenor"},
+      {"Game_高爆", "win", "Talvenor"},
+      {"Game_w😀", "w😀", "Talvenor"},
   };
   for (const auto& [product, code, title] : cases) {
     const Vell::Engine engine;

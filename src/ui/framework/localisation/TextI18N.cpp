@@ -29,6 +29,7 @@ void TextI18N::TranslateText() {
     logger.LogError("The text {0} can not find font for language: {1}", GetGameObject().Name(), language);
     // The built-in font, "Default.ttf", has the glyphs of every language the game ships.
     label->SetFont(Vell::Font::Default());
+    ReleaseHeldFont();
     return;
   }
   FontPool::Instance().Load(asset, [self = Ref(this), language](const Ref<Vell::Font>& arrived) {
@@ -49,8 +50,19 @@ void TextI18N::TakeFont(const Ref<Vell::Font>& arrived, const std::string& langu
     return;
   }
   // A font that failed to load was logged by the pool; the text keeps the font it has.
-  if (arrived) label->SetFont(arrived);
+  if (arrived) {
+    label->SetFont(arrived);
+    // The new reference is taken before the old one goes, so that the same font reloaded stays loaded.
+    ReleaseHeldFont();
+    heldFont = arrived;
+  }
   ShowText();
+}
+
+void TextI18N::ReleaseHeldFont() {
+  FontPool* pool = FontPool::Existing();
+  if (heldFont && pool) pool->Free(heldFont);
+  heldFont = nullptr;
 }
 
 void TextI18N::ShowText() {

@@ -23,10 +23,14 @@ class TextI18N final : public Translatable {
   void TranslateText() override;
 
  private:
+  void OnDestroy() override { ReleaseHeldFont(); }
   void ShowText();
   void TakeFont(const Vell::Ref<Vell::Font>& arrived, const std::string& language);
+  /// Gives the font pool back the reference that this text holds, if any.
+  void ReleaseHeldFont();
 
   Vell::Ref<I18NFont> font;
+  Vell::Ref<Vell::Font> heldFont;  ///< The font that this text took from the pool and shows.
 };
 
 }  // namespace Halcyra

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,8 @@ struct LableInfo {
 
 enum class Mode { Plain, Rich };
 
-/// The most layouts the line breaks before long emoji take in one parse; long emoji after that many breaks stay
-/// where the last layout put them.
+/// The most rounds of line breaks before long emoji in one parse: the first round and one after each break. Long
+/// emoji after that many breaks stay where the last round put them.
 constexpr int maxLongEmojiLayouts = 64;
 
 /// The value at a key of records sorted by key, or null.
@@ -382,9 +383,36 @@ void MarkupParser::AutoPadding() {
     if (emoji.IsLongEmoji()) longEmojiIndexList.push_back(position);
   }
   std::sort(longEmojiIndexList.begin(), longEmojiIndexList.end());
-  TextGenerator& generator = text->Generator();
   const TextSettings settings = text->GenerationSettings({setting->workingRowWidth, 99999});
-  int inserted = 0;
+  if (!settings.font) return;
+
+  // A break before an emoji leaves the lines above it as they were and starts a line there, so one walk over the
+  // lines, in the positions of the text without breaks, finds every break. Laying the text out again after each
+  // break would cost the whole text each time.
+  TextGenerator& generator = text->Generator();
+  generator.StartLineWalk(newContentBuilder, settings);
+  constexpr int unbounded = std::numeric_limits<int>::max();
+  int lineStart = 0;
+  int lineEnd = generator.NextLineEnd(0);
+  generator.ShowsLine(lineStart, lineEnd);
+  const auto length = static_cast<int>(newContentBuilder.size());
+  const bool oneLine = lineEnd >= length && (length == 0 || newContentBuilder.back() != u'\n');
+  // A line that the area's height leaves out counts as the last one shown, as in a layout.
+  const auto startLine = [&](int start) {
+    lineStart = start;
+    lineEnd = generator.NextLineEnd(start);
+    if (!generator.ShowsLine(lineStart, lineEnd)) lineEnd = unbounded;
+  };
+  const auto sameLine = [&](int glyphA, int glyphB) {
+    const int a = glyphA >= 0 && glyphA < std::ssize(handle.indexMap) ? handle.indexMap[glyphA] : -1;
+    const int b = glyphB >= 0 && glyphB < std::ssize(handle.indexMap) ? handle.indexMap[glyphB] : -1;
+    // Within a single line everything is on the same line, even a glyph that has no place.
+    if (oneLine && handle.offsetList.empty()) return true;
+    if (a < 0 || b < 0) return false;
+    while (a >= lineEnd) startLine(lineEnd);
+    return b < lineEnd;
+  };
+
   int layouts = 0;
   bool layoutNeeded = true;
   for (size_t i = 0; i < longEmojiIndexList.size();) {
@@ -393,26 +421,33 @@ void MarkupParser::AutoPadding() {
     // A long emoji of no cells still has its one placeholder, and the walk must go on past it.
     const int cells = std::max(1, emoji ? emoji->emojiCount : 1);
     if (layoutNeeded) {
-      // Each break lays the whole text out again; a text from another player could ask for thousands.
+      // A text from another player could ask for thousands of breaks; past this many, long emoji stay as they fall.
       if (layouts == maxLongEmojiLayouts) break;
-      generator.Populate(newContentBuilder, settings);
       layoutNeeded = false;
       ++layouts;
     }
     const int* glyph = FindAt(handle.emojiIndexMap, key);
     const int first = glyph ? *glyph : 0;
     bool wraps = false;
-    for (int cell = 0; cell + 1 < cells && !wraps; ++cell) {
-      wraps = !EmojiTextUtil::SameLine(handle, generator, first + cell, first + cell + 1);
-    }
+    for (int cell = 0; cell + 1 < cells && !wraps; ++cell) wraps = !sameLine(first + cell, first + cell + 1);
     if (wraps) {
-      newContentBuilder.insert(static_cast<size_t>(key + inserted), 1, u'\n');
       handle.offsetList.push_back(key);
-      ++inserted;
+      startLine(key);
       layoutNeeded = true;
     }
     i += static_cast<size_t>(cells);
   }
+  if (handle.offsetList.empty()) return;
+  std::u16string broken;
+  broken.reserve(newContentBuilder.size() + handle.offsetList.size());
+  size_t from = 0;
+  for (const int key : handle.offsetList) {
+    broken.append(newContentBuilder, from, static_cast<size_t>(key) - from);
+    broken.push_back(u'\n');
+    from = static_cast<size_t>(key);
+  }
+  broken.append(newContentBuilder, from);
+  newContentBuilder = std::move(broken);
 }
 
 }  // namespace

@@ -208,12 +208,12 @@ bool EmojiTextUtil::SameLine(const EmojiTextHandle& handle, const TextGenerator&
   if (a < 0 || b < 0) return false;
   a += CountOffsetsUpTo(handle.offsetList, a);
   b += CountOffsetsUpTo(handle.offsetList, b);
-  for (size_t line = 1; line < lines.size(); ++line) {
-    const int start = lines[line].startIndex;
-    if ((a < start) != (b < start)) return false;
-    if (a < start) return true;
-  }
-  return true;
+  // Lines come in the order of their first units, so each position's line is found by halving.
+  const auto lineAfter = [&](int position) {
+    return std::upper_bound(lines.begin() + 1, lines.end(), position,
+                            [](int wanted, const TextLine& line) { return wanted < line.startIndex; });
+  };
+  return lineAfter(a) == lineAfter(b);
 }
 
 int EmojiTextUtil::GetLineOffset(int handleID, int index) {

@@ -83,11 +83,27 @@ TEST_F(TextI18NTest, ChangingTheLanguageTranslatesTheLabelAndGivesItTheLanguages
   EXPECT_NE(song, Font::Default());
   EXPECT_EQ(FontPool::Instance().ReferenceCount(song), 1);
 
-  // English has no font of its own: the built-in one, and the text stays as it was.
+  // Each change that reloads the same font keeps one reference, not one more.
+  for (int round = 0; round < 3; ++round) {
+    ChangeLanguage("English");
+    ChangeLanguage("Chinese");
+  }
+  EXPECT_EQ(text.GetFont(), song);
+  EXPECT_EQ(FontPool::Instance().ReferenceCount(song), 1);
+  TakeErrors();
+
+  // English has no font of its own: the built-in one, the language's font goes back, and the text stays as it was.
   ChangeLanguage("English");
   EXPECT_EQ(text.GetFont(), Font::Default());
+  EXPECT_EQ(FontPool::Instance().ReferenceCount(song), 0);
   EXPECT_EQ(text.GetText(), "剑");
   EXPECT_THAT(TakeErrors(), ElementsAre("The text Label can not find font for language: English"));
+
+  // A text that goes gives its font back.
+  ChangeLanguage("Chinese");
+  EXPECT_EQ(FontPool::Instance().ReferenceCount(song), 1);
+  DestroyImmediate(text.GetGameObject());
+  EXPECT_EQ(FontPool::Instance().ReferenceCount(song), 0);
 }
 
 TEST_F(TextI18NTest, WithoutAFontTableOnlyTheTextChangesAndABindTakesItAsItsFormat) {

@@ -324,5 +324,40 @@ TEST_F(EmojiTextUtilTest, ALongEmojiThatWouldWrapMovesWholeToTheNextLine) {
   EXPECT_TRUE(Util::Handle(handle)->offsetList.empty());
 }
 
+/// The breaks of a row of long emoji match those of laying the text out again after every break.
+TEST_F(EmojiTextUtilTest, LongEmojiInANarrowRowBreakAsALayoutAfterEveryBreakWould) {
+  auto& text = NewWith<UI::Text>("Text");
+  text.SetFontSize(20);
+  setting.fontSize = 20;
+  std::string markup;
+  for (int emoji = 0; emoji < 40; ++emoji) markup += std::string(static_cast<size_t>(emoji % 5), 'a') + "[bar] b";
+  const std::u16string unbroken = Parse(markup);
+  std::vector<int> placeholders;
+  for (const auto& [position, emoji] : Util::Handle(handle)->emojiInfoDic) placeholders.push_back(position);
+  ASSERT_EQ(placeholders.size(), 120U);
+
+  for (const float cells : {2.5F, 4.5F, 7.5F}) {
+    TextGenerator probe;
+    const float cell = probe.PreferredWidth(u"\u54C1", text.GenerationSettings({99999, 99999}));
+    setting.workingRowWidth = cells * cell / text.PixelsPerUnit();
+    const TextSettings row = text.GenerationSettings({setting.workingRowWidth, 99999});
+    std::u16string expected = unbroken;
+    int inserted = 0;
+    for (size_t first = 0; first < placeholders.size(); first += 3) {
+      probe.Populate(expected, row);
+      const int start = placeholders[first] + inserted;
+      if (probe.LineOf(start) == probe.LineOf(placeholders[first + 2] + inserted)) continue;
+      expected.insert(static_cast<size_t>(start), 1, u'\n');
+      ++inserted;
+    }
+    SCOPED_TRACE(cells);
+    ASSERT_GT(inserted, 5);
+    setting.text = &text;
+    EXPECT_EQ(Parse(markup), expected);
+    EXPECT_EQ(std::ssize(Util::Handle(handle)->offsetList), inserted);
+    setting.text = nullptr;
+  }
+}
+
 }  // namespace
 }  // namespace Halcyra::EmojiTextSpace
