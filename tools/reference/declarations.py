@@ -154,6 +154,38 @@ class Reader:
                 return child
         return None
 
+    @staticmethod
+    def fields_used(method):
+        """The data members that an accessor's body names, when it names exactly one."""
+        definition = method.get_definition()
+        if definition is None:
+            return None
+        used = {child.referenced.canonical.hash: child.referenced for child in definition.walk_preorder()
+                if child.kind == K.MEMBER_REF_EXPR and child.referenced is not None and
+                child.referenced.kind == K.FIELD_DECL}
+        return next(iter(used.values())) if len(used) == 1 else None
+
+    def accessor_comment(self, declaration):
+        """An accessor's comment from its data member's, or a data member's from a commented accessor's: the header
+        says once what a property is, at the field or at its getter."""
+        owner = declaration.semantic_parent
+        if owner is None:
+            return ""
+        if declaration.kind == K.CXX_METHOD:
+            field = self.fields_used(declaration)
+            if field is None:
+                return ""
+            if field.raw_comment:
+                return comment_text(field.raw_comment)
+            declaration = field
+        key = declaration.canonical.hash
+        for method in owner.get_children():
+            if method.kind == K.CXX_METHOD and method.raw_comment:
+                field = self.fields_used(method)
+                if field is not None and field.canonical.hash == key:
+                    return comment_text(method.raw_comment)
+        return ""
+
     def lambda_comment(self, lam):
         """The comment of the one project function that a lambda's body calls, when there is one."""
         called = []
@@ -201,6 +233,8 @@ class Reader:
             definition = declaration.get_definition()
             if definition is not None:
                 entry["comment"] = comment_text(definition.raw_comment)
+        if not entry["comment"] and declaration.kind in (K.CXX_METHOD, K.FIELD_DECL):
+            entry["comment"] = self.accessor_comment(declaration)
         entry["declared"] = self.where(declaration)
         entry["inProject"] = self.in_project(declaration)
         return entry

@@ -47,6 +47,10 @@ class AnnotationTypes {
   std::vector<Generic> generics;
 };
 
+/// Names for the parameters of a callback, which C++ leaves unnamed, after their LuaCATS types:
+/// "Vell.UI.PointerEventData" gives "pointerEventData", a plain type "value", and a repeated one is numbered.
+std::vector<std::string> NamesFromTypes(const std::vector<std::string>& types);
+
 /// The parameter list of a function type, "value: integer, text: string", and its results after a colon. A callback's
 /// parameters have no names in C++, so each is named after its type.
 std::string FunctionSignature(AnnotationTypes& types, std::span<const Vell::Shape* const> parameters,
