@@ -15,6 +15,7 @@ A source without descriptions is not parsed. The depfile names the project's hea
 that only a change to one of them reads the source again.
 """
 
+import ctypes
 import json
 import os
 import re
@@ -24,6 +25,21 @@ import sys
 import clang.cindex as ci
 
 K = ci.CursorKind
+
+
+def overridden(cursor):
+    """The methods of base classes that a method overrides."""
+    pointer = ctypes.POINTER(ci.Cursor)()
+    count = ctypes.c_uint(0)
+    ci.conf.lib.clang_getOverriddenCursors(cursor, ctypes.byref(pointer), ctypes.byref(count))
+    found = []
+    for index in range(count.value):
+        base = ci.Cursor.from_buffer_copy(bytes(memoryview(pointer[index])))
+        base._tu = cursor._tu
+        found.append(base)
+    if count.value:
+        ci.conf.lib.clang_disposeOverriddenCursors(pointer)
+    return found
 BUILDER_CALLS = {"Method", "Static", "Property", "StaticProperty", "ReadOnly", "Field", "PublicField", "Constant",
                  "Constructor"}
 ENUM_CALLS = {"RegisterEnum", "RegisterFlags"}
@@ -233,6 +249,19 @@ class Reader:
             definition = declaration.get_definition()
             if definition is not None:
                 entry["comment"] = comment_text(definition.raw_comment)
+        if not entry["comment"] and declaration.kind == K.CXX_METHOD:
+            # An override says what its base's declaration says.
+            # An interface of one method says at the interface what the method is for.
+            pending = [declaration]
+            while pending and not entry["comment"]:
+                for base in overridden(pending.pop()):
+                    text = comment_text(base.raw_comment)
+                    interface = base.semantic_parent
+                    methods = [c for c in interface.get_children() if c.kind == K.CXX_METHOD]
+                    if not text and len(methods) == 1:
+                        text = comment_text(interface.raw_comment)
+                    entry["comment"] = entry["comment"] or text
+                    pending.append(base)
         if not entry["comment"] and declaration.kind in (K.CXX_METHOD, K.FIELD_DECL):
             entry["comment"] = self.accessor_comment(declaration)
         entry["declared"] = self.where(declaration)
