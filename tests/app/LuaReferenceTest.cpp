@@ -126,8 +126,10 @@ TEST_F(LuaReferenceTest, EveryTypeThatItNamesIsDeclared) {
   int annotations = 0;
   for (std::sregex_iterator line(all.begin(), all.end(), annotation), end; line != end; ++line, ++annotations) {
     std::string types = (*line)[1];
-    types = std::regex_replace(types, std::regex(R"((?:\b(?:p\d+|self|owner|func)|\.\.\.)\??:)"), ":");
-    types = std::regex_replace(types, std::regex(R"( (?:Read-only|Of the class|A constant).*$)"), "");
+    // Descriptions and the class names that `Qelua.Type` takes are no types.
+    types = std::regex_replace(types, std::regex(R"( # .*$)"), "");
+    types = std::regex_replace(types, std::regex(R"("[^"]*")"), "");
+    types = std::regex_replace(types, std::regex(R"((?:\b[A-Za-z_]\w*|\.\.\.)\??:)"), ":");
     for (std::sregex_iterator word(types.begin(), types.end(), name); word != end; ++word) {
       if (!declared.contains(word->str())) missing.insert(word->str());
     }
