@@ -107,7 +107,8 @@ class ActorRender final : public Vell::Behaviour {
   /// Hides the renderers on the invisible layer, stops the animator and switches off the attached effects.
   void SetIsCulled(bool value);
   bool IsCulled() const { return isCulled; }
-  /// Switches off the effects attached to the actor, or those above a quality level; a culled actor keeps them off.
+  /// Switches the effects attached to the actor off or on, handing them the effect quality level; culled, they stay
+  /// off.
   void SetIsDisableAllAttachEffects(bool disable, int qualityLevel);
 
   /// Gives every clone that main texture, remembering the one that it had.
