@@ -24,7 +24,7 @@ class InputField : public Selectable, public UpdateSelectedHandler, public DragH
     IntegerNumber,  ///< Digits, with a leading minus.
     DecimalNumber,  ///< Digits and one decimal point, with a leading minus.
     Alphanumeric,   ///< Letters and digits of ASCII.
-    Password,       ///< Any text, shown as asterisks.
+    Password,       ///< Any text, shown as asterisks, which cannot be copied.
   };
   /// Whether the text wraps, and whether Return ends the editing or starts a line.
   enum class LineType {
