@@ -27,6 +27,12 @@ import clang.cindex as ci
 K = ci.CursorKind
 
 
+def overloads(cursor):
+    """The declarations that an unresolved name in a template may stand for."""
+    count = ci.conf.lib.clang_getNumOverloadedDecls(cursor)
+    return [ci.conf.lib.clang_getOverloadedDecl(cursor, index) for index in range(count)]
+
+
 def overridden(cursor):
     """The methods of base classes that a method overrides."""
     pointer = ctypes.POINTER(ci.Cursor)()
@@ -88,6 +94,7 @@ class Reader:
         self.fields = []
         self.enums = {}
         self.texts = {}
+        self.helpers = {}
 
     def where(self, cursor):
         location = cursor.location
@@ -160,11 +167,15 @@ class Reader:
             return argument
         if argument.kind in (K.DECL_REF_EXPR, K.MEMBER_REF_EXPR, K.OVERLOADED_DECL_REF):
             referenced = argument.referenced
+            if referenced is not None and referenced.kind == K.OVERLOADED_DECL_REF:
+                # A template's name, not yet resolved: its first declaration speaks for it.
+                return next(iter(overloads(referenced)), None)
             if referenced is not None:
                 return referenced
         for child in argument.walk_preorder():
             if child.kind in (K.DECL_REF_EXPR, K.MEMBER_REF_EXPR) and child.referenced is not None:
-                if child.referenced.kind in (K.CXX_METHOD, K.FUNCTION_DECL, K.FIELD_DECL, K.VAR_DECL):
+                if child.referenced.kind in (K.CXX_METHOD, K.FUNCTION_DECL, K.FIELD_DECL, K.VAR_DECL,
+                                             K.FUNCTION_TEMPLATE):
                     return child.referenced
             if child.kind == K.LAMBDA_EXPR:
                 return child
@@ -241,7 +252,9 @@ class Reader:
                 declaration = candidate
                 break
         entry["parameters"] = self.parameters(declaration)
-        is_member = declaration.kind == K.CXX_METHOD and not declaration.is_static_method()
+        is_member = declaration.kind in (K.CXX_METHOD, K.FUNCTION_TEMPLATE) and \
+            declaration.semantic_parent.kind in (K.CLASS_DECL, K.STRUCT_DECL, K.CLASS_TEMPLATE) and \
+            not declaration.is_static_method()
         entry["receiver"] = not is_member and declaration.kind != K.FIELD_DECL and call_name in (
             "Method", "Property", "ReadOnly")
         entry["comment"] = comment_text(declaration.raw_comment)
@@ -270,6 +283,7 @@ class Reader:
 
     def field(self, owner, name, declaration, line):
         entry = self.describe_target("Field", declaration, line)
+        line = line.location.line if hasattr(line, "location") else line
         entry.update({"class": owner, "name": name, "line": line})
         if declaration is not None and declaration.kind == K.FIELD_DECL:
             initialiser = [child for child in declaration.get_children() if child.kind not in (
@@ -311,7 +325,7 @@ class Reader:
             entry["parameters"] = []
             entry["comment"] = entry["comment"] or self.preceding_comment(line)
         entry.update({"class": owner, "generic": generic, "call": name, "name": member, "line": line,
-                      "described": self.where(literal)})
+                      "described": self.where(literal), "within": [literal.location.line, literal.location.column]})
         self.members.append(entry)
 
     def dependent_call(self, call):
@@ -341,7 +355,7 @@ class Reader:
         """`Constructor<Args...>` calls the class's constructor with as many parameters."""
         count = self.template_arguments(call)
         entry = {"class": owner, "generic": generic, "call": "Constructor", "name": "New", "line": line,
-                 "described": self.where(call),
+                 "described": self.where(call), "within": self.last_token_place(call, "Constructor"),
                  "parameters": [], "comment": "", "declared": ""}
         if not generic:
             kind = None
@@ -353,27 +367,47 @@ class Reader:
                     kind = kind.get_pointee().get_canonical()
                 kind = kind.get_template_argument_type(0).get_canonical().get_declaration()
             definition = kind.get_definition() if kind is not None else None
-            if definition is not None:
-                constructors = [c for c in definition.get_children() if c.kind == K.CONSTRUCTOR and
-                                len(self.parameters(c)) >= count and
-                                sum(1 for a in c.get_arguments() if not self.has_default(a)) <= count]
-                exact = [c for c in constructors if len(self.parameters(c)) == count] or constructors
-                if exact:
-                    entry["parameters"] = self.parameters(exact[0])[:max(count, 0)]
-                    entry["comment"] = comment_text(exact[0].raw_comment)
-                    entry["declared"] = self.where(exact[0])
-                elif count > 0:
-                    fields = [c.spelling for c in definition.get_children() if c.kind == K.FIELD_DECL]
-                    entry["parameters"] = fields[:count]
+            self.fill_constructor(entry, definition, count)
         entry["count"] = count
         self.members.append(entry)
+
+    def fill_constructor(self, entry, definition, count):
+        """The parameters of the class's constructor that takes that many arguments, else of its first fields."""
+        if definition is None:
+            return
+        candidates = self.constructors_of(definition)
+        constructors = [c for c in candidates if
+                        len(self.parameters(c)) >= count and
+                        sum(1 for a in c.get_arguments() if not self.has_default(a)) <= count]
+        exact = [c for c in constructors if len(self.parameters(c)) == count] or constructors
+        if exact:
+            entry["parameters"] = self.parameters(exact[0])[:max(count, 0)]
+            entry["comment"] = comment_text(exact[0].raw_comment)
+            entry["declared"] = self.where(exact[0])
+        elif count > 0:
+            fields = [c.spelling for c in definition.get_children() if c.kind == K.FIELD_DECL]
+            entry["parameters"] = fields[:count]
+
+    def constructors_of(self, definition, depth=0):
+        """The class's constructors; for one that takes its base's with `using`, the base's."""
+        found = [c for c in definition.get_children() if c.kind == K.CONSTRUCTOR]
+        for base in definition.get_children():
+            if found or depth > 4 or base.kind != K.CXX_BASE_SPECIFIER or base.referenced is None:
+                continue
+            declared = base.referenced
+            template = ci.conf.lib.clang_getSpecializedCursorTemplate(declared)
+            declared = template if template is not None else declared
+            declared = declared.get_definition() or declared
+            found = self.constructors_of(declared, depth + 1)
+        return found
 
     @staticmethod
     def template_arguments(call):
         """How many types `Constructor<...>` names, counted from its tokens."""
         tokens = [token.spelling for token in call.get_tokens()]
-        start = tokens.index("Constructor") + 1 if "Constructor" in tokens else len(tokens)
-        if start >= len(tokens) or tokens[start] != "<":
+        # A chained call's tokens begin with the calls before it: its own is the last.
+        start = len(tokens) - tokens[::-1].index("Constructor") if "Constructor" in tokens else len(tokens)
+        if start + 1 >= len(tokens) or tokens[start] != "<" or tokens[start + 1] in (">", ">>"):
             return 0
         depth, count = 0, 1
         for token in tokens[start:]:
@@ -429,29 +463,168 @@ class Reader:
             with open(header, encoding="utf-8") as file:
                 if MARKERS.search(file.read()):
                     self.files.add(header)
-        for top in unit.cursor.get_children():
-            location = top.location
-            if location.file and os.path.realpath(location.file.name) in self.files:
-                self.visit_within(top)
+        tops = [top for top in unit.cursor.get_children()
+                if top.location.file and os.path.realpath(top.location.file.name) in self.files]
+        for top in tops:
+            for cursor in top.walk_preorder():
+                if cursor.kind == K.FUNCTION_TEMPLATE and self.builder_parameter(cursor) is not None:
+                    self.helpers[cursor.get_usr()] = cursor
+        for top in tops:
+            self.visit_within(top)
 
     def visit_within(self, cursor):
-        for child in cursor.walk_preorder():
-            if child.kind != K.CALL_EXPR:
+        if cursor.kind == K.FUNCTION_TEMPLATE and cursor.get_usr() in self.helpers:
+            return  # Read where it is called, for the class that it is called for.
+        if cursor.kind == K.CALL_EXPR:
+            location = cursor.location
+            if location.file and os.path.realpath(location.file.name) in self.files:
+                if cursor.spelling in BUILDER_CALLS:
+                    self.builder_call(cursor)
+                elif not cursor.spelling:
+                    self.dependent_call(cursor)
+                elif cursor.spelling in ENUM_CALLS and os.path.realpath(location.file.name) == self.source:
+                    self.enum_call(cursor)
+                if os.path.realpath(location.file.name) == self.source:
+                    self.helper_call(cursor)
+        for child in cursor.get_children():
+            self.visit_within(child)
+
+    @staticmethod
+    def builder_parameter(function):
+        """The index of a function's `TypeBuilder<...>&` parameter; None when it has none."""
+        parameters = [c for c in function.get_children() if c.kind == K.PARM_DECL]
+        for index, parameter in enumerate(parameters):
+            if "TypeBuilder<" in parameter.type.spelling:
+                return index
+        return None
+
+    def helper_call(self, call, owner=None, names=None, depth=0, site=None):
+        """A call of a function template that describes members for the class of the builder that it is given, such
+        as `DescribeVector(type)`: its descriptions are read as though they were written here, for that class."""
+        referenced = call.referenced
+        if referenced is None:
+            callee = next(call.get_children(), None)
+            for child in callee.walk_preorder() if callee is not None else []:
+                if child.kind == K.OVERLOADED_DECL_REF and overloads(child):
+                    referenced = overloads(child)[0]
+                    break
+                if child.kind == K.DECL_REF_EXPR and child.referenced is not None and \
+                        child.referenced.kind != K.OVERLOADED_DECL_REF:
+                    referenced = child.referenced
+                    break
+        template = None
+        if referenced is not None and referenced.kind == K.FUNCTION_DECL:
+            template = ci.conf.lib.clang_getSpecializedCursorTemplate(referenced)
+        elif referenced is not None and referenced.kind == K.FUNCTION_TEMPLATE:
+            template = referenced
+        if template is None or template.get_usr() not in self.helpers or depth > 8:
+            return
+        template = self.helpers[template.get_usr()]
+        site = site or self.where(call)
+        arguments = list(call.get_arguments())
+        index = self.builder_parameter(template)
+        if owner is None:
+            if index is None or index >= len(arguments):
+                return
+            kind = arguments[index].type.get_canonical()
+            if kind.kind == ci.TypeKind.LVALUEREFERENCE:
+                kind = kind.get_pointee().get_canonical()
+            if kind.get_num_template_arguments() < 1:
+                return
+            declaration = kind.get_template_argument_type(0).get_canonical().get_declaration()
+            if declaration.kind == K.NO_DECL_FOUND:
+                return
+            owner = declaration.get_definition() or declaration
+            self.note_class(owner)
+        given = {}
+        for position, argument in enumerate(arguments):
+            literal = self.unwrapped(argument)
+            if literal.kind == K.STRING_LITERAL:
+                given[position] = json.loads(literal.spelling)
+            elif names is not None and literal.kind == K.DECL_REF_EXPR and literal.referenced is not None and \
+                    literal.referenced.kind == K.PARM_DECL and literal.referenced.spelling in names:
+                given[position] = names[literal.referenced.spelling]
+        parameters = [c for c in template.get_children() if c.kind == K.PARM_DECL]
+        named = {parameters[position].spelling: text for position, text in given.items() if position < len(parameters)}
+        for inner in template.walk_preorder():
+            if inner.kind != K.CALL_EXPR or inner == call:
                 continue
-            location = child.location
-            if not location.file or os.path.realpath(location.file.name) not in self.files:
-                continue
-            if child.spelling in BUILDER_CALLS:
-                self.builder_call(child)
-            elif not child.spelling:
-                self.dependent_call(child)
-            elif child.spelling in ENUM_CALLS and os.path.realpath(location.file.name) == self.source:
-                self.enum_call(child)
+            self.instantiated_call(inner, owner, named, depth, site)
+
+    def instantiated_call(self, call, owner, names, depth, site):
+        """One call inside a describing template, for the class `owner`."""
+        children = list(call.get_children())
+        if children and children[0].kind == K.MEMBER_REF_EXPR:
+            tokens = [token.spelling for token in children[0].get_tokens()]
+            kind = next((token for token in reversed(tokens) if token in BUILDER_CALLS), None)
+            if kind is not None and tokens[-1] in BUILDER_CALLS | {">"}:
+                self.instantiated_member(kind, call, children[0], children[1:], owner, names, site)
+                return
+        self.helper_call(call, owner, names, depth + 1, site)
+
+    def instantiated_member(self, kind, call, callee, arguments, owner, names, where):
+        qualified_owner = qualified(owner)
+        if kind == "Constructor":
+            count = self.template_arguments(call)
+            entry = {"class": qualified_owner, "generic": False, "call": kind, "name": "New", "line": 0,
+                     "described": where, "parameters": [], "comment": "", "declared": "",
+                     "within": self.last_token_place(call, "Constructor")}
+            self.fill_constructor(entry, owner, count)
+            self.members.append(entry)
+            return
+        if not arguments:
+            return
+        first = self.unwrapped(arguments[0])
+        if first.kind == K.STRING_LITERAL:
+            name = json.loads(first.spelling)
+        elif first.kind == K.DECL_REF_EXPR and first.spelling in names:
+            name = names[first.spelling]
+        else:
+            return
+        for target in self.instantiated_targets(arguments[1] if len(arguments) > 1 else None, owner):
+            if kind in ("Field", "PublicField"):
+                self.field(qualified_owner, name, target, first)
+                if kind == "Field":
+                    continue
+            entry = self.describe_target(kind, target, first)
+            entry.update({"class": qualified_owner, "generic": False, "call": kind, "name": name, "line": 0,
+                          "described": where, "within": [first.location.line, first.location.column]})
+            self.members.append(entry)
+
+    @staticmethod
+    def last_token_place(call, spelling):
+        """Where the last token of that spelling stands in a call: a chained call's own member name."""
+        places = [[t.location.line, t.location.column] for t in call.get_tokens() if t.spelling == spelling]
+        return places[-1] if places else [call.location.line, call.location.column]
+
+    def instantiated_targets(self, argument, owner):
+        """The declarations that a template's argument names for the class: `&T::Dot` is the class's `Dot`."""
+        if argument is None:
+            return [None]
+        unwrapped = self.unwrapped(argument)
+        if unwrapped.kind == K.LAMBDA_EXPR:
+            return [unwrapped]
+        target = self.target(argument)
+        if target is not None:
+            return [target]
+        for child in unwrapped.walk_preorder():
+            if child.kind == K.OVERLOADED_DECL_REF:
+                found = overloads(child)
+                if found:
+                    return found
+        tokens = [token.spelling for token in unwrapped.get_tokens()]
+        identifiers = [token for token in tokens if re.match(r"[A-Za-z_]\w*$", token)]
+        if not identifiers:
+            return [None]
+        member = identifiers[-1]
+        found = [c for c in owner.get_children() if c.spelling == member and c.kind in (
+            K.CXX_METHOD, K.FIELD_DECL, K.FUNCTION_TEMPLATE, K.VAR_DECL)]
+        return found or [None]
 
     def result(self):
         def place(entry):
             file, _, line = entry["described"].rpartition(":")
-            return file, int(line)
+            return file, int(line), entry.get("within", [0, 0])
 
         self.members.sort(key=place)
         self.fields.sort(key=lambda field: field["line"])
