@@ -119,7 +119,7 @@ class Reference(unittest.TestCase):
                     joined.append(line)
         self.assertEqual(joined, [])
         engine_bundles = self.files["Assets.lua"]
-        load_object = re.search(r"((?:---.*\n)+)function Halcyra\.AssetManager[.:]LoadObject\(", engine_bundles)
+        load_object = re.search(r"((?:---.*\n)+)function (?:Halcyra\.)?AssetManager\.LoadObject\(", engine_bundles)
         self.assertIsNotNone(load_object)
         self.assertIn("---@overload fun(", load_object.group(1))
 

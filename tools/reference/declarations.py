@@ -187,6 +187,10 @@ class Reader:
         definition = method.get_definition()
         if definition is None:
             return None
+        # Only a plain accessor, whose body is one statement, says what its field is.
+        bodies = [c for c in definition.get_children() if c.kind == K.COMPOUND_STMT]
+        if len(bodies) != 1 or len(list(bodies[0].get_children())) != 1:
+            return None
         used = {child.referenced.canonical.hash: child.referenced for child in definition.walk_preorder()
                 if child.kind == K.MEMBER_REF_EXPR and child.referenced is not None and
                 child.referenced.kind == K.FIELD_DECL}
@@ -513,8 +517,12 @@ class Reader:
                     referenced = child.referenced
                     break
         template = None
-        if referenced is not None and referenced.kind == K.FUNCTION_DECL:
+        if referenced is not None and referenced.kind in (K.FUNCTION_DECL, K.CXX_METHOD):
             template = ci.conf.lib.clang_getSpecializedCursorTemplate(referenced)
+            # A member template of a class template's instance stands for the one written in the class template.
+            while template is not None and template.get_usr() not in self.helpers:
+                above = ci.conf.lib.clang_getSpecializedCursorTemplate(template)
+                template = above if above is not None and above != template else None
         elif referenced is not None and referenced.kind == K.FUNCTION_TEMPLATE:
             template = referenced
         if template is None or template.get_usr() not in self.helpers or depth > 8:
@@ -546,6 +554,13 @@ class Reader:
                 given[position] = names[literal.referenced.spelling]
         parameters = [c for c in template.get_children() if c.kind == K.PARM_DECL]
         named = {parameters[position].spelling: text for position, text in given.items() if position < len(parameters)}
+        # A function given as a template argument, `Bind<&LoadObject>(type, ...)`, by its name.
+        tokens = [token.spelling for token in call.get_tokens()]
+        opening = tokens.index("(") if "(" in tokens else len(tokens)
+        functions = [tokens[i + 1] for i in range(opening - 1) if tokens[i] == "&" and "<" in tokens[:i]]
+        values = [c.spelling for c in template.get_children() if c.kind == K.TEMPLATE_NON_TYPE_PARAMETER]
+        for value, function in zip(values, functions):
+            named.setdefault("<" + value, function)
         for inner in template.walk_preorder():
             if inner.kind != K.CALL_EXPR or inner == call:
                 continue
@@ -581,7 +596,10 @@ class Reader:
             name = names[first.spelling]
         else:
             return
-        for target in self.instantiated_targets(arguments[1] if len(arguments) > 1 else None, owner):
+        for target in self.instantiated_targets(arguments[1] if len(arguments) > 1 else None, owner, names):
+            packed = self.packed_lambda(target, owner, names, kind, first, qualified_owner, name, where)
+            if packed:
+                continue
             if kind in ("Field", "PublicField"):
                 self.field(qualified_owner, name, target, first)
                 if kind == "Field":
@@ -591,19 +609,50 @@ class Reader:
                           "described": where, "within": [first.location.line, first.location.column]})
             self.members.append(entry)
 
+    def packed_lambda(self, target, owner, names, kind, first, qualified_owner, name, where):
+        """A lambda whose last parameter is a pack, `[](Text bundle, Text asset, Rest... rest)`, forwarding to a
+        function given as a template argument: one form for each of that function's overloads, the pack standing for
+        the function's parameters after its first."""
+        if target is None or target.kind != K.LAMBDA_EXPR:
+            return False
+        parameters = [c for c in target.get_children() if c.kind == K.PARM_DECL]
+        if not parameters or "..." not in " ".join(t.spelling for t in parameters[-1].get_tokens()):
+            return False
+        functions = [value for key, value in names.items() if key.startswith("<")]
+        overloads_found = [c for c in owner.get_children() if c.kind == K.CXX_METHOD and c.spelling in functions]
+        for function in overloads_found:
+            entry = self.describe_target(kind, target, first)
+            entry["parameters"] = [p.spelling for p in parameters[:-1]] + self.parameters(function)[1:]
+            entry["comment"] = entry["comment"] or comment_text(function.raw_comment)
+            entry.update({"class": qualified_owner, "generic": False, "call": kind, "name": name, "line": 0,
+                          "described": where, "within": [first.location.line, first.location.column]})
+            self.members.append(entry)
+        return bool(overloads_found)
+
     @staticmethod
     def last_token_place(call, spelling):
         """Where the last token of that spelling stands in a call: a chained call's own member name."""
         places = [[t.location.line, t.location.column] for t in call.get_tokens() if t.spelling == spelling]
         return places[-1] if places else [call.location.line, call.location.column]
 
-    def instantiated_targets(self, argument, owner):
-        """The declarations that a template's argument names for the class: `&T::Dot` is the class's `Dot`."""
+    def instantiated_targets(self, argument, owner, names):
+        """The declarations that a template's argument names for the class: `&T::Dot` is the class's `Dot`, and a
+        function given as a template argument is the class's function of that name."""
         if argument is None:
             return [None]
         unwrapped = self.unwrapped(argument)
         if unwrapped.kind == K.LAMBDA_EXPR:
             return [unwrapped]
+        if unwrapped.kind == K.DECL_REF_EXPR and unwrapped.referenced is not None and \
+                unwrapped.referenced.kind == K.VAR_DECL:
+            lambdas = [c for c in unwrapped.referenced.walk_preorder() if c.kind == K.LAMBDA_EXPR]
+            if lambdas:
+                return lambdas[:1]
+        if unwrapped.kind == K.DECL_REF_EXPR and unwrapped.referenced is not None and \
+                unwrapped.referenced.kind == K.TEMPLATE_NON_TYPE_PARAMETER:
+            function = names.get("<" + unwrapped.referenced.spelling)
+            found = [c for c in owner.get_children() if c.spelling == function and c.kind == K.CXX_METHOD]
+            return found or [None]
         target = self.target(argument)
         if target is not None:
             return [target]

@@ -97,7 +97,7 @@ class SchemaWriter {
                          {"properties", Schema({{"objects", Schema({{"type", "array"}, {"items", Ref("object")}})}})},
                          {"additionalProperties", false}}));
     for (const Type* type : components) Define(*type);
-    for (const Type* type : assets) Define(*type, true);
+    for (const Type* type : assets) Define(*type);
     Define(TypeOf<Vell::Object>());
     Json otherwise = Schema({{"if", Schema({{"required", Json::Array({"type"})}})},
                              {"then", Ref("asset")},
@@ -177,9 +177,11 @@ class SchemaWriter {
          {"additionalProperties", false}});
   }
 
-  /// The class's fields, its bases' first; for a stand-alone asset also its "name".
-  void Define(const Type& type, bool isAsset = false) {
+  /// The class's fields, its bases' first; for an asset, which stands alone, also its "name".
+  void Define(const Type& type) {
     if (!defined.insert(&type).second) return;
+    const bool isAsset = type.IsA(TypeOf<Vell::Object>()) && !type.IsA(TypeOf<Component>()) &&
+                         !type.IsA(TypeOf<GameObject>());
     Json properties = Json::Object();
     properties.Set("type", Schema({{"enum", NameList(NamesOf(type))}, {"description", "The class."}}));
     if (isAsset) properties.Set("name", Schema({{"type", "string"}, {"description", "The asset's name."}}));
@@ -268,9 +270,9 @@ class SchemaWriter {
                                   {"description", inFile ? "\"@path\" to an object of the same file, \"@path:Type\" "
                                                            "for one of its components."
                                                          : "The asset's name, or \"@path\" within the same file."}});
-        if (inFile || !type.Description().createObject) return name;
-        Define(type, true);
-        return AnyOf({name, Ref(type.FullName())});
+        if (inFile) return name;
+        // An asset written in place may be of any class derived from the one that the field takes.
+        return AnyOf({name, Ref(DefineRows(type))});
       }
       case StoredForm::Kind::Row:
         return AnyOf({Ref(DefineRows(form.type())), OfType("array")});
@@ -303,7 +305,8 @@ class SchemaWriter {
     return type.FullName();
   }
 
-  /// The classes that a row of `base` may be: `base` and those derived from it that can be made bare.
+  /// The classes that a row of `base`, or an asset of it written in place, may be: `base` and those derived from it
+  /// that can be made bare, each named by its "type"; without one, `base` itself.
   std::string DefineRows(const Type& base) {
     const std::string name = base.FullName() + " row";
     if (definitions.Find(name)) return name;
