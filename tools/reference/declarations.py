@@ -217,8 +217,9 @@ class Reader:
                     return comment_text(method.raw_comment)
         return ""
 
-    def lambda_comment(self, lam):
-        """The comment of the one project function that a lambda's body calls, when there is one."""
+    def lambda_comment(self, lam, member=None):
+        """The comment of the project function that a lambda's body calls: the one of the member's own name, or else
+        the only one that has a comment."""
         called = []
         for child in lam.walk_preorder():
             if child.kind in (K.CALL_EXPR, K.MEMBER_REF_EXPR, K.DECL_REF_EXPR) and child.referenced is not None:
@@ -227,15 +228,17 @@ class Reader:
                     text = comment_text(referenced.raw_comment)
                     if text and all(qualified(referenced) != qualified(c) for c in called):
                         called.append(referenced)
-        if len(called) == 1:
-            return comment_text(called[0].raw_comment), called[0]
+        namesakes = [function for function in called if function.spelling == member]
+        if len(namesakes) == 1 or len(called) == 1:
+            chosen = (namesakes or called)[0]
+            return comment_text(chosen.raw_comment), chosen
         return "", None
 
     @staticmethod
     def parameters(function):
         return [child.spelling for child in function.get_children() if child.kind == K.PARM_DECL]
 
-    def describe_target(self, call_name, declaration, line):
+    def describe_target(self, call_name, declaration, line, member=None):
         """Parameters, comment and place of the function or field behind one member."""
         entry = {"parameters": [], "comment": "", "declared": ""}
         if declaration is None:
@@ -244,7 +247,7 @@ class Reader:
         if declaration.kind == K.LAMBDA_EXPR:
             entry["parameters"] = self.parameters(declaration)
             entry["receiver"] = call_name in ("Method", "Property", "ReadOnly")
-            text, called = self.lambda_comment(declaration)
+            text, called = self.lambda_comment(declaration, member)
             entry["comment"] = self.preceding_comment(line) or text
             entry["declared"] = self.where(called) if called is not None else self.where(declaration)
             return entry
@@ -322,7 +325,7 @@ class Reader:
             self.field(owner, member, targets[0] if targets else None, line)
             if name == "Field":
                 return
-        entry = self.describe_target(name, targets[0] if targets else None, line)
+        entry = self.describe_target(name, targets[0] if targets else None, line, member)
         if name in ("Property", "StaticProperty") and not entry["comment"] and len(targets) > 1 and targets[1]:
             entry["comment"] = self.describe_target(name, targets[1], line)["comment"]
         if name == "Constant":
@@ -604,7 +607,7 @@ class Reader:
                 self.field(qualified_owner, name, target, first)
                 if kind == "Field":
                     continue
-            entry = self.describe_target(kind, target, first)
+            entry = self.describe_target(kind, target, first, name)
             entry.update({"class": qualified_owner, "generic": False, "call": kind, "name": name, "line": 0,
                           "described": where, "within": [first.location.line, first.location.column]})
             self.members.append(entry)
@@ -621,7 +624,7 @@ class Reader:
         functions = [value for key, value in names.items() if key.startswith("<")]
         overloads_found = [c for c in owner.get_children() if c.kind == K.CXX_METHOD and c.spelling in functions]
         for function in overloads_found:
-            entry = self.describe_target(kind, target, first)
+            entry = self.describe_target(kind, target, first, name)
             entry["parameters"] = [p.spelling for p in parameters[:-1]] + self.parameters(function)[1:]
             entry["comment"] = entry["comment"] or comment_text(function.raw_comment)
             entry.update({"class": qualified_owner, "generic": False, "call": kind, "name": name, "line": 0,
