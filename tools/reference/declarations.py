@@ -170,6 +170,11 @@ class Reader:
             if referenced is not None and referenced.kind == K.OVERLOADED_DECL_REF:
                 # A template's name, not yet resolved: its first declaration speaks for it.
                 return next(iter(overloads(referenced)), None)
+            if referenced is not None and referenced.kind == K.VAR_DECL:
+                # A lambda kept in a local variable: `const auto equals = [](...) {...};`.
+                lambdas = [c for c in referenced.walk_preorder() if c.kind == K.LAMBDA_EXPR]
+                if lambdas:
+                    return lambdas[0]
             if referenced is not None:
                 return referenced
         for child in argument.walk_preorder():
