@@ -171,10 +171,13 @@ class Reader:
                 # A template's name, not yet resolved: its first declaration speaks for it.
                 return next(iter(overloads(referenced)), None)
             if referenced is not None and referenced.kind == K.VAR_DECL:
-                # A lambda kept in a local variable: `const auto equals = [](...) {...};`.
-                lambdas = [c for c in referenced.walk_preorder() if c.kind == K.LAMBDA_EXPR]
-                if lambdas:
-                    return lambdas[0]
+                # A lambda or a function kept in a local variable: `const auto equals = [](...) {...};`.
+                for inner in referenced.walk_preorder():
+                    if inner.kind == K.LAMBDA_EXPR:
+                        return inner
+                    if inner.kind == K.DECL_REF_EXPR and inner.referenced is not None and \
+                            inner.referenced.kind in (K.CXX_METHOD, K.FUNCTION_DECL):
+                        return inner.referenced
             if referenced is not None:
                 return referenced
         for child in argument.walk_preorder():
@@ -239,9 +242,35 @@ class Reader:
             return comment_text(chosen.raw_comment), chosen
         return "", None
 
-    @staticmethod
-    def parameters(function):
-        return [child.spelling for child in function.get_children() if child.kind == K.PARM_DECL]
+    def parameters(self, function):
+        """The names of a function's parameters. One left unnamed takes the name of its definition, or of a
+        `/*name*/` comment where the name would be."""
+        names = [child.spelling for child in function.get_children() if child.kind == K.PARM_DECL]
+        if all(names) or function.kind == K.LAMBDA_EXPR:
+            return names
+        definition = function.get_definition()
+        if definition is not None and definition != function:
+            defined = [child.spelling for child in definition.get_children() if child.kind == K.PARM_DECL]
+            if len(defined) == len(names):
+                names = [name or other for name, other in zip(names, defined)]
+        declared = [child for child in function.get_children() if child.kind == K.PARM_DECL]
+        for index, parameter in enumerate(declared):
+            if not names[index]:
+                names[index] = self.commented_name(parameter)
+        return names
+
+    def commented_name(self, parameter):
+        """The name in a `/*name*/` comment right after an unnamed parameter's type."""
+        location = parameter.extent.end
+        if not location.file:
+            return ""
+        path = location.file.name
+        if path not in self.texts:
+            with open(path, encoding="utf-8") as file:
+                self.texts[path] = file.read().splitlines()
+        line = self.texts[path][location.line - 1] if location.line <= len(self.texts[path]) else ""
+        match = re.match(r"\s*/\*\s*(\w+)\s*\*/", line[location.column - 1:])
+        return match.group(1) if match else ""
 
     def describe_target(self, call_name, declaration, line, member=None):
         """Parameters, comment and place of the function or field behind one member."""
@@ -565,7 +594,13 @@ class Reader:
         # A function given as a template argument, `Bind<&LoadObject>(type, ...)`, by its name.
         tokens = [token.spelling for token in call.get_tokens()]
         opening = tokens.index("(") if "(" in tokens else len(tokens)
-        functions = [tokens[i + 1] for i in range(opening - 1) if tokens[i] == "&" and "<" in tokens[:i]]
+        functions = []
+        for i in range(opening - 1):
+            if tokens[i] == "&" and "<" in tokens[:i]:
+                j = i + 1
+                while j + 2 < opening and tokens[j + 1] == "::":
+                    j += 2
+                functions.append(tokens[j])
         values = [c.spelling for c in template.get_children() if c.kind == K.TEMPLATE_NON_TYPE_PARAMETER]
         for value, function in zip(values, functions):
             named.setdefault("<" + value, function)
@@ -659,8 +694,7 @@ class Reader:
         if unwrapped.kind == K.DECL_REF_EXPR and unwrapped.referenced is not None and \
                 unwrapped.referenced.kind == K.TEMPLATE_NON_TYPE_PARAMETER:
             function = names.get("<" + unwrapped.referenced.spelling)
-            found = [c for c in owner.get_children() if c.spelling == function and c.kind == K.CXX_METHOD]
-            return found or [None]
+            return self.members_named(owner, function, (K.CXX_METHOD, K.FIELD_DECL)) or [None]
         target = self.target(argument)
         if target is not None:
             return [target]
@@ -673,10 +707,20 @@ class Reader:
         identifiers = [token for token in tokens if re.match(r"[A-Za-z_]\w*$", token)]
         if not identifiers:
             return [None]
-        member = identifiers[-1]
-        found = [c for c in owner.get_children() if c.spelling == member and c.kind in (
-            K.CXX_METHOD, K.FIELD_DECL, K.FUNCTION_TEMPLATE, K.VAR_DECL)]
-        return found or [None]
+        return self.members_named(owner, identifiers[-1], (
+            K.CXX_METHOD, K.FIELD_DECL, K.FUNCTION_TEMPLATE, K.VAR_DECL)) or [None]
+
+    def members_named(self, owner, name, kinds, depth=0):
+        """The class's members of that name, or else its bases' nearest ones."""
+        found = [c for c in owner.get_children() if c.spelling == name and c.kind in kinds]
+        for base in owner.get_children():
+            if found or depth > 4 or base.kind != K.CXX_BASE_SPECIFIER or base.referenced is None:
+                continue
+            declared = base.referenced
+            template = ci.conf.lib.clang_getSpecializedCursorTemplate(declared)
+            declared = template if template is not None else declared
+            found = self.members_named(declared.get_definition() or declared, name, kinds, depth + 1)
+        return found
 
     def result(self):
         def place(entry):
