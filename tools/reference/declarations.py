@@ -27,6 +27,34 @@ import clang.cindex as ci
 K = ci.CursorKind
 
 
+def kind_of(type_):
+    """What a parameter's type is to a script, to tell overloads of the same count apart: "text", "number", "bool",
+    "function", "list" or "other"."""
+    type_ = type_.get_canonical()
+    while type_.kind in (ci.TypeKind.LVALUEREFERENCE, ci.TypeKind.RVALUEREFERENCE):
+        type_ = type_.get_pointee().get_canonical()
+    if type_.kind == ci.TypeKind.BOOL:
+        return "bool"
+    if type_.kind in (ci.TypeKind.ENUM, ci.TypeKind.INT, ci.TypeKind.UINT, ci.TypeKind.LONG, ci.TypeKind.ULONG,
+                      ci.TypeKind.LONGLONG, ci.TypeKind.ULONGLONG, ci.TypeKind.SHORT, ci.TypeKind.USHORT,
+                      ci.TypeKind.FLOAT, ci.TypeKind.DOUBLE, ci.TypeKind.CHAR_S, ci.TypeKind.SCHAR,
+                      ci.TypeKind.UCHAR):
+        return "number"
+    if type_.kind == ci.TypeKind.POINTER:
+        pointee = type_.get_pointee().get_canonical()
+        return "text" if pointee.kind in (ci.TypeKind.CHAR_S, ci.TypeKind.SCHAR) else "other"
+    name = type_.get_declaration().spelling
+    if name in ("basic_string", "basic_string_view"):
+        return "text"
+    if name == "optional" and type_.get_num_template_arguments() > 0:
+        return kind_of(type_.get_template_argument_type(0))
+    if name in ("vector", "span", "List", "array"):
+        return "list"
+    if name in ("function", "Callback", "FunctionRef"):
+        return "function"
+    return "other"
+
+
 def overloads(cursor):
     """The declarations that an unresolved name in a template may stand for."""
     count = ci.conf.lib.clang_getNumOverloadedDecls(cursor)
@@ -242,17 +270,22 @@ class Reader:
             return comment_text(chosen.raw_comment), chosen
         return "", None
 
+    @staticmethod
+    def kinds(function):
+        return [kind_of(child.type) for child in function.get_children() if child.kind == K.PARM_DECL]
+
     def parameters(self, function):
         """The names of a function's parameters. One left unnamed takes the name of its definition, or of a
         `/*name*/` comment where the name would be."""
         names = [child.spelling for child in function.get_children() if child.kind == K.PARM_DECL]
-        if all(names) or function.kind == K.LAMBDA_EXPR:
+        if all(names):
             return names
-        definition = function.get_definition()
-        if definition is not None and definition != function:
-            defined = [child.spelling for child in definition.get_children() if child.kind == K.PARM_DECL]
+        for other in (function.canonical, function.get_definition()) if function.kind != K.LAMBDA_EXPR else ():
+            if other is None or other == function:
+                continue
+            defined = [child.spelling for child in other.get_children() if child.kind == K.PARM_DECL]
             if len(defined) == len(names):
-                names = [name or other for name, other in zip(names, defined)]
+                names = [name or given for name, given in zip(names, defined)]
         declared = [child for child in function.get_children() if child.kind == K.PARM_DECL]
         for index, parameter in enumerate(declared):
             if not names[index]:
@@ -280,6 +313,7 @@ class Reader:
             return entry
         if declaration.kind == K.LAMBDA_EXPR:
             entry["parameters"] = self.parameters(declaration)
+            entry["kinds"] = self.kinds(declaration)
             entry["receiver"] = call_name in ("Method", "Property", "ReadOnly")
             text, called = self.lambda_comment(declaration, member)
             entry["comment"] = self.preceding_comment(line) or text
@@ -293,6 +327,7 @@ class Reader:
                 declaration = candidate
                 break
         entry["parameters"] = self.parameters(declaration)
+        entry["kinds"] = self.kinds(declaration)
         is_member = declaration.kind in (K.CXX_METHOD, K.FUNCTION_TEMPLATE) and \
             declaration.semantic_parent.kind in (K.CLASS_DECL, K.STRUCT_DECL, K.CLASS_TEMPLATE) and \
             not declaration.is_static_method()
@@ -423,6 +458,7 @@ class Reader:
         exact = [c for c in constructors if len(self.parameters(c)) == count] or constructors
         if exact:
             entry["parameters"] = self.parameters(exact[0])[:max(count, 0)]
+            entry["kinds"] = self.kinds(exact[0])[:max(count, 0)]
             entry["comment"] = comment_text(exact[0].raw_comment)
             entry["declared"] = self.where(exact[0])
         elif count > 0:
@@ -500,6 +536,7 @@ class Reader:
     def visit(self, unit, headers):
         """The source's own descriptions, and those that its project headers write in templates for any class."""
         self.files = {self.source}
+        self.unit = unit
         for header in headers:
             with open(header, encoding="utf-8") as file:
                 if MARKERS.search(file.read()):
@@ -596,7 +633,7 @@ class Reader:
         opening = tokens.index("(") if "(" in tokens else len(tokens)
         functions = []
         for i in range(opening - 1):
-            if tokens[i] == "&" and "<" in tokens[:i]:
+            if tokens[i] == "&" and i > 0 and tokens[i - 1] in ("<", ",") and re.match(r"[A-Za-z_]", tokens[i + 1]):
                 j = i + 1
                 while j + 2 < opening and tokens[j + 1] == "::":
                     j += 2
@@ -666,6 +703,7 @@ class Reader:
         for function in overloads_found:
             entry = self.describe_target(kind, target, first, name)
             entry["parameters"] = [p.spelling for p in parameters[:-1]] + self.parameters(function)[1:]
+            entry["kinds"] = [kind_of(p.type) for p in parameters[:-1]] + self.kinds(function)[1:]
             entry["comment"] = entry["comment"] or comment_text(function.raw_comment)
             entry.update({"class": qualified_owner, "generic": False, "call": kind, "name": name, "line": 0,
                           "described": where, "within": [first.location.line, first.location.column]})
@@ -694,7 +732,8 @@ class Reader:
         if unwrapped.kind == K.DECL_REF_EXPR and unwrapped.referenced is not None and \
                 unwrapped.referenced.kind == K.TEMPLATE_NON_TYPE_PARAMETER:
             function = names.get("<" + unwrapped.referenced.spelling)
-            return self.members_named(owner, function, (K.CXX_METHOD, K.FIELD_DECL)) or [None]
+            return self.members_named(owner, function, (K.CXX_METHOD, K.FIELD_DECL)) or \
+                self.source_functions(function) or [None]
         target = self.target(argument)
         if target is not None:
             return [target]
@@ -709,6 +748,14 @@ class Reader:
             return [None]
         return self.members_named(owner, identifiers[-1], (
             K.CXX_METHOD, K.FIELD_DECL, K.FUNCTION_TEMPLATE, K.VAR_DECL)) or [None]
+
+    def source_functions(self, name):
+        """The source's own functions of that name, such as those in its anonymous namespace."""
+        found = []
+        for top in self.unit.cursor.get_children():
+            if top.location.file and os.path.realpath(top.location.file.name) == self.source:
+                found += [c for c in top.walk_preorder() if c.kind == K.FUNCTION_DECL and c.spelling == name]
+        return found
 
     def members_named(self, owner, name, kinds, depth=0):
         """The class's members of that name, or else its bases' nearest ones."""

@@ -41,7 +41,10 @@ def main():
                 target["values"][value] = said
         for member in read["members"]:
             parameters = member["parameters"][1:] if member.get("receiver") else member["parameters"]
-            form = {"parameters": parameters, "comment": member["comment"], "declared": member["declared"],
+            kinds = member.get("kinds", [])
+            kinds = kinds[1:] if member.get("receiver") and kinds else kinds
+            form = {"parameters": parameters, "kinds": kinds, "comment": member["comment"],
+                    "declared": member["declared"],
                     "described": member.get("described", f"{read['source']}:{member['line']}")}
             owner = "*" if member["generic"] else member["class"]
             forms = entry(owner)["members"].setdefault(member["name"], [])

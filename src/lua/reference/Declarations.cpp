@@ -26,8 +26,11 @@ Declarations Declarations::Read(const std::filesystem::path& file) {
     for (const auto& [member, forms] : found["members"].Members()) {
       std::vector<Form>& list = entry.members[member];
       for (const Json& form : forms.Items()) {
-        Form& made = list.emplace_back(Form{{}, TextOf(form, "comment")});
+        Form& made = list.emplace_back(Form{{}, {}, TextOf(form, "comment")});
         for (const Json& parameter : form["parameters"].Items()) made.parameters.push_back(parameter.AsText());
+        if (const Json* kinds = form.Find("kinds")) {
+          for (const Json& kind : kinds->Items()) made.kinds.push_back(kind.AsText());
+        }
       }
     }
     for (const auto& [field, said] : found["fields"].Members()) {
@@ -58,13 +61,24 @@ const std::vector<Declarations::Form>* Declarations::Members(std::string_view fu
 }
 
 const Declarations::Form* Declarations::FormFor(std::string_view fullName, std::string_view member, size_t index,
-                                                size_t count) const {
+                                                const std::vector<std::string>& kinds) const {
   const std::vector<Form>* forms = Members(fullName, member);
   if (!forms || forms->empty()) return nullptr;
-  if (index < forms->size() && (*forms)[index].parameters.size() == count) return &(*forms)[index];
-  for (const Form& form : *forms) {
-    if (form.parameters.size() == count) return &form;
+  // Overloads of one count differ in what they take; the description's order breaks a tie.
+  const Form* best = nullptr;
+  size_t bestScore = 0;
+  for (size_t place = 0; place < forms->size(); ++place) {
+    const Form& form = (*forms)[place];
+    if (form.parameters.size() != kinds.size()) continue;
+    size_t score = 1;
+    for (size_t i = 0; i < kinds.size() && i < form.kinds.size(); ++i) score += form.kinds[i] == kinds[i] ? 2 : 0;
+    if (place == index) ++score;
+    if (score > bestScore) {
+      best = &form;
+      bestScore = score;
+    }
   }
+  if (best) return best;
   // A form with defaults that the binding does not count, or a property's accessor: its comment still serves.
   return index < forms->size() ? &(*forms)[index] : &forms->front();
 }

@@ -15,6 +15,8 @@ class Declarations {
   /// One form of a member: the C++ names of its parameters, as scripts pass them, and the comment of its declaration.
   struct Form {
     std::vector<std::string> parameters;
+    /// What each parameter is to a script: "text", "number", "bool", "function", "list" or "other".
+    std::vector<std::string> kinds;
     std::string comment;
   };
   struct Field {
@@ -39,8 +41,14 @@ class Declarations {
   const Class* Find(std::string_view fullName) const;
   /// The forms of a member, from the class itself or from a description written for any class.
   const std::vector<Form>* Members(std::string_view fullName, std::string_view member) const;
-  /// The form whose parameters number `count`, preferring the `index`th one; null when none fits.
-  const Form* FormFor(std::string_view fullName, std::string_view member, size_t index, size_t count) const;
+  /// The form whose parameters are as many as `kinds` and most alike to them, the `index`th one among equals; else
+  /// the `index`th or the first form, for its comment. Null when the member is unknown.
+  const Form* FormFor(std::string_view fullName, std::string_view member, size_t index,
+                      const std::vector<std::string>& kinds) const;
+  /// The same for a property or a constant, which has no parameters.
+  const Form* FormFor(std::string_view fullName, std::string_view member) const {
+    return FormFor(fullName, member, 0, {});
+  }
 
  private:
   std::map<std::string, Class, std::less<>> classes;

@@ -65,6 +65,26 @@ std::string ConstantType(const Value& value) {
   return "any";
 }
 
+/// What a parameter is to a script, as the declarations name it, to tell overloads of one count apart.
+std::string_view ScriptKind(const Shape& shape) {
+  switch (shape.kind) {
+    case Shape::Kind::Bool:
+      return "bool";
+    case Shape::Kind::Integer:
+    case Shape::Kind::Number:
+    case Shape::Kind::Enum:
+      return "number";
+    case Shape::Kind::Text:
+      return "text";
+    case Shape::Kind::Function:
+      return "function";
+    case Shape::Kind::Array:
+      return "list";
+    default:
+      return shape.IsList() ? "list" : "other";
+  }
+}
+
 /// A comment as lines of "---", each paragraph its own.
 std::string CommentLines(std::string_view comment, std::string_view indent = "") {
   std::string lines;
@@ -98,8 +118,9 @@ std::vector<Form> FormsOf(AnnotationTypes& types, const Declarations& declaratio
     const size_t receiver = overload.isStatic ? 0 : 1;
     const auto parameters = overload.binding.parameters.subspan(receiver);
     const size_t firstDefault = parameters.size() - std::min(parameters.size(), overload.defaults.size());
-    const Declarations::Form* declared =
-        declarations.FormFor(type.FullName(), member.name, forms.size() - 1, parameters.size());
+    std::vector<std::string> kinds;
+    for (const Shape* shape : parameters) kinds.emplace_back(ScriptKind(*shape));
+    const Declarations::Form* declared = declarations.FormFor(type.FullName(), member.name, forms.size() - 1, kinds);
     if (declared) form.comment = declared->comment;
     for (size_t index = 0; index < parameters.size(); ++index) {
       const Shape& shape = *parameters[index];
@@ -352,7 +373,7 @@ void LuaReference::WriteMembers(File& file, const Type& type, const std::string&
         }
       }
       std::string notes;
-      if (const Declarations::Form* declared = declarations.FormFor(type.FullName(), name, 0, 0)) {
+      if (const Declarations::Form* declared = declarations.FormFor(type.FullName(), name)) {
         notes = OneLine(declared->comment);
       }
       if (member->kind == Member::Kind::StaticProperty) notes += " Of the class.";
@@ -361,7 +382,7 @@ void LuaReference::WriteMembers(File& file, const Type& type, const std::string&
       continue;
     }
     if (member->kind == Member::Kind::Constant) {
-      const Declarations::Form* declared = declarations.FormFor(type.FullName(), name, 0, 0);
+      const Declarations::Form* declared = declarations.FormFor(type.FullName(), name);
       const std::string comment = declared ? OneLine(declared->comment) : "";
       file.body += FieldLine(field, ConstantType(member->constant),
                              fmt::format("{} A constant: {}.", comment, member->constant.ToString()));

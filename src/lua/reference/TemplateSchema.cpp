@@ -180,8 +180,8 @@ class SchemaWriter {
   /// The class's fields, its bases' first; for an asset, which stands alone, also its "name".
   void Define(const Type& type) {
     if (!defined.insert(&type).second) return;
-    const bool isAsset = type.IsA(TypeOf<Vell::Object>()) && !type.IsA(TypeOf<Component>()) &&
-                         !type.IsA(TypeOf<GameObject>());
+    const bool isAsset =
+        type.IsA(TypeOf<Vell::Object>()) && !type.IsA(TypeOf<Component>()) && !type.IsA(TypeOf<GameObject>());
     Json properties = Json::Object();
     properties.Set("type", Schema({{"enum", NameList(NamesOf(type))}, {"description", "The class."}}));
     if (isAsset) properties.Set("name", Schema({{"type", "string"}, {"description", "The asset's name."}}));
