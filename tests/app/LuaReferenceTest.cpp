@@ -47,18 +47,21 @@ class LuaReferenceTest : public Testing::ClientTest {
 
 TEST_F(LuaReferenceTest, WritesOneMetaFilePerModuleThatLuacheckAccepts) {
   ASSERT_EQ(status, 0) << Files::Read(output->Path("out"));
-  std::set<std::string> expected{"Library.lua"};
+  // Beside the annotations, the schema of templates and scenes (tests/app/reference_test.py checks it).
+  std::set<std::string> expected{"Library.lua", "templates.schema.json"};
   for (const auto& module : Halcyra::ModuleRegistrations()) expected.insert(fmt::format("{}.lua", module.name));
   std::set<std::string> written;
   for (const auto& [name, text] : files) {
     written.insert(name);
-    EXPECT_TRUE(text.starts_with("---@meta\n")) << name;
+    EXPECT_TRUE(!name.ends_with(".lua") || text.starts_with("---@meta\n")) << name;
   }
   EXPECT_EQ(written, expected);
 
-  // Annotation files define globals that nothing in them reads, and functions whose parameters they never use.
+  // Annotation files define globals and tables that nothing in them reads, and functions whose parameters they never
+  // use.
   const std::string command = fmt::format(
       "luacheck --no-config --std luajit --allow-defined-top --no-unused-args --no-max-line-length --ignore 131 "
+      "--ignore 241 "
       "--no-color --codes -q '{0}' >'{0}/../luacheck' 2>&1",
       Folder());
   EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 0) << Files::Read(output->Path("luacheck"));
@@ -91,7 +94,7 @@ TEST_F(LuaReferenceTest, KnownMembersAppearWithTheirTypes) {
        "function Vell.Object.Instantiate(original) end\n"},
       {"EngineObject.lua", "---@enum Vell.LogKind\nVell.LogKind = {\n"},
       {"EngineObject.lua", "---@class Vell.Event<T>\n---@field AddListener fun(self: Vell.Event<T>, handler: T)"},
-      {"Qelua.lua", "---@operator add(Vell.Vector3): Vell.Vector3\n"},
+      {"Qelua.lua", "---@operator add(Vell.Vector3|number[]|table<string, number>): Vell.Vector3\n"},
       {"UIFramework.lua", "---@class Vell.List<T>\n"},
       {"UIFramework.lua", "---@field [integer] T\n"},
       {"Devtools.lua", "---@field Instance Halcyra.RuntimeGUIMgr|nil # "},

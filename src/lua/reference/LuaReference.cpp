@@ -385,7 +385,9 @@ void LuaReference::WriteMembers(File& file, const Type& type, const std::string&
       const Declarations::Form* declared = declarations.FormFor(type.FullName(), name);
       const std::string comment = declared ? OneLine(declared->comment) : "";
       file.body += FieldLine(field, ConstantType(member->constant),
-                             fmt::format("{} A constant: {}.", comment, member->constant.ToString()));
+                             member->constant.Get<Boxed>()
+                                 ? comment + " A constant."
+                                 : fmt::format("{} A constant: {}.", comment, member->constant.ToString()));
       continue;
     }
     const std::vector<Form> forms = FormsOf(types, declarations, type, *member, substitutions);
