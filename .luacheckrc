@@ -11,3 +11,6 @@ ignore = {
 }
 
 read_globals = { "c_print", "cjson", "print_error", "print_log", "print_warning", "struct" }
+
+-- A document's prelude makes the locals that the document's own blocks, run after it, use.
+files["tests/docs/given"] = { ignore = { "211", "241" } }

@@ -48,12 +48,19 @@ function(halcyra_add_module target)
   halcyra_precompile(${target})
 endfunction()
 
+# A program that the tests run: built with sanitizers, it passes over the same faults of libraries as the tests do.
+function(halcyra_sanitized target)
+  if(HALCYRA_SANITIZERS)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Sanitizers.cpp)
+  endif()
+endfunction()
+
 # A test program, test-<folder>, of every source below the calling folder, linked with the given libraries.
 function(halcyra_add_tests)
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE / - name ${folder})
   halcyra_glob(sources ${CMAKE_CURRENT_SOURCE_DIR})
-  add_executable(test-${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/Sanitizers.cpp)
+  add_executable(test-${name} ${sources} ${PROJECT_SOURCE_DIR}/cmake/Sanitizers.cpp)
   target_link_libraries(test-${name} PRIVATE ${ARGN} test-support GTest::gmock GTest::gtest_main)
   add_dependencies(all-tests test-${name})
   # Optimising assertion macros takes far longer than running them.

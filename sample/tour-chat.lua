@@ -83,7 +83,7 @@ return function(Shoot, Await)
   }
   for _, text in ipairs(hostile) do
     local started = os.clock()
-    chat.Show("", text)
+    chat.Show("路人 Passer-by", text)
     Wait.Frame()
     assert(os.clock() - started < 1, "a hostile line took " .. (os.clock() - started) .. " s to show")
     assert(chat.lines[#chat.lines].says.emojiText ~= "", "a hostile line shows nothing")
@@ -91,6 +91,20 @@ return function(Shoot, Await)
   for line, text in pairs(before) do
     assert(Qelua.IsNull(line.object) or line.says.emojiText == text, "the hostile lines changed " .. line.text)
   end
+  -- None of them takes the box over: each runs to a few rows from its start, and the newest shows whole under its
+  -- sender's name, inside the box.
+  local most = chat.MostHeight(chat.lines[#chat.lines].says)
+  for index = #chat.lines - #hostile, #chat.lines do
+    local line = chat.lines[index]
+    local shown = line.says.text
+    assert(line.says:GetRectSize().y <= most, "a hostile line runs " .. line.says:GetRectSize().y .. " high")
+    assert(shown == line.text or (shown:sub(-#"…") == "…" and line.text:sub(1, #shown - #"…") == shown:sub(1, -#"…" - 1)),
+      "a hostile line shows from elsewhere than its start: " .. shown:sub(1, 40))
+  end
+  local newest = chat.lines[#chat.lines]
+  local room = chat.view:Find("Lines"):GetComponent(Vell.UI.RectTransform).Rect.height
+  local top = newest.object:GetComponent(Vell.UI.RectTransform).AnchoredPosition.y + newest.says:GetRectSize().y
+  assert(top <= room, "the newest line's top, " .. top .. ", lies above the box's " .. room)
   Wait.Seconds(0.3)
   Shoot("chat-hostile")
 

@@ -39,8 +39,8 @@ return function(Shoot)
   Shoot("lua-profiler")
   Press("关闭窗口")
 
-  -- The debug console and its tabs; its button turns red after an error.
-  if not Gui.Press("查看日志") then Press("有报错！") end
+  -- The debug console and its tabs. Its button would turn red after an error, and the sample's own content logs none.
+  assert(Gui.Press("查看日志"), "the sample logged an error: the console's button reads 有报错！")
   Frames()
   Shoot("console-log")
   Press("其他")

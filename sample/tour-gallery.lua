@@ -77,6 +77,21 @@ return function(Shoot, Await, Click)
 
   Tab("Effects")
   Settle(0.3)
+  -- The blurred peach is the plain one softened and whole: what the UI camera drew before the gallery, the portrait's
+  -- model, leaves no bite in it.
+  local row = Page("Effects"):Find("Materials/Row")
+  local function Shade(name, picture)
+    local object = row:Find(name).GameObject
+    local rect = object:GetComponent(Vell.UI.RectTransform).Rect
+    local at = OnScreen(object.Transform, rect.x + rect.width * 0.68, rect.y + rect.height * 0.5)
+    return picture:GetPixel(math.floor(at.x), math.floor(at.y))
+  end
+  Wait.EndOfFrame()
+  local picture = Vell.ScreenCapture.ToTexture()
+  local plain, blurred = Shade("Plain", picture), Shade("Blurred", picture)
+  local apart = math.abs(plain.r - blurred.r) + math.abs(plain.g - blurred.g) + math.abs(plain.b - blurred.b)
+  assert(apart < 0.3, string.format("the blurred peach shows (%.2f, %.2f, %.2f) where the plain one shows (%.2f, %.2f, %.2f)",
+    blurred.r, blurred.g, blurred.b, plain.r, plain.g, plain.b))
   Shoot("gallery-effects")
 
   -- Images: the last section of the accordion opens, and the list scrolls it into view.

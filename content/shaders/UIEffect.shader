@@ -48,12 +48,15 @@ common
   // The overlay's coordinates, or the bevel's reach; and the texture's right and up directions for the bevel.
   varying vec4 extra;
   varying vec4 directions;
+  // The rectangle of the texture that the blur keeps to: left, bottom, right, top.
+  varying vec4 blurBounds;
 end
 vertex
   void main() {
     UIVertex();
     extra = aUv1;
     directions = aTangent;
+    blurBounds = aUv2;
   }
 end
 fragment
@@ -65,18 +68,32 @@ fragment
 
   vec4 Look(vec2 coordinates) {
   #ifdef UIEFFECT_BLUR
-    // Nine taps a distance apart, weighted towards the middle.
-    vec2 step = _MainTex_TexelSize.xy * _BlurDistance;
-    vec4 sum = vec4(0.0);
+    // Seven by seven taps across the distance either way, weighted towards the middle. What lies outside the graphic's
+    // rectangle of the texture, a sprite's neighbours in its atlas, counts as clear, so the picture fades at its edges;
+    // a tap inside stays half a texel from the edge, where filtering would mix the neighbour in. Colours are weighed by
+    // their alpha, so that clear texels do not darken the picture.
+    vec2 texel = _MainTex_TexelSize.xy;
+    bool bounded = blurBounds.z > blurBounds.x && blurBounds.w > blurBounds.y;
+    vec2 low = bounded ? blurBounds.xy : vec2(-1e6);
+    vec2 high = bounded ? blurBounds.zw : vec2(1e6);
+    vec2 lowTap = min(low + 0.5 * texel, (low + high) * 0.5);
+    vec2 highTap = max(high - 0.5 * texel, (low + high) * 0.5);
+    vec2 step = texel * _BlurDistance / 3.0;
+    vec3 colour = vec3(0.0);
+    float alpha = 0.0;
     float weights = 0.0;
-    for (int x = -1; x <= 1; ++x) {
-      for (int y = -1; y <= 1; ++y) {
-        float weight = (x == 0 ? 2.0 : 1.0) * (y == 0 ? 2.0 : 1.0);
-        sum += UISample(coordinates + vec2(float(x), float(y)) * step) * weight;
+    for (int x = -3; x <= 3; ++x) {
+      for (int y = -3; y <= 3; ++y) {
+        float weight = (4.0 - abs(float(x))) * (4.0 - abs(float(y)));
+        vec2 place = coordinates + vec2(float(x), float(y)) * step;
         weights += weight;
+        if (any(lessThan(place, low)) || any(greaterThan(place, high))) continue;
+        vec4 tap = UISample(clamp(place, lowTap, highTap));
+        colour += tap.rgb * tap.a * weight;
+        alpha += tap.a * weight;
       }
     }
-    return sum / weights;
+    return vec4(alpha > 0.0 ? colour / alpha : vec3(0.0), alpha / weights);
   #else
     return UISample(coordinates);
   #endif

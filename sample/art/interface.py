@@ -62,6 +62,8 @@ FRAMES = {
     "button": [(PLATE, "#1f6466", "#3b9a92"), (outline(PLATE, 1.5), *GOLD)],
     "slot": [(PLATE, "#0a121ab0"), (outline(PLATE, 1.2), "#8fb0c060")],
     "plate": [(PLATE, "#ffffff")],
+    # A name plate hides whatever lies behind it, other plates' names too.
+    "nameplate": [(PLATE, "#0c1620"), (outline(PLATE, 1.2), "#8fb0c0a0")],
 }
 
 SHAPES = {

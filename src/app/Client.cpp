@@ -1,22 +1,26 @@
 #include "app/Client.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <thread>
 
 #include "app/Modules.h"
+#include "app/StartupErrorScreen.h"
 #include "app/Wiring.h"
 #include "core/startup/GameRoot.h"
 #include "engine/application/Application.h"
 #include "engine/application/Engine.h"
 #include "engine/application/Settings.h"
+#include "engine/base/Digest.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/bundles/JsonAssets.h"
 #include "engine/graphics/ScreenCapture.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/window/Screen.h"
 #include "engine/window/Window.h"
 #include "platform/Register.h"
@@ -36,13 +40,12 @@ std::string AbsolutePath(const Files::Path& path) {
   return (std::filesystem::absolute(path) / "").lexically_normal().parent_path().string();
 }
 
-Files::Path DefaultDataFolder() {
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  const char* home = std::getenv("HOME");
-  const bool hasDataHome = dataHome && *dataHome;
-  if (!hasDataHome && !home) throw Error("There is no home folder to keep the game's files in; name one with --data");
-  const std::string product = Strings::Replace(Application::ProductName(), "/", "_");
-  return (hasDataHome ? Files::Path(dataHome) : Files::Path(home) / ".local/share") / "halcyra" / product;
+/// The folder of one game's data: its product name or, when the settings give none, the packed game's folder name
+/// and the start of the MD5 of its absolute path, so that two such games keep apart.
+std::string DataFolderName(const std::string& gamePath) {
+  if (Settings::Find("productName")) return Strings::Replace(Application::ProductName(), "/", "_");
+  const Files::Path game(gamePath);
+  return fmt::format("{}-{}", game.filename().string(), Md5::Of(game.string()).ToString().substr(0, 8));
 }
 
 void LoadFirstScene() {
@@ -78,14 +81,35 @@ Client::Client(Engine& engine, Options given) : engine(engine), options(std::mov
     throw Error("There is no packed game in {}; halcyra-pack makes one", options.game);
   }
   RegisterClient();
+  RegisterType<StartupErrorScreen>();
   DescribeApplication();
   if (!options.script.empty()) script.emplace(options.script);
   if (script && options.dev) loginPilot.emplace(LoginCapturePath());
   OpenScreen();
+  if (ShowsFailures()) GatherStartErrors();
   WireModules(options);
   // Before anything reaches the Java side, so that no answer of it is lost.
   StartPlatform();
-  LoadFirstScene();
+  try {
+    LoadFirstScene();
+  } catch (const std::exception& failure) {
+    if (!ShowsFailures()) throw;
+    Log::Error(failure.what());
+    ShowStartError();
+  }
+}
+
+void Client::GatherStartErrors() {
+  errorLog = Log::Received().Add([this](const std::string& text, const std::string& trace, LogKind kind) {
+    if (kind == LogKind::Info || kind == LogKind::Warning) return;
+    startErrors += fmt::format("{}{}{}\n", text, trace.empty() ? "" : "\n", trace);
+  });
+}
+
+void Client::ShowStartError() {
+  startErrorScreen = Create<GameObject>("StartupError");
+  startErrorScreen->AddComponent<StartupErrorScreen>().SetText(
+      startErrors.empty() ? "The start ended without an error message; the terminal may say more." : startErrors);
 }
 
 void Client::DescribeApplication() const {
@@ -98,7 +122,8 @@ void Client::DescribeApplication() const {
   info.headless = options.headless;
   info.arguments = options.arguments;
   info.gamePath = AbsolutePath(options.game);
-  info.persistentDataPath = AbsolutePath(options.data.empty() ? DefaultDataFolder() : Files::Path(options.data));
+  info.persistentDataPath =
+      AbsolutePath(options.data.empty() ? DataRoot() / DataFolderName(info.gamePath) : Files::Path(options.data));
   if (!options.source.empty()) info.sourcePath = AbsolutePath(options.source);
   Files::CreateFolders(info.persistentDataPath);
 }
@@ -112,9 +137,12 @@ void Client::OpenScreen() const {
 void Client::Step(float seconds) {
   engine.Step(seconds);
   ++frames;
-  // In a window the developer may still want to look around; an unattended run would never end.
+  // An unattended run would never end; in a window the developer reads the error, and may still look around.
   const GameRoot* root = GameRoot::Instance();
-  if (root && root->GetPhase() == GameRoot::Phase::Failed && (options.headless || script)) Application::Quit(1);
+  const GameRoot::Phase phase = root ? root->GetPhase() : GameRoot::Phase::Waiting;
+  if (phase == GameRoot::Phase::Running) startErrors.clear();
+  if (phase == GameRoot::Phase::Failed && !ShowsFailures()) Application::Quit(1);
+  if (phase == GameRoot::Phase::Failed && ShowsFailures() && !startErrorScreen) ShowStartError();
   if (loginPilot) loginPilot->Update();
   if (script) script->Update();
 }
@@ -134,6 +162,8 @@ int Client::Run() {
   while (!IsOver()) Step(options.headless ? HeadlessFrameTime : pacer.NextFrame());
   if (!options.screenshot.empty()) ScreenCapture::ToFile(options.screenshot);
 
+  // A game that did not start has failed, however its window was closed.
+  if (startErrorScreen && receivedSignal == 0) return std::max(1, Application::ExitStatus());
   if (Application::IsQuitRequested()) return Application::ExitStatus();
   if (receivedSignal != 0) return 128 + receivedSignal;
   if (script && !script->IsFinished()) throw Error("{} has not finished after {} frames", options.script, frames);

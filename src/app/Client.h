@@ -1,6 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <string>
+
+#include "engine/base/Event.h"
+#include "engine/object/Ref.h"
 
 #include "app/DeveloperLoginPilot.h"
 #include "app/Options.h"
@@ -8,7 +12,8 @@
 
 namespace Vell {
 class Engine;
-}
+class GameObject;
+}  // namespace Vell
 
 namespace Halcyra {
 
@@ -29,12 +34,19 @@ class Client {
   std::string LoginCapturePath() const;
   void OpenScreen() const;
   bool IsOver() const;
+  /// In a window, a failed start stays on screen; elsewhere it ends the run.
+  bool ShowsFailures() const { return !options.headless && !script; }
+  void GatherStartErrors();
+  void ShowStartError();
 
   Vell::Engine& engine;
   Options options;
   std::optional<ScriptRun> script;
   std::optional<DeveloperLoginPilot> loginPilot;  ///< In a scripted developer run.
   int frames = 0;
+  Vell::Subscription errorLog;  ///< Gathers the errors of a start that has not yet run, for the error screen.
+  std::string startErrors;
+  Vell::Ref<Vell::GameObject> startErrorScreen;
 };
 
 /// Has the termination signals end `Client::Run` in good order.

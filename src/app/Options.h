@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,10 +10,10 @@ namespace Halcyra {
 /// What the command line asks for.
 struct Options {
   std::string game;          ///< The packed game.
-  std::string data;          ///< Empty for the product's folder under the user's data folder.
+  std::string data;          ///< Empty for the game's own folder under `DataRoot`.
   std::string source;        ///< The game's source folder, for loose scripts in a developer run.
   std::string script;        ///< A Lua file to run once start-up is done.
-  std::string screenshot;    ///< Where the last frame goes, as a PNG file.
+  std::string screenshot;    ///< Where the last frame goes, as a PNG or JPEG file by its name.
   std::string luaReference;  ///< Where to write the scripting reference instead of running a game.
   std::string edition;       ///< "android" or "windows" in place of the game's setting; empty to keep that.
   int width = 1280;
@@ -25,5 +26,9 @@ struct Options {
   /// Nothing when the command line asks for the help, which is then printed. Throws for a bad option.
   static std::optional<Options> Parse(int count, const char* const* words);
 };
+
+/// The folder that holds each game's default data folder: "halcyra" under the XDG data folder. Throws when the
+/// environment names no home.
+std::filesystem::path DataRoot();
 
 }  // namespace Halcyra

@@ -11,6 +11,7 @@
 #include "core/startup/DeveloperGate.h"
 #include "core/startup/GameManagers.h"
 #include "core/startup/GameRoot.h"
+#include "devtools/login/RuntimeLoginView.h"
 #include "devtools/memory/TextureWindow.h"
 #include "devtools/shell/RuntimeGUIMgr.h"
 #include "engine/application/Application.h"
@@ -131,9 +132,11 @@ void WirePackage(PackageGate& gate) {
   gate.list = &AssetManagerBridge::List;
 }
 
-/// The developer GUI answers for the gate. A developer run opens it before start-up, as a script would.
+/// The developer GUI answers for the gate. A developer run opens it before start-up, as a script would; with a source
+/// folder it also runs that folder's loose scripts.
 void WireDeveloperGate(DeveloperGate& gate, const Options& options) {
   if (options.dev) RuntimeGUIMgr::Instance().ForceOpenGUI();
+  if (options.dev && !options.source.empty()) RuntimeGUIMgr::Instance().GetLoginView().UseLocalLuaForThisRun();
   gate.isOpen = [] { return RuntimeGUIMgr::Instance().IsGUIOpening(); };
   gate.init = [] { RuntimeGUIMgr::Instance().Init(); };
   gate.showLoginWindow = [](Vell::Action play) { RuntimeGUIMgr::Instance().ShowLoginWindow(std::move(play)); };

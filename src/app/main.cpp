@@ -22,7 +22,7 @@ int main(int count, char** words) {
     }
     return Halcyra::Client(engine, *options).Run();
   } catch (const std::exception& exception) {
-    fmt::print(stderr, "halcyra: {}\n", exception.what());
+    fmt::print(stderr, "halcyra: error: {}\n", exception.what());
     return failureStatus;
   }
 }

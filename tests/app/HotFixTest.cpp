@@ -132,6 +132,32 @@ TEST_F(HotFixTest, CodeThatItsSignatureDoesNotProveNeverRuns) {
   EXPECT_EQ(Eval<int>("fixed"), 1);
 }
 
+TEST_F(HotFixTest, AnswersBeyondTheirBoundAreDroppedAndNothingRuns) {
+  PackGame(key.PublicKeyHex());
+  // Signed, yet longer than the bound.
+  const std::string longCode = std::string(Code) + "--" + std::string(8192, 'x') + "\n";
+  Publish(longCode, key.Sign(longCode));
+  server.Fail("/init-query.php", Loopback::Fault::Endless());
+  Launch();
+  Settings::Set("hotfixAnswerLimit", 4096);
+  Step(30);
+  EXPECT_THAT(AwaitErrors(), ElementsAre(HasSubstr("longer than the 4096 bytes allowed")));
+  Idle();
+  EXPECT_THAT(Paths(), ElementsAre("/init-query.php"));
+
+  // A sound answer under the bound fetches the code, which is over it.
+  HotFix::OnFixRequestCallback(true, Answer());
+  EXPECT_THAT(AwaitErrors(), ElementsAre(HasSubstr("longer than the 4096 bytes allowed")));
+  Idle();
+  EXPECT_THAT(Paths(), ElementsAre("/init-query.php", "/fix/fixcode.lua"));
+  EXPECT_TRUE(Eval<bool>("fixed == nil"));
+
+  // Within the bound the same fix runs.
+  Settings::Set("hotfixAnswerLimit", 16384);
+  HotFix::OnFixRequestCallback(true, Answer());
+  ASSERT_TRUE(StepUntil([&] { return Eval<bool>("fixed ~= nil"); }));
+}
+
 TEST_F(HotFixTest, AnAnswerWithoutAFixFetchesNothing) {
   PackGame(key.PublicKeyHex(), false);
   Start();

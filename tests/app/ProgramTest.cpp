@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/base/Files.h"
+#include "engine/base/Strings.h"
 #include "engine/graphics/Bitmap.h"
 #include "support/client/ClientTest.h"
 
@@ -10,16 +11,29 @@ namespace {
 
 using namespace Vell;
 using ::testing::AllOf;
+using ::testing::Contains;
+using ::testing::Each;
 using ::testing::HasSubstr;
+using ::testing::MatchesRegex;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+/// The first line that holds a text, or an empty one.
+std::string LineWith(const std::string& text, std::string_view part) {
+  for (const std::string& line : Vell::Strings::Lines(text)) {
+    if (line.find(part) != std::string::npos) return line;
+  }
+  return "";
+}
 
 /// Runs the program itself, in the test's folder.
 class ProgramTest : public Testing::ClientTest {
  protected:
   ProgramTest() { Pack({{"lua/lib/startup.lua", "started = true"}}); }
 
-  int Execute(std::string_view arguments) {
-    const std::string command = fmt::format("cd '{}' && XDG_DATA_HOME=xdg timeout 100 '{}/halcyra' {} >out 2>err",
-                                            folder.Path(), Files::ExecutableFolder().string(), arguments);
+  int Execute(std::string_view arguments, std::string_view environment = "") {
+    const std::string command = fmt::format("cd '{}' && XDG_DATA_HOME=xdg {} timeout 100 '{}/halcyra' {} >out 2>err",
+                                            folder.Path(), environment, Files::ExecutableFolder().string(), arguments);
     const int status = std::system(command.c_str());
     out = Files::Read(folder.Path("out"));
     err = Files::Read(folder.Path("err"));
@@ -39,8 +53,42 @@ TEST_F(ProgramTest, AScriptThatReturnsGivesStatusZero) {
   EXPECT_EQ(ExecuteScript("assert(started); Wait.Seconds(100); print_log('said', 1); print_warning('careful')"), 0)
       << err;
   EXPECT_THAT(out, HasSubstr("said    1"));
-  EXPECT_THAT(err, HasSubstr("careful"));
-  EXPECT_TRUE(Files::FolderExists(folder.Path("xdg/halcyra/Halcyra")));
+  EXPECT_THAT(out, Not(HasSubstr("careful")));
+  EXPECT_THAT(LineWith(err, "careful"), StartsWith("warning: "));
+}
+
+TEST_F(ProgramTest, ErrorsOnStandardErrorAreMarkedAndInformationIsNot) {
+  EXPECT_EQ(ExecuteScript("print_log('plain'); print_error('bad')"), 0);
+  EXPECT_THAT(LineWith(out, "plain"), Not(HasSubstr("error")));
+  EXPECT_THAT(LineWith(err, "bad"), StartsWith("error: "));
+  EXPECT_EQ(ExecuteScript("error('broken')"), 1);
+  EXPECT_THAT(err, StartsWith("error: "));
+  EXPECT_EQ(Execute("--game game --wat"), 2);
+  EXPECT_THAT(err, StartsWith("halcyra: error: "));
+}
+
+TEST_F(ProgramTest, EachGameWithoutAProductNameHasItsOwnDataFolder) {
+  const auto dataFolders = [&] {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path("xdg/halcyra")))
+      names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    return names;
+  };
+  EXPECT_EQ(ExecuteScript("Vell.Preferences.SetString('who', 'first'); Vell.Preferences.Save()"), 0) << err;
+  std::filesystem::create_directories(folder.Path("elsewhere"));
+  std::filesystem::copy(folder.Path("game"), folder.Path("elsewhere/game"), std::filesystem::copy_options::recursive);
+  EXPECT_EQ(Execute("--headless --game elsewhere/game --frames 2"), 0) << err;
+  const std::vector<std::string> names = dataFolders();
+  ASSERT_EQ(names.size(), 2U);
+  EXPECT_THAT(names, Each(MatchesRegex("game-[0-9a-f]{8}")));
+
+  Pack({{"game.json", R"({"productName": "Named/Game"})"}});
+  EXPECT_EQ(ExecuteScript("Wait.Frame()"), 0) << err;
+  EXPECT_THAT(dataFolders(), Contains("Named_Game"));
+
+  EXPECT_EQ(Execute("--help"), 0);
+  EXPECT_THAT(out, HasSubstr("keeps its files in xdg/halcyra/PRODUCT"));
 }
 
 TEST_F(ProgramTest, AScriptThatFailsOrNeverEndsGivesStatusOne) {
@@ -61,6 +109,15 @@ TEST_F(ProgramTest, AScriptRunsAgainAfterEachRestart) {
   EXPECT_EQ(ExecuteScript(script), 0);
   EXPECT_THAT(out, HasSubstr("run    20"));
   EXPECT_EQ(err, "");
+}
+
+TEST_F(ProgramTest, ADeveloperRunOfASourceFolderRunsItsLooseScriptsWithoutStoringTheSwitch) {
+  folder.Write("source/lua/lib/startup.lua", "loose = true");
+  const char* script = "Wait.Frame(); print_log('ran', loose and 'loose' or started and 'packed' or 'none')";
+  EXPECT_EQ(ExecuteScript(script, "--dev --source source"), 0) << err;
+  EXPECT_THAT(out, HasSubstr("ran    loose"));
+  EXPECT_EQ(ExecuteScript(script, "--dev"), 0) << err;
+  EXPECT_THAT(out, HasSubstr("ran    packed"));
 }
 
 TEST_F(ProgramTest, BothEditionsStartAndTheWindowsOneRunsItsPCChannel) {
@@ -96,6 +153,7 @@ TEST_F(ProgramTest, BadOptionsAndMissingFilesGiveOneMessage) {
       {"--game game --edition ios", 2, "--edition"},
       {"--headless --game nowhere", 1, "no packed game in nowhere"},
       {"--headless --game game --script none.lua", 1, "none.lua"},
+      {"--headless --game game --screenshot last.gif", 2, "--screenshot last.gif: the name must end in .png"},
   };
   for (const auto& [arguments, status, text] : cases) {
     EXPECT_EQ(Execute(arguments), status) << arguments;
@@ -104,6 +162,9 @@ TEST_F(ProgramTest, BadOptionsAndMissingFilesGiveOneMessage) {
   }
   EXPECT_EQ(Execute("--help"), 0);
   EXPECT_THAT(out, HasSubstr("--screenshot"));
+  // Each value is named as the README names it, not by the parser's own words for its type.
+  EXPECT_THAT(out, AllOf(HasSubstr("--frames N "), HasSubstr("--edition android|windows "), Not(HasSubstr("INT")),
+                         Not(HasSubstr("TEXT"))));
 }
 
 TEST_F(ProgramTest, AFailedStartEndsAHeadlessRun) {
@@ -115,6 +176,33 @@ TEST_F(ProgramTest, AFailedStartEndsAHeadlessRun) {
   EXPECT_THAT(err, AllOf(HasSubstr("Startup.scene"), HasSubstr("Nonsense")));
 }
 
+TEST_F(ProgramTest, AFailedStartInAWindowShowsTheErrorAndItsTracebackThere) {
+  Pack({{"lua/lib/startup.lua",
+         "local function deep()\n  error('the lantern is missing ' .. ('and so on '):rep(40))\nend\ndeep()"}});
+  ASSERT_EQ(
+      Execute("--game game --size 480x320 --frames 5 --screenshot shot.png", "DISPLAY=:none SDL_VIDEODRIVER=offscreen"),
+      1)
+      << "a game that did not start has failed, though its window showed why: " << err;
+  EXPECT_THAT(err, HasSubstr("the lantern is missing"));
+  const Bitmap picture = Bitmap::Decode(Files::Read(folder.Path("shot.png")));
+  const Color32 backdrop = picture.At(2, 2);
+  EXPECT_LT(backdrop.r, 60);
+  EXPECT_GT(backdrop.r, backdrop.g) << "not the black of an empty window";
+  // Rows of text: the heading, the message wrapped over several lines, then the traceback's lines.
+  int textRows = 0;
+  int beyondMargin = 0;
+  bool inText = false;
+  for (int y = picture.height - 1; y >= 0; --y) {
+    bool light = false;
+    for (int x = 0; x < picture.width; ++x) light = light || picture.At(x, y).g > 150;
+    textRows += light && !inText ? 1 : 0;
+    inText = light;
+    for (int x = picture.width - 16; x < picture.width; ++x) beyondMargin += picture.At(x, y) == backdrop ? 0 : 1;
+  }
+  EXPECT_EQ(beyondMargin, 0) << "the message is wrapped within the margins";
+  EXPECT_GE(textRows, 7) << "heading, wrapped message, traceback and footer";
+}
+
 TEST_F(ProgramTest, TheLastFrameIsSavedAtTheGivenSize) {
   Pack({{"lua/lib/startup.lua", R"(
     local camera = Vell.GameObject.New("Eye"):AddComponent(Vell.Camera)
@@ -123,6 +211,14 @@ TEST_F(ProgramTest, TheLastFrameIsSavedAtTheGivenSize) {
   const Bitmap picture = Bitmap::Decode(Files::Read(folder.Path("last.png")));
   EXPECT_EQ(std::pair(picture.width, picture.height), std::pair(40, 30));
   EXPECT_EQ(picture.pixels.at(0), Color32(0, 255, 0));
+
+  ASSERT_EQ(Execute("--headless --game game --size 40x30 --frames 2 --screenshot last.JPG -- '#00ff00'"), 0) << err;
+  const std::string jpeg = Files::Read(folder.Path("last.JPG"));
+  EXPECT_TRUE(jpeg.starts_with("\xFF\xD8\xFF")) << "not a JPEG file";
+  const Bitmap decoded = Bitmap::Decode(jpeg);
+  EXPECT_EQ(std::pair(decoded.width, decoded.height), std::pair(40, 30));
+  EXPECT_LT(decoded.pixels.at(0).r, 8);
+  EXPECT_GT(decoded.pixels.at(0).g, 247);
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include "assets/bundles/AssetBundleManager.h"
 #include "assets/loading/SceneAdditive.h"
 #include "core/scheduler/Scheduler.h"
+#include "engine/application/Settings.h"
 #include "engine/base/Files.h"
 #include "engine/bundles/TextAsset.h"
 #include "server/HttpServer.h"
+#include "support/PythonHttpServer.h"
 #include "support/assets/AssetTest.h"
 
 namespace Testing {
@@ -20,6 +22,7 @@ namespace {
 using namespace Halcyra;
 using namespace Vell;
 using Loopback::Fault;
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -75,6 +78,30 @@ TEST_F(Bundles, AScriptUpdatesItsManifestAndLoadsWhatOnlyTheServerHas) {
             Files::Read(folder.Path("next/update/ui/main")));
 }
 
+TEST_F(Bundles, ALoadOfAnAssetThatItsBundleLacksSaysWhy) {
+  for (const bool sync : {false, true}) {
+    const AssetID id("ui/main", "absent.txt");
+    const auto load = Finish(sync ? AssetManager::LoadObjectSync(id, TypeOf<TextAsset>())
+                                  : AssetManager::LoadObject(id, TypeOf<TextAsset>()));
+    EXPECT_FALSE(load->GetObject());
+    EXPECT_THAT(load->Error(), AllOf(HasSubstr("ui/main"), HasSubstr("There is no TextAsset 'absent.txt'"))) << sync;
+  }
+  Run(R"(Wait.Run(function()
+           local load = Qelua.Type("Halcyra.AssetManager").LoadObject("ui/main", "nowhere", Vell.TextAsset)
+           Wait.For(load)
+           raised = select(2, pcall(function() assert(load:GetObject(), load.Error) end))
+         end))");
+  ASSERT_TRUE(StepUntil([&] { return Eval<bool>("raised ~= nil"); }));
+  EXPECT_THAT(Eval<std::string>("raised"), HasSubstr("There is no TextAsset 'nowhere'"));
+
+  // The callback form answers with none, as before, and logs nothing.
+  Run(R"(Qelua.Type("Halcyra.AssetManager").LoadObject("ui/main", "nowhere", Vell.TextAsset,
+           function(object) answered = object == nil end))");
+  ASSERT_TRUE(StepUntil([&] { return Eval<bool>("answered ~= nil"); }));
+  EXPECT_TRUE(Eval<bool>("answered"));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(Bundles, TheCacheComesBeforeThePackageUnlessItsFileIsNoBundle) {
   const std::string cached = "data/AssetCache/ui/main-" + HashOf("ui/main");
   folder.Write(cached, Files::Read(folder.Path("game/update/dlc/0")));
@@ -106,6 +133,37 @@ TEST_F(Bundles, ADownloadIsTriedSevenTimesAndNeverLeavesACutFile) {
   Files::Remove(obstacle);
   server.Fail("/dlc/0", Fault::CutAfter(30), 6);
   EXPECT_EQ(Note("dlc/0"), "remote 0");
+}
+
+TEST_F(Bundles, ADownloadTakesNoMoreThanTheSizeThatTheFileListGivesFromARealServer) {
+  const std::string update = folder.Path("game/update");
+  const auto size = [&](const std::string& bundle) { return Files::Read(update + "/" + bundle).size(); };
+  folder.Write("game/update/file_info.txt", fmt::format("dlc/0-{} {}\ndlc/1-{} {}\n", HashOf("dlc/0"),
+                                                        size("dlc/0") - 1, HashOf("dlc/1"), size("dlc/1")));
+  const Testing::PythonHttpServer python(update);
+  AssetManager::SetDownloadingURL(python.Url());
+  ASSERT_EQ(Finish(AssetManager::LoadFileInfo())->Error(), "");
+  int attempts = 0;
+  AssetManager::DownloadStartEvent().Add([&](const std::string&) { ++attempts; });
+
+  // One byte more than listed: each attempt fails, like any failed attempt, and nothing is kept.
+  EXPECT_THAT(Finish(AssetManager::UpdateBundle("dlc/0"))->Error(),
+              HasSubstr(fmt::format("longer than the {} bytes allowed", size("dlc/0") - 1)));
+  EXPECT_EQ(attempts, 7);
+  EXPECT_THAT(Cached(), IsEmpty());
+  EXPECT_THAT(Note("dlc/0"), HasSubstr("longer than"));
+  // Exactly the listed size loads.
+  EXPECT_EQ(Note("dlc/1"), "remote 1");
+  TakeErrors();
+}
+
+TEST_F(Bundles, AnEndlessDownloadStopsAtTheSettingWhenTheFileListGivesNoSize) {
+  Settings::Set("bundleDownloadLimit", 1 << 20);
+  server.Fail("/dlc/0", Fault::Endless(), 7);
+  EXPECT_THAT(Finish(AssetManager::UpdateBundle("dlc/0"))->Error(), HasSubstr("longer than the 1048576 bytes"));
+  EXPECT_THAT(Cached(), IsEmpty());
+  EXPECT_EQ(Note("dlc/0"), "remote 0");
+  TakeErrors();
 }
 
 TEST_F(Bundles, AnAnswerThatIsNotTheListedVersionIsTriedAgainAndNeverCached) {
@@ -261,8 +319,10 @@ TEST_F(Bundles, AreLoadedAnewAfterARestartHasUnloadedThem) {
 }
 
 TEST_F(Bundles, NoWaiterHangs) {
-  EXPECT_EQ(Note("unlisted"), "Load asset bundle unlisted:note.txt failed.");
-  EXPECT_EQ(Note("parts"), "");
+  // A load that cannot start says why, as the log does.
+  EXPECT_EQ(Note("unlisted"),
+            "Load asset bundle unlisted:note.txt failed. The bundle unlisted is not record in the manifest.");
+  EXPECT_EQ(Note("parts"), "Load asset bundle parts:note.txt failed. There is no TextAsset 'note.txt'");
   EXPECT_EQ(Finish(AssetManager::LoadLevel({"scenes", "nowhere"}, LoadSceneMode::Single))->Error(),
             "Load Level scenes:nowhere failed.");
 

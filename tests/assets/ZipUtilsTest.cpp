@@ -60,6 +60,34 @@ TEST_F(ZipUtilsTest, ScriptsReadWhatZipPacks) {
   EXPECT_TRUE(Files::Exists(out + "/blank"));
 }
 
+TEST_F(ZipUtilsTest, EncryptedArchivesOfOldAndNewFilesOpenInEveryReader) {
+  // The traditional cipher checks the password against the entry's time or its CRC, whichever the writer chose.
+  Settings::Set("zipPassword", "k7");
+  ASSERT_TRUE(
+      Shell("touch -d '2001-02-03 04:05:06' tree/level.bytes && touch -d '1975-01-01' tree/blank && "
+            "touch -d '3 hours ago' tree/地图/第一关.txt"));
+  ZipUtils::ZipDirectory(folder.Path("tree"), folder.Path(), "", {}, true);
+  ZipUtils::ZipFile(folder.Path("tree/level.bytes"), folder.Path(), "", {}, 9, 7, true);
+  const std::string python =
+      "python3 -c 'import sys, zipfile; archive = zipfile.ZipFile(sys.argv[1]); "
+      "archive.setpassword(b\"k7\"); sys.exit(archive.testzip() is not None)' ";
+  for (const std::string archive : {"tree.zip", "level.zip"}) {
+    EXPECT_TRUE(Shell("unzip -tq -P k7 " + archive)) << archive;
+    EXPECT_TRUE(Shell(python + archive)) << archive;
+    EXPECT_TRUE(Shell("unzip -l " + archive + " level.bytes | grep -q \" $(date +%F) \"")) << "dated now: " << archive;
+  }
+  ZipUtils::UnZip(folder.Path("tree.zip"), out, {}, "k7");
+  EXPECT_TRUE(Shell("rmdir tree/empty && diff -r tree out"));
+
+  // Info-ZIP writes sizes into the local headers of a file that it can seek in, and after the data of a stream.
+  ASSERT_TRUE(Shell("cd tree && zip -r -P k7 ../seeking.zip . && zip -r -P k7 - . > ../streamed.zip"));
+  for (const std::string archive : {"seeking", "streamed"}) {
+    ASSERT_TRUE(Shell("rm -r out && mkdir out"));
+    ZipUtils::UnZip(folder.Path(archive + ".zip"), out, {}, "k7");
+    EXPECT_TRUE(Shell("diff -r tree out")) << archive;
+  }
+}
+
 TEST_F(ZipUtilsTest, AnArchiveInsideItsTreeIsLeftOut) {
   for (int time = 0; time < 2; ++time) ZipUtils::ZipDirectory(folder.Path("tree"), folder.Path("tree"));
   ZipUtils::UnZip(folder.Path("tree/tree.zip"), out);

@@ -3,12 +3,28 @@ local failures = {}
 local printed = {}
 
 -- What the blocks print is kept, so that a block can be held to what its document says it prints.
-local realPrint = print_log
-print_log = function(...)
-  local parts = {}
-  for i = 1, select("#", ...) do parts[#parts + 1] = tostring(select(i, ...)) end
-  printed[#printed + 1] = table.concat(parts, "    ")
-  return realPrint(...)
+local function Keeping(real)
+  return function(...)
+    local parts = {}
+    for i = 1, select("#", ...) do parts[#parts + 1] = tostring(select(i, ...)) end
+    printed[#printed + 1] = table.concat(parts, "    ")
+    return real(...)
+  end
+end
+print_log = Keeping(print_log)
+print = Keeping(print)
+
+-- A template or an asset of the shelf in the bundle `doc`, for the given preludes.
+function Shelf(name, class)
+  if not AssetManager.HasManifest then Wait.For(AssetManager.LoadLocalManifest("AssetBundle")) end
+  local load = AssetManager.LoadObject("doc", name, class or Vell.GameObject)
+  Wait.For(load)
+  return (assert(load:GetObject(), load.Error or ("the shelf has no " .. name)))
+end
+
+-- An instance of a template of the shelf.
+function Spawn(name)
+  return Vell.Object.Instantiate((Shelf(name)))
 end
 
 local classes = { template = Vell.GameObject, material = Vell.Material, asset = Vell.Object }
@@ -22,7 +38,8 @@ function LoadAsset(where, name, kind)
   if not asset then
     failures[#failures + 1] = string.format("%s: the block does not load: %s", where, tostring(load.Error))
   elseif kind == "template" then
-    Vell.Object.Instantiate(asset)
+    -- Named as a scene holds it, so that a block can find it by the name it gave it.
+    Vell.Object.Instantiate(asset).name = asset.name
   end
 end
 

@@ -7,14 +7,24 @@ usage: run_document.py BIN_DIR DOCUMENT [--keep DIR]
 A block is run by its kind:
 
 - A command block (`sh`, or no language, whose lines start with `build/bin/halcyra`, `openssl` or `python3`) runs
-  line by line in bash, from the scratch folder, where `build/bin` leads to the programs under test. A client that is
-  started without `--headless` would open a window, so it gets `--headless --frames 30`. A line that ends in `&` is a
-  server: it is started in the background, waited for until its port answers, and stopped at the end.
+  line by line in bash, from the scratch folder, where `build/bin` leads to the programs under test (and `build/sample`
+  to the packed sample). A client that is started without `--headless` would open a window, so it gets `--headless
+  --frames 30`. A line that ends in `&` is a server: it is started in the background, waited for until its port
+  answers (or, when the line names no port, until it prints the arguments that lead to it), and stopped at the end.
 - A Lua block runs in the client, headless, as a script of a scratch game, `game`, whose bundle `doc` holds the
-  document's assets: all of a document's blocks in one run, in order, and then its assets.
+  document's assets: all of a document's blocks in one run, in order, and then its assets (those before a block
+  marked `spawned`, before that block). A template is instantiated under its own name, as a scene would hold it.
 - A JSON block (`json`, `jsonc`) is an asset of that game: a template, a material or an asset of a class, loaded there
-  as the client loads it, and a template is also instantiated. A first line `// PATH` or `-- PATH` (a Lua block)
-  names the file instead, and the block is written there, below the scratch folder.
+  as the client loads it, and a template is also instantiated. A block that holds several JSON values, one after the
+  other or separated by commas, is one asset for each; but components separated by commas are items of one list, as
+  a template's `components` holds them, and go on one object. A first line `// PATH` or `-- PATH` (a Lua block) names
+  the file instead, and the block is written there, below the scratch folder; with a kind (below) it is written at
+  PATH in the bundle `doc` and loaded from there.
+
+The bundle `doc` also holds the shelf: the files of tests/docs/shelf/ and those that tests/docs/shelf.py makes (models
+with clips, sounds, pictures), which the documents' examples name (`hero.glb#Run`, `step1.wav`, `button.png`), and
+the templates that the given preludes make their objects of. Its settings, unless a block writes them, are
+tests/docs/game.json, which names the layers that the examples use.
 
 A client run must give status 0 and write nothing on standard error.
 
@@ -30,11 +40,18 @@ by semicolons:
     component, template, material, asset    the kind of a JSON block, where its fields do not show it: a block
                             with a "type" and no "name" is taken for a component, loaded as a template's only one
     given NAME              a Lua block first runs tests/docs/given/NAME.lua, in the same function
+    continues               a Lua block goes on from the Lua block before it: the two run as one function
+    spawned                 a Lua block runs once the JSON blocks before it are loaded and their templates
+                            instantiated, as a scene of them would be (otherwise every asset is loaded at the end)
+    wrap TEXT               a fragment of JSON takes the place of `...` in TEXT, or in tests/docs/wraps/TEXT
     port N                  the document's server listens on N; the test puts a free port in its place everywhere
+    allows TEXT             a client that the block starts may write lines holding TEXT on standard error, as the
+                            document says it does; any other line is still a fault
 """
 import json
 import os
 import re
+import select
 import shutil
 import signal
 import socket
@@ -164,6 +181,26 @@ class Failure(Exception):
     pass
 
 
+def Values(text):
+    """The JSON values of a block, which may hold several, one after the other or separated by commas: a list of runs,
+    each the values that commas join."""
+    plain, decoder, runs, index, joined = WithoutComments(text), json.JSONDecoder(), [], 0, False
+    while True:
+        while index < len(plain) and (plain[index].isspace() or plain[index] == ","):
+            joined = joined or plain[index] == ","
+            index += 1
+        if index == len(plain):
+            return runs
+        try:
+            _, end = decoder.raw_decode(plain, index)
+        except json.JSONDecodeError as error:
+            raise Failure(f"the block is not JSON: {error}") from None
+        if not (joined and runs):
+            runs.append([])
+        runs[-1].append(plain[index:end] + "\n")
+        index, joined = end, False
+
+
 class Document:
     def __init__(self, bin_dir, path, scratch):
         self.path, self.scratch = path, scratch
@@ -175,14 +212,17 @@ class Document:
                 self.ports[port] = str(FreePort())
         (scratch / "build").mkdir(parents=True)
         os.symlink(bin_dir, scratch / "build" / "bin")
+        if (bin_dir.parent / "sample").is_dir():
+            os.symlink(bin_dir.parent / "sample", scratch / "build" / "sample")
         self.environment = dict(os.environ, XDG_DATA_HOME=str(scratch / "xdg"), LC_ALL="C.UTF-8")
         for name in ("DISPLAY", "WAYLAND_DISPLAY"):
             self.environment.pop(name, None)
         self.servers = []
+        self.arguments = {}  # what a server printed, by key
         self.lastKey = None
         self.game = scratch / "game"  # a label "// game/ui/main/Lamp.prefab" puts a file into it
         self.assets = []  # (block, path in the bundle, class)
-        self.scripts = []  # Lua blocks run in the scratch game
+        self.scripts = []  # Lua blocks run in the scratch game: (block, code, what it prints, assets loaded before)
 
     def Where(self, block):
         return f"{self.name}:{block.line}"
@@ -211,14 +251,23 @@ class Document:
                         raise Failure("no command printed a key before this block")
                     text = HEX_KEY.sub(self.lastKey, text)
                 target = (block.get("file") or block.get("merge") or [block.label])[0]
-                if block.has("merge"):
+                if kind == "json" and block.label and self.KindGiven(block):
+                    self.AddAsset(block, text, block.label)
+                elif block.has("merge"):
                     self.Merge(self.scratch / target, text)
                 elif target and kind in ("lua", "json", "other"):
                     self.Write(self.scratch / target, text)
                 elif kind == "command":
                     self.Command(block, text)
+                elif kind == "lua" and block.has("continues"):
+                    if not self.scripts:
+                        raise Failure("there is no Lua block before this one")
+                    first, before, prints, loaded = self.scripts[-1]
+                    self.scripts[-1] = (first, before + "".join(self.Prelude(block)) + text,
+                                        prints + block.get("prints"), loaded)
                 elif kind == "lua":
-                    self.scripts.append((block, text))
+                    loaded = len(self.assets) if block.has("spawned") else 0
+                    self.scripts.append((block, "".join(self.Prelude(block)) + text, block.get("prints"), loaded))
                 elif kind == "json":
                     self.AddAsset(block, text)
             except Failure as failure:
@@ -250,15 +299,18 @@ class Document:
                 continue
             line = CLIENT.sub(lambda match: self.Headless(match, line), line)
             if line.endswith("&"):
-                self.StartServer(line[:-1])
+                printed += self.StartServer(line[:-1])
                 continue
+            line = self.WithArguments(line)
             result = subprocess.run(["bash", "-o", "pipefail", "-c", line], cwd=self.scratch, env=self.environment,
                                     capture_output=True, text=True, timeout=120)
             printed += result.stdout
             keys = HEX_KEY.findall(result.stdout)
             if keys:
                 self.lastKey = keys[-1]
-            if result.returncode != 0 or (CLIENT.search(line) and result.stderr.strip()):
+            stderr = [said for said in result.stderr.splitlines()
+                      if said.strip() and not any(allowed in said for allowed in block.get("allows"))]
+            if result.returncode != 0 or (CLIENT.search(line) and stderr):
                 raise Failure(f"`{line}` gave status {result.returncode}:\n{result.stdout}{result.stderr}")
         self.Expect(block, printed)
 
@@ -275,20 +327,36 @@ class Document:
                 raise Failure(f"it should print {wanted!r}, but printed:\n{printed}")
 
     def StartServer(self, line):
+        """Starts a server and waits until it answers on the port that its line names or, for a line that names none,
+        until it prints its first line: the `key=value` words of that line take the place of the documented values
+        of those keys in the commands that follow."""
         port = re.search(r"\b(\d{4,5})\b", line)
         server = subprocess.Popen(["bash", "-c", "exec " + line], cwd=self.scratch, env=self.environment,
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+                                  stdout=subprocess.DEVNULL if port else subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                  start_new_session=True, text=True)
         self.servers.append(server)
+        if not port:
+            ready, _, _ = select.select([server.stdout], [], [], 20)
+            said = server.stdout.readline() if ready else ""
+            if not said.strip():
+                raise Failure(f"`{line}` prints nothing")
+            self.arguments.update(re.findall(r"(\w+)=(\S+)", said))
+            return said
         deadline = time.monotonic() + 20
-        while port and time.monotonic() < deadline:
+        while time.monotonic() < deadline:
             try:
                 socket.create_connection(("127.0.0.1", int(port.group(1))), timeout=1).close()
-                return
+                return ""
             except OSError:
                 if server.poll() is not None:
                     break
                 time.sleep(0.05)
         raise Failure(f"`{line}` does not answer on its port")
+
+    def WithArguments(self, line):
+        for key, value in self.arguments.items():
+            line = re.sub(rf"(?<=\s){key}=\S+", lambda _: f"{key}={value}", line)
+        return line
 
     def Stop(self):
         for server in self.servers:
@@ -297,17 +365,45 @@ class Document:
 
     # The scratch game: the document's JSON assets and Lua blocks.
 
-    def AddAsset(self, block, text):
-        number = len(self.assets)
-        kind = next((k for k in ("component", "template", "material", "asset") if block.has(k)), None)
-        kind = kind or self.KindOf(text)
-        if kind == "component":
-            text = '{"name": "Block", "components": [\n' + text + "]}\n"
-            kind = "template"
-        extension = {"template": ".prefab", "material": ".material", "asset": ".asset"}[kind]
-        name = f"block{number}"
-        self.Write(self.game / "doc" / (name + extension), text)
-        self.assets.append((block, name, kind))
+    @staticmethod
+    def KindGiven(block):
+        return next((k for k in ("component", "template", "material", "asset") if block.has(k)), None)
+
+    @staticmethod
+    def Prelude(block):
+        return [(HERE / "given" / f"{name}.lua").read_text() + "\n" for name in block.get("given")]
+
+    def AddAsset(self, block, text, path=None):
+        values = []
+        for run in Values(text):
+            # Components that commas join are one object's; anything else in the run stands alone.
+            if len(run) > 1 and (self.KindGiven(block) or "component") == "component" and all(
+                    self.KindOf(value) == "component" for value in run):
+                values.append((",\n".join(run), "component"))
+            else:
+                values += [(value, None) for value in run]
+        if path and len(values) > 1:
+            raise Failure(f"{path} would hold {len(values)} JSON values")
+        for value, known in values:
+            for wrap in block.get("wrap"):
+                shelf = HERE / "wraps" / wrap
+                around = shelf.read_text() if shelf.is_file() else wrap
+                if "..." not in around:
+                    raise Failure(f"`wrap {wrap}` has no `...` for the block")
+                value = around.replace("...", value, 1)
+            number = len(self.assets)
+            kind = self.KindGiven(block) or (None if block.has("wrap") else known) or self.KindOf(value)
+            if kind == "component":
+                value = '{"name": "Block", "components": [\n' + value + "]}\n"
+                kind = "template"
+            if path:
+                self.Write(self.game / "doc" / path, value)
+                name = str(Path(path).with_suffix(""))
+            else:
+                name = f"block{number}"
+                extension = {"template": ".prefab", "material": ".material", "asset": ".asset"}[kind]
+                self.Write(self.game / "doc" / (name + extension), value)
+            self.assets.append((block, name, kind))
 
     @staticmethod
     def KindOf(text):
@@ -321,17 +417,29 @@ class Document:
             return "component"
         return "template"
 
+    def StockShelf(self):
+        """Puts the shelf into the bundle `doc`: the files as they are, and those that shelf.py makes."""
+        bundle = self.game / "doc"
+        shutil.copytree(HERE / "shelf", bundle, dirs_exist_ok=True)
+        result = subprocess.run([sys.executable, str(HERE / "shelf.py"), str(bundle)], capture_output=True, text=True)
+        if result.returncode != 0:
+            raise Failure(f"shelf.py failed:\n{result.stdout}{result.stderr}")
+
     def RunScratchGame(self):
         if not (self.game / "lua" / "lib" / "startup.lua").exists():
             self.Write(self.game / "lua" / "lib" / "startup.lua", "")
+        if not (self.game / "game.json").exists():
+            shutil.copyfile(HERE / "game.json", self.game / "game.json")
+        self.StockShelf()
         driver = [(HERE / "driver.lua").read_text()]
-        for block, text in self.scripts:
-            preludes = "".join((HERE / "given" / f"{name}.lua").read_text() + "\n" for name in block.get("given"))
-            chunk = preludes + text
-            wanted = ", ".join(LuaString(text.strip('"')) for text in block.get("prints"))
+        loads = [f"LoadAsset({self.Where(block)!r}, {name!r}, {kind!r})" for block, name, kind in self.assets]
+        done = 0
+        for block, chunk, prints, loaded in self.scripts:
+            driver += loads[done:max(done, loaded)]
+            done = max(done, loaded)
+            wanted = ", ".join(LuaString(text.strip('"')) for text in prints)
             driver.append(f"RunBlock({self.Where(block)!r}, {LuaString(chunk)}, {{{wanted}}})")
-        for block, name, kind in self.assets:
-            driver.append(f"LoadAsset({self.Where(block)!r}, {name!r}, {kind!r})")
+        driver += loads[done:]
         driver.append("Finish()")
         self.Write(self.scratch / "driver.lua", "\n".join(driver) + "\n")
         packed = self.scratch / "build" / "game"

@@ -5,6 +5,7 @@
 namespace {
 
 using namespace Vell;
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
@@ -38,6 +39,20 @@ TEST_F(LibraryTest, CoroutinesWaitAndStop) {
   Step(2);
   EXPECT_EQ(Trace(), "start frame drawn second done joined ");
   EXPECT_THAT(ErrorOf("Wait.Frame()"), HasSubstr("only a coroutine can wait"));
+}
+
+TEST_F(LibraryTest, ACoroutineLeftSuspendedWithNothingToResumeItIsReported) {
+  Run(R"(
+    local lazy = setmetatable({}, { __index = function(_, key) Wait.Frame(); return key end })
+    local stray = setmetatable({}, { __index = function(_, key) coroutine.yield(); return key end })
+    Wait.Run(function() note(lazy.waited) end)
+    Wait.Run(function() coroutine.yield(42); note("never") end)
+    Wait.Run(function() note(stray.lost) end))");
+  Step(2);
+  EXPECT_EQ(Trace(), "waited ");
+  EXPECT_THAT(warnings, ElementsAre(AllOf(HasSubstr("A coroutine yielded 42 instead of waiting through Wait"),
+                                          HasSubstr("stack traceback")),
+                                    HasSubstr("A coroutine yielded nil instead of waiting through Wait")));
 }
 
 TEST_F(LibraryTest, BeatsSurviveChangesAndErrorsOfTheirListeners) {

@@ -96,7 +96,7 @@ Summary PackGame(const std::string& sourceFolder, const std::string& outputFolde
   const GameSource game = GameSource::Scan(sourceFolder, outputFolder);
   const PackedBundles assets = PackBundles(game.assetBundles, updateFolder);
   const PackedBundles scripts = PackBundles(game.scriptBundles, updateFolder / ScriptFolder);
-  if (options.checkAssets) CheckAssets(assets);
+  if (options.checkAssets) CheckAssets(assets, sourceFolder);
 
   const Tree shared = SharedFiles(assets, scripts);
   const Tree served = ServerFiles(assets, scripts, shared);

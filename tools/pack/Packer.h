@@ -5,8 +5,9 @@
 namespace Halcyra::Pack {
 
 struct Options {
-  /// Loads every template, scene and data asset that has changed, so that an unknown type or field stops the packing.
-  /// It needs a running engine in which all the game's classes are registered.
+  /// Loads every asset as the client would (see `CheckAssets`), so that a malformed file, an unknown type or field and
+  /// a reference to nothing stop the packing. It needs a running engine in which all the client's classes are
+  /// registered, as halcyra-pack has.
   bool checkAssets = false;
 };
 

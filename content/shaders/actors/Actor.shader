@@ -61,7 +61,7 @@ fragment
     albedo.rgb = mix(albedo.rgb, brightness * _SecondaryDyeMaskColor.rgb, _SecondaryDyeMaskColor.a);
   #endif
     vec3 color = LitShade(albedo.rgb);
-    vec3 normal = normalize(litNormal);
+    vec3 normal = LitNormal();
     // The virtual light lifts the side that faces it, so that actors read well in any scene light.
     if (dot(_VirtualLightDir.xyz, _VirtualLightDir.xyz) > 0.0) {
       color += albedo.rgb * 0.25 * max(dot(normal, normalize(_VirtualLightDir.xyz)), 0.0);

@@ -1,4 +1,6 @@
 // Both stages of Vell/Lit, for shaders that build on it. They list its properties and keywords, as far as they use them.
+// A face seen from behind, where culling is off, is lit by its reversed normal; a shader that defines LIT_SIDES_ALIKE
+// before the include lights both sides by the normal it gives.
 
 #include "Fog.glsl"
 #include "Lighting.glsl"
@@ -23,6 +25,9 @@ varying vec4 litColor;
 varying vec3 litPosition;
 varying vec3 litNormal;
 varying vec3 litVertexLight;
+#ifndef LIT_SIDES_ALIKE
+varying vec3 litBackVertexLight;
+#endif
 
 #ifdef VERTEX
 
@@ -36,10 +41,30 @@ void LitVertex(vec3 worldPosition) {
   litPosition = worldPosition;
   litNormal = ObjectToWorldNormal(aNormal);
   litVertexLight = VertexLight(worldPosition, litNormal);
+#ifndef LIT_SIDES_ALIKE
+  litBackVertexLight = VertexLight(worldPosition, -litNormal);
+#endif
   gl_Position = WorldToClip(worldPosition);
 }
 
 #else
+
+// The normal of the side that the camera sees.
+vec3 LitNormal() {
+#ifdef LIT_SIDES_ALIKE
+  return normalize(litNormal);
+#else
+  return normalize(gl_FrontFacing ? litNormal : -litNormal);
+#endif
+}
+
+vec3 LitVertexLight() {
+#ifdef LIT_SIDES_ALIKE
+  return litVertexLight;
+#else
+  return gl_FrontFacing ? litVertexLight : litBackVertexLight;
+#endif
+}
 
 // The surface's own colour. It discards what the alpha test cuts away.
 vec4 LitAlbedo() {
@@ -52,10 +77,10 @@ vec4 LitAlbedo() {
 
 // The surface in its light, before the fog.
 vec3 LitShade(vec3 albedo) {
-  vec3 normal = normalize(litNormal);
+  vec3 normal = LitNormal();
   vec3 toCamera = DirectionToCamera(litPosition);
   vec3 shade = BakedShade(litUvs.zw);
-  vec3 color = albedo * (litVertexLight + PixelLight(litPosition, normal)) * shade + _EmissionColor.rgb;
+  vec3 color = albedo * (LitVertexLight() + PixelLight(litPosition, normal)) * shade + _EmissionColor.rgb;
 #ifdef ENABLE_SPECULAR
   color += _SpecularColor.rgb * Highlight(normal, toCamera, _Shininess) * shade;
 #endif

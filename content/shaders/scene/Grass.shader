@@ -15,6 +15,7 @@ cull Off
 
 common
   #define ENABLE_ALPHA_TEST
+  #define LIT_SIDES_ALIKE
   #include "Lit.glsl"
 end
 

@@ -39,7 +39,7 @@ fragment
     vec4 reflection = texture(_ReflectionTex, place) + texture(_Ref, place);
 
     // A flat look reflects more than a steep one.
-    float grazing = pow(1.0 - Saturate(dot(normalize(litNormal), DirectionToCamera(litPosition))), 4.0);
+    float grazing = pow(1.0 - Saturate(dot(LitNormal(), DirectionToCamera(litPosition))), 4.0);
     float share = mix(_Reflectivity, sqrt(_Reflectivity), grazing) * Saturate(reflection.a);
     fragColor = vec4(ApplyFog(mix(LitShade(LitAlbedo().rgb), reflection.rgb, share), litPosition), 1.0);
   }

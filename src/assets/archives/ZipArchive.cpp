@@ -33,15 +33,65 @@ Archive Open(const fs::path& path, int flags) {
   throw Error("Cannot open the archive '{}': {}", path.string(), reason);
 }
 
+/// A file's bytes under another modification time. The traditional cipher takes its check byte from the time that
+/// the source states, and readers compare that byte with the time stored in the entry, so both must be the same.
+struct DatedFile {
+  zip_source_t* file;
+  std::time_t time;
+};
+
+zip_int64_t ServeDatedFile(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+  auto* dated = static_cast<DatedFile*>(state);
+  switch (command) {
+    case ZIP_SOURCE_OPEN:
+      return zip_source_open(dated->file);
+    case ZIP_SOURCE_READ:
+      return zip_source_read(dated->file, data, length);
+    case ZIP_SOURCE_CLOSE:
+      return zip_source_close(dated->file);
+    case ZIP_SOURCE_STAT: {
+      auto* stat = static_cast<zip_stat_t*>(data);
+      if (length < sizeof(zip_stat_t) || zip_source_stat(dated->file, stat) < 0) return -1;
+      stat->mtime = dated->time;
+      stat->valid |= ZIP_STAT_MTIME;
+      return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR:
+      return zip_error_to_data(zip_source_error(dated->file), data, length);
+    case ZIP_SOURCE_FREE:
+      zip_source_free(dated->file);
+      delete dated;  // NOLINT(cppcoreguidelines-owning-memory): the library hands the state back only here.
+      return 0;
+    case ZIP_SOURCE_SUPPORTS:
+      return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                            ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default:
+      return -1;
+  }
+}
+
+/// The member's file, dated now: the time of writing, whatever the file's own.
+zip_source_t* DatedNow(zip_t* archive, const Member& member) {
+  zip_source_t* file = zip_source_file(archive, member.source.c_str(), 0, -1);
+  if (!file) return nullptr;
+  auto state = std::make_unique<DatedFile>(DatedFile{file, std::time(nullptr)});
+  zip_source_t* dated = zip_source_function(archive, &ServeDatedFile, state.get());
+  if (!dated) {
+    zip_source_free(file);
+    return nullptr;
+  }
+  static_cast<void>(state.release());  // The source frees it.
+  return dated;
+}
+
 bool Add(zip_t* archive, const Member& member, int level, const std::string& password) {
-  zip_source_t* source = zip_source_file(archive, member.source.c_str(), 0, -1);
+  zip_source_t* source = DatedNow(archive, member);
   const zip_int64_t index = source ? zip_file_add(archive, member.name.c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
   if (index < 0) {
     zip_source_free(source);
     return false;
   }
   return zip_set_file_compression(archive, index, level == 0 ? ZIP_CM_STORE : ZIP_CM_DEFLATE, level) == 0 &&
-         zip_file_set_mtime(archive, index, std::time(nullptr), 0) == 0 &&
          (password.empty() || zip_file_set_encryption(archive, index, ZIP_EM_TRAD_PKWARE, password.c_str()) == 0);
 }
 

@@ -1,6 +1,7 @@
 #include "assets/bundles/AssetBundleManager.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "core/logging/LogSystem.h"
 #include "engine/application/Time.h"
@@ -31,12 +32,17 @@ AssetBundleManager::Item AssetBundleManager::Find(const std::string& name) const
 
 AssetBundleManager::Item AssetBundleManager::Add(const std::string& name) {
   DestroyAsseBundle(name, false);
-  return assetBundles[name] = std::make_shared<AssetBundleItem>(AssetBundleItem{name});
+  Item& item = assetBundles[name] = std::make_shared<AssetBundleItem>();
+  item->bundleName = name;
+  return item;
 }
 
 Hash128 AssetBundleManager::ListedHash(const std::string& name) const {
   const Hash128 hash = RequireManifest().BundleHash(name);
-  if (!hash.IsValid()) logger.LogError("The bundle {0} is not record in the manifest.", name);
+  if (!hash.IsValid()) {
+    startFailure = fmt::format("The bundle {0} is not record in the manifest.", name);
+    logger.LogError(startFailure);
+  }
   return hash;
 }
 
@@ -46,6 +52,7 @@ bool AssetBundleManager::StartLoad(const Item& item, bool sync) {
   item->queued = false;
   if (!wait || !wait->Error().empty()) {
     item->error = fmt::format("Load bundle {0} with hash {1} is failed.", item->bundleName, hash.ToString());
+    startFailure = item->error;
     logger.LogError(item->error);
     return false;
   }
@@ -60,43 +67,83 @@ AssetBundleManager::Item AssetBundleManager::LoadAssetBundleInternal(const std::
     return known;
   }
   if (!manifest) {
-    logger.LogError("The manifest is null, can not load {0}", name);
+    startFailure = fmt::format("The manifest is null, can not load {0}", name);
+    logger.LogError(startFailure);
     return nullptr;
   }
-  if (!ListedHash(name).IsValid()) return nullptr;
+  const auto start = [&](const std::string& bundle) -> Item {
+    if (!ListedHash(bundle).IsValid()) return nullptr;
+    const Item item = Add(bundle);
+    item->queued = true;
+    if (!sync) {
+      waitLoadQueue.push_back(item);
+    } else if (!StartLoad(item, true)) {
+      assetBundles.erase(bundle);
+      return nullptr;
+    }
+    return item;
+  };
+  const auto missing = [](const std::string& dependency) {
+    logger.LogError("Missing dependency bundle {0}.", dependency);
+  };
+  return Request(name, start, missing);
+}
 
-  // It is in the table before its dependencies are asked for, which ends a cycle.
-  const std::vector<std::string> dependencies = manifest->AllDependencies(name);
-  const Item item = Add(name);
-  item->queued = true;
-  if (!sync) {
-    waitLoadQueue.push_back(item);
-  } else if (!StartLoad(item, true)) {
-    assetBundles.erase(name);
-    return nullptr;
+AssetBundleManager::Item AssetBundleManager::Request(const std::string& name,
+                                                     FunctionRef<Item(const std::string&)> start,
+                                                     FunctionRef<void(const std::string&)> missing) {
+  const Item root = start(name);
+  if (!root) return nullptr;
+  // Depth first through the manifest, each bundle once: a bundle goes into the table before what it depends on, and
+  // what a bundle that could not start depends on is held by the bundle that asked for it. An item of the table from
+  // before is held as it stands.
+  struct Step {
+    Item holder;
+    std::vector<std::string> dependencies;
+    size_t next = 0;
+  };
+  std::unordered_set<std::string> seen{name};
+  std::vector<Step> steps;
+  steps.push_back({root, manifest->DirectDependencies(name)});
+  while (!steps.empty()) {
+    Step& step = steps.back();
+    if (step.next == step.dependencies.size()) {
+      steps.pop_back();
+      continue;
+    }
+    const std::string& dependency = step.dependencies[step.next++];
+    const Item holder = step.holder;
+    if (!seen.insert(dependency).second || Find(dependency)) {
+      if (const Item known = Find(dependency)) holder->LinkTo(known);
+      continue;
+    }
+    const Item item = start(dependency);
+    if (item) {
+      holder->LinkTo(item);
+    } else {
+      missing(dependency);
+    }
+    steps.push_back({item ? item : holder, manifest->DirectDependencies(dependency)});
   }
-  for (const std::string& dependency : dependencies) {
-    const Item slot = LoadAssetBundleInternal(dependency, sync);
-    if (!slot) logger.LogError("Missing dependency bundle {0}.", dependency);
-    item->dependencies.push_back(slot);
-  }
-  item->Retain();
-  return item;
+  root->Retain();
+  SettleOwed();
+  return root;
 }
 
 AssetBundleManager::Item AssetBundleManager::LoadAssetBundleSyncIntenal(const std::string& name) {
-  Item item = Find(name);
-  if (!item) {
-    const Hash128 hash = ListedHash(name);
-    const Ref<AssetBundle> bundle = hash.IsValid() ? loader.LoadLocalSync(name, hash) : nullptr;
-    if (!bundle) return nullptr;
-    item = Add(name);
-    item->bundle = bundle;
-    for (const std::string& dependency : manifest->AllDependencies(name))
-      item->dependencies.push_back(LoadAssetBundleSyncIntenal(dependency));
+  if (const Item known = Find(name)) {
+    known->Retain();
+    return known;
   }
-  item->Retain();
-  return item;
+  const auto start = [&](const std::string& bundle) -> Item {
+    const Hash128 hash = ListedHash(bundle);
+    const Ref<AssetBundle> loaded = hash.IsValid() ? loader.LoadLocalSync(bundle, hash) : nullptr;
+    if (!loaded) return nullptr;
+    const Item item = Add(bundle);
+    item->bundle = loaded;
+    return item;
+  };
+  return Request(name, start, [](const std::string&) {});
 }
 
 Ref<AssetBundle> AssetBundleManager::LoadAssetBundleSync(const std::string& name) {
@@ -122,16 +169,16 @@ AssetBundleManager::Item AssetBundleManager::GetAssetBundle(const std::string& n
   const Item item = Find(name);
   if (!item || !item->error.empty()) return item;
   if (!item->bundle) return nullptr;
-  for (const auto& slot : item->dependencies) {
-    const Item dependency = slot.lock();
-    if (!dependency) continue;
-    if (!dependency->error.empty()) {
-      item->error = dependency->error;
-      break;
+  bool pending = false;
+  item->Visit([&](const AssetBundleItem& dependency) {
+    if (!dependency.error.empty()) {
+      item->error = dependency.error;
+      return true;
     }
-    if (dependency->IsPending()) return nullptr;
-  }
-  return item;
+    pending = dependency.IsPending();
+    return pending;
+  });
+  return pending ? nullptr : item;
 }
 
 bool AssetBundleManager::HasLoadingBundles() const {
@@ -149,14 +196,19 @@ std::vector<std::string> AssetBundleManager::GetBundlesWithoutCached(const std::
 
 bool AssetBundleManager::UnloadAsseBundle(const std::string& name) {
   const Item item = Find(name);
-  if (item && item->bundle) item->Release();
+  if (item && item->bundle) {
+    item->Release();
+    if (item->refcount < 0) owing.push_back(item);
+  }
   return item != nullptr;
 }
 
 void AssetBundleManager::RemoveWhere(FunctionRef<bool(AssetBundleItem&)> remove) {
   // Unloading destroys objects, whose callbacks may use the table.
   for (const Item& item : assetBundles.Values()) {
-    const Item* listed = remove(*item) ? assetBundles.Find(item->bundleName) : nullptr;
+    const bool removed = remove(*item);
+    if (removed) SettleOwed();
+    const Item* listed = removed ? assetBundles.Find(item->bundleName) : nullptr;
     if (listed && *listed == item) assetBundles.erase(item->bundleName);
   }
 }
@@ -175,6 +227,14 @@ void AssetBundleManager::DestroyAsseBundle(const std::string& name, bool unloadA
   const Item item = *listed;
   assetBundles.erase(name);
   item->Destroy(unloadAllLoadedObjects);
+  SettleOwed();
+}
+
+void AssetBundleManager::SettleOwed() {
+  std::erase_if(owing, [](const std::weak_ptr<AssetBundleItem>& link) {
+    const Item item = link.lock();
+    return !item || !item->Settle();
+  });
 }
 
 void AssetBundleManager::UnloadAll() {
@@ -192,7 +252,11 @@ void AssetBundleManager::Update() {
     lastCheckSweepTime = now;
     int unloadedCountInTime = 0;
     const auto sweepChecker = [&](AssetBundleItem& item) {
-      return item.IsVoid() || (unloadedCountInTime < unloadsPerSweep && item.Sweep() && ++unloadedCountInTime > 0);
+      if (item.IsVoid()) {
+        item.Abandon();
+        return true;
+      }
+      return (unloadedCountInTime < unloadsPerSweep && item.Sweep() && ++unloadedCountInTime > 0);
     };
     if (std::ranges::any_of(assetBundles, isIdle)) RemoveWhere(sweepChecker);
   }

@@ -15,8 +15,11 @@ class AssetBundleManager {
 
   explicit AssetBundleManager(AssetBundleLoader& loader) : loader(loader) {}
 
-  /// Takes a reference, and the first time starts the load. Null, with a logged error, when it cannot start.
+  /// Takes a reference, and the first time starts the load. Null, with a logged error, when it cannot start; that
+  /// error is then `StartFailure()`.
   Item LoadAssetBundleInternal(const std::string& name, bool sync);
+  /// Why the last load that could not start did not.
+  const std::string& StartFailure() const { return startFailure; }
   /// The same, answering whether the load could start.
   bool LoadAssetBundle(const std::string& name, bool sync) { return LoadAssetBundleInternal(name, sync) != nullptr; }
   /// Takes a reference and loads at once, from the device only. Empty while an earlier request is still loading it.
@@ -60,6 +63,11 @@ class AssetBundleManager {
   Item Find(const std::string& name) const;
   Item Add(const std::string& name);
   Item LoadAssetBundleSyncIntenal(const std::string& name);
+  /// Takes a reference on a bundle that is not in the table, starting it and, the first time each, what it depends on.
+  Item Request(const std::string& name, Vell::FunctionRef<Item(const std::string&)> start,
+               Vell::FunctionRef<void(const std::string&)> missing);
+  /// Keeps the counts of the bundles released beyond their own references right, once holders came or went.
+  void SettleOwed();
   void AddManifestItem(const std::string& name, AssetBundleLoader::BundleWait wait);
   /// Zero, with a logged error, for a bundle that the manifest lacks.
   Vell::Hash128 ListedHash(const std::string& name) const;
@@ -69,9 +77,11 @@ class AssetBundleManager {
   void QueueLoad();
 
   AssetBundleLoader& loader;
+  mutable std::string startFailure;
   Vell::OrderedMap<std::string, Item> assetBundles;
   std::vector<Item> loadingAssetBundles;
   std::deque<Item> waitLoadQueue;
+  std::vector<std::weak_ptr<AssetBundleItem>> owing;  ///< Released beyond their own references.
   double lastCheckSweepTime = 0;
 };
 

@@ -46,6 +46,7 @@ void WaitSpawnGameObject::RequestInstance() {
     if (!self) return FreeUnwanted(spawned);
     self->instance = spawned;
     self->served = true;
+    if (!spawned) self->error = "The template was destroyed before it was spawned.";
   });
 }
 

@@ -30,7 +30,7 @@ struct Facade : Singleton<Facade> {
     if (bundleManager.LoadAssetBundleInternal(load->AssetBundleName(), sync)) {
       progressWaitings.push_back(load);
     } else {
-      load->Fail();
+      load->Fail(bundleManager.StartFailure());
     }
     return load;
   }
@@ -84,8 +84,13 @@ void WhenLoaded(const std::shared_ptr<WaitLoadAsset>& load, const Action& then, 
   WhenDone(load, report, std::move(everyFrame));
 }
 
+/// An object that its bundle lacks is answered with none and no log line; the engine has logged a faulty file.
 void Deliver(const std::shared_ptr<WaitLoadObject>& load, const AssetManager::ObjectCallback& complete) {
-  WhenLoaded(load, [load, complete] { complete(load->GetObject()); });
+  const auto report = [load, complete] {
+    if (!load->Error().empty() && !load->AssetMissing()) logger.LogError(load->Error());
+    complete(load->GetObject());
+  };
+  WhenDone(load, report);
 }
 
 /// Binds a load twice: with an identity, and with its two names.

@@ -5,6 +5,7 @@
 #include "assets/bundles/AssetBundleManager.h"
 #include "assets/bundles/Failure.h"
 #include "engine/base/Log.h"
+#include "engine/bundles/AssetStore.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Halcyra {
@@ -26,11 +27,29 @@ bool WaitLoadAsset::Update(AssetBundleManager& bundles) {
 }
 
 void WaitLoadObject::Start(AssetBundle& bundle) {
-  if (sync) {
-    assetObj = bundle.LoadAsset(assetName, assetType);
-  } else {
+  if (!sync) {
     request = bundle.LoadAssetAsync(assetName, assetType);
+    return;
   }
+  try {
+    assetObj = bundle.Store()->Load(assetName, assetType);
+  } catch (const std::exception& failure) {
+    Log::Error(failure.what());
+    return Miss(failure.what());
+  }
+  if (!assetObj) Miss(fmt::format("There is no {} '{}'", assetType.Name(), assetName));
+}
+
+bool WaitLoadObject::IsRunning() {
+  if (!request) return false;
+  if (!request->IsDone()) return true;
+  if (!request->Asset()) Miss(request->Error());
+  return false;
+}
+
+void WaitLoadObject::Miss(std::string_view why) {
+  assetMissing = true;
+  Fail(why);
 }
 
 std::string WaitLoadObject::FailureText() const {

@@ -2,6 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include "engine/bundles/AssetBundle.h"
 #include "engine/object/SceneManager.h"
@@ -15,7 +18,7 @@ class WaitLoadAsset : public Vell::Waitable {
  public:
   static void Describe(Vell::TypeBuilder<WaitLoadAsset>& type);
 
-  /// Empty unless it has failed. An asset that the bundle lacks is no failure.
+  /// Empty unless it has failed: it says why whenever the wait ends without its object or scene.
   const std::string& Error() const { return error; }
   const std::string& AssetBundleName() const { return assetBundleName; }
   bool KeepWaiting() final { return error.empty() && (!started || IsRunning()); }
@@ -24,6 +27,8 @@ class WaitLoadAsset : public Vell::Waitable {
   virtual bool Update(AssetBundleManager& bundles);
   /// Ends it with its kind's error text.
   void Fail() { error = FailureText(); }
+  /// Ends it with its kind's error text and the reason.
+  void Fail(std::string_view why) { error = fmt::format("{} {}", FailureText(), why); }
 
  protected:
   explicit WaitLoadAsset(std::string assetBundleName) : assetBundleName(std::move(assetBundleName)) {}
@@ -44,8 +49,11 @@ class WaitLoadObject : public WaitLoadAsset {
  public:
   static void Describe(Vell::TypeBuilder<WaitLoadObject>& type);
 
-  /// Empty until it is loaded, and for an asset that the bundle lacks.
+  /// Empty until it is loaded, and when it failed.
   Vell::Ref<Vell::Object> GetObject() const { return request ? request->Asset() : assetObj; }
+  /// Whether its bundle was ready but gave no such object: the bundle lacks it, or the engine, which then logged
+  /// why, could not load its file. `Error` says so as well.
+  bool AssetMissing() const { return assetMissing; }
   /// Empty when it is of another class.
   template <class T>
   Vell::Ref<T> GetObject() const {
@@ -57,7 +65,7 @@ class WaitLoadObject : public WaitLoadAsset {
   WaitLoadObject(std::string bundleName, std::string assetName, const Vell::Type& assetType, bool sync)
       : WaitLoadAsset(std::move(bundleName)), assetName(std::move(assetName)), assetType(assetType), sync(sync) {}
 
-  bool IsRunning() override { return request && !request->IsDone(); }
+  bool IsRunning() override;
   /// The engine's load, once begun; never for an immediate one.
   const std::shared_ptr<Vell::AssetRequest>& Request() const { return request; }
 
@@ -68,8 +76,12 @@ class WaitLoadObject : public WaitLoadAsset {
   std::string assetName;
   const Vell::Type& assetType;
   bool sync;
+  /// Ends it for an object that its ready bundle did not give.
+  void Miss(std::string_view why);
+
   std::shared_ptr<Vell::AssetRequest> request;
   Vell::Ref<Vell::Object> assetObj;
+  bool assetMissing = false;
 };
 
 /// An object loaded in the background once its bundle is ready.

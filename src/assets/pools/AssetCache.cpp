@@ -34,7 +34,8 @@ Task AssetCache::LoadObjectImpl(std::shared_ptr<AssetCache> self, bool isSync) {
   }
   co_await Wait::For(load);
 
-  self->error = load->Error();
+  // An object that the bundle lacks gets the kind's own text.
+  if (!load->AssetMissing()) self->error = load->Error();
   if (self->error.empty()) self->Accept(load->GetObject());
   // A failed entry is dropped without an unload, so its reference on the bundle goes back here.
   if (!self->error.empty()) AssetManager::UnloadAsseBundle(self->assetID.BundleName());

@@ -57,6 +57,7 @@ void DebugRuntimeGUI::Init() {
   m_luaConsoleGUI = std::make_shared<LuaConsoleGUI>();
   m_MaxPosX = ScreenWidth() - DefaultIconRect().width;
   m_MaxPosY = ScreenHeight() - DefaultIconRect().height;
+  m_BoundsScreen = {ScreenWidth(), ScreenHeight()};
   if (!RuntimeGUIMgr::Instance().IsGUIOpening()) return;
 
   RegisterWindow("日志", m_LogWindow);
@@ -79,6 +80,7 @@ void DebugRuntimeGUI::Destroy() {
 void DebugRuntimeGUI::Update() { m_DebugWindowRoot->Update(); }
 
 void DebugRuntimeGUI::OnGUI() {
+  FollowScreenSize();
   const Vector2 scale = Gui::Scale();
   Gui::SetScale({m_WindowScale, m_WindowScale});
   if (m_ShowFullWindow) {
@@ -152,6 +154,23 @@ void DebugRuntimeGUI::FixDragIconPos() {
   } else if (m_IconRect.y > m_MaxPosY) {
     m_IconRect.y = m_MaxPosY;
   }
+}
+
+void DebugRuntimeGUI::FollowScreenSize() {
+  const Vector2 screen{ScreenWidth(), ScreenHeight()};
+  if (screen == m_BoundsScreen) return;
+  // The share of the room that the button, at its own size, can move in; before the first start there is none.
+  const auto follow = [](float& at, float size, float before, float after) {
+    if (before - size > 0 && after - size > 0) at = at * (after - size) / (before - size);
+  };
+  if (m_BoundsScreen.x > 0 && m_BoundsScreen.y > 0) {
+    follow(m_IconRect.x, m_IconRect.width, m_BoundsScreen.x, screen.x);
+    follow(m_IconRect.y, m_IconRect.height, m_BoundsScreen.y, screen.y);
+  }
+  m_MaxPosX = screen.x - DefaultIconRect().width;
+  m_MaxPosY = screen.y - DefaultIconRect().height;
+  m_BoundsScreen = screen;
+  FixDragIconPos();
 }
 
 void DebugRuntimeGUI::SetIconPosToScreenCenter() {

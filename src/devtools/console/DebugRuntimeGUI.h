@@ -66,11 +66,17 @@ class DebugRuntimeGUI {
   /// Keeps the button on the screen.
   void FixDragIconPos();
   void SetIconPosToScreenCenter();
+  /// After the screen changed size, puts the button at the same share of the room it can move in, so that a centred
+  /// button stays centred and one at an edge stays there, and bounds it by the new screen.
+  void FollowScreenSize();
 
   float WindowScale() const { return m_WindowScale; }
   void SetWindowScale(float value) { m_WindowScale = value; }
   bool ShowFullWindow() const { return m_ShowFullWindow; }
   const Vell::Rect& IconRect() const { return m_IconRect; }
+  /// Where the button ends, in screen pixels from the top, when it is at its starting place in the top left corner;
+  /// what else lies in that corner goes below.
+  float StartingIconBottom() const { return (DefaultIconRect().y + m_IconRect.height) * m_WindowScale; }
   const Vell::Rect& WindowRect() const { return m_WindowRect; }
   DebugWindowTabbar& Root() { return *m_DebugWindowRoot; }
   ConsoleRuntimeWindow& LogWindow() { return *m_LogWindow; }
@@ -90,6 +96,8 @@ class DebugRuntimeGUI {
   float m_MinPosY = 0;
   float m_MaxPosX = 0;
   float m_MaxPosY = 0;
+  /// The screen's size when the bounds above were worked out.
+  Vell::Vector2 m_BoundsScreen;
   std::string LogTips = "查看日志";
   std::string ErrorTips = "有报错！";
   std::shared_ptr<DebugWindowTabbar> m_DebugWindowRoot;

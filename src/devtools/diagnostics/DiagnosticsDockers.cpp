@@ -37,6 +37,7 @@ void DiagnosticsDockers::UpdateTexts() {
 
 void DiagnosticsDockers::DrawTexts() {
   if (!labelStyle) labelStyle = GuiSkin::Current().label;
+
   const Rect screen(0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
   const std::array<std::pair<const std::string*, TextAnchor>, 4> corners{{{&textTL, TextAnchor::UpperLeft},
                                                                           {&textTR, TextAnchor::UpperRight},
@@ -45,6 +46,11 @@ void DiagnosticsDockers::DrawTexts() {
   for (const auto& [text, alignment] : corners) {
     if (text->empty()) continue;
     labelStyle->alignment = alignment;
+    // On a backing of its own size, so that the corner reads whole over the scene and over the bench's window.
+    const Vector2 size = Vector2::Min(Gui::Measure(*text, *labelStyle), screen.Size());
+    const bool right = alignment == TextAnchor::UpperRight || alignment == TextAnchor::LowerRight;
+    const bool bottom = alignment == TextAnchor::LowerLeft || alignment == TextAnchor::LowerRight;
+    Gui::Box({right ? screen.width - size.x : 0, bottom ? screen.height - size.y : 0, size.x, size.y});
     Gui::Label(screen, *text, *labelStyle);
   }
 }

@@ -52,8 +52,9 @@ void DiagnosticsSystem::OnGUI() {
   } else if (generic.HotspotTips()) {
     hotspot.DrawClickTips();
   }
-  dockers.Draw();
+  // The corners come after the window, which would otherwise cut their lines off where it covers them.
   if (showWorkbench) DrawWorkbench();
+  dockers.Draw();
 }
 
 void DiagnosticsSystem::DrawWorkbench() {

@@ -108,7 +108,8 @@ void RuntimeLoginView::OpenCallback() {
 }
 
 void RuntimeLoginView::ReadSwitches() {
-  isUseLocalLuaFile = Preferences::GetInt(LocalLuaKey) == 1;
+  storedLocalLua = Preferences::GetInt(LocalLuaKey) == 1;
+  isUseLocalLuaFile = storedLocalLua || localLuaForThisRun;
   isOpenCheck = Preferences::GetInt(CheckKey) == 1;
   isDebugLuaAB = Preferences::GetInt(LuaBundleDebugKey) == 1;
   isLuaProfiler = Preferences::GetInt(ProfilerKey) == 1;
@@ -308,7 +309,8 @@ void RuntimeLoginView::SaveValue() {
   Preferences::SetString(QueryUrlKey, queryUrl);
   Preferences::SetString(AgentIdKey, agentId);
   Preferences::SetInt(SpeedKey, static_cast<int>(gamSpeed));
-  Preferences::SetInt(LocalLuaKey, isUseLocalLuaFile ? 1 : 0);
+  const bool keptLocalLua = localLuaForThisRun && isUseLocalLuaFile ? storedLocalLua : isUseLocalLuaFile;
+  Preferences::SetInt(LocalLuaKey, keptLocalLua ? 1 : 0);
   Preferences::SetInt(LuaBundleDebugKey, isDebugLuaAB ? 1 : 0);
   Preferences::SetInt(CheckKey, isOpenCheck ? 1 : 0);
   Preferences::SetInt(ProfilerKey, isLuaProfiler ? 1 : 0);

@@ -59,6 +59,10 @@ class RuntimeLoginView final : public RuntimeBaseView {
   /// Stores the switches, the speed, the layout and the query address.
   void SaveValue();
 
+  /// Has every opening of this run start with the developer mode and "使用本地Lua" on, without storing that switch:
+  /// how a developer run of a source folder reaches its loose scripts. The window can still turn it off.
+  void UseLocalLuaForThisRun() { localLuaForThisRun = true; }
+
   bool IsUseLocalLuaFile() const { return isUseLocalLuaFile; }
   bool IsDebugLuaAB() const { return isDebugLuaAB; }
   const std::string& GetCurUseSVNTime() const { return curUseSvnTime; }
@@ -105,6 +109,8 @@ class RuntimeLoginView final : public RuntimeBaseView {
   std::string user_name;
   std::string server_id = "1";
   bool isUseLocalLuaFile = false;
+  bool storedLocalLua = false;  ///< The stored switch, which `SaveValue` keeps when this run turned it on.
+  bool localLuaForThisRun = false;
   bool isSwitchQueryUrl = false;
   bool isOpenCheck = false;
   bool isDebugLuaAB = false;

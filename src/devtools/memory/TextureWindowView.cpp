@@ -1,7 +1,9 @@
 #include "assets/references/ReferenceDict.h"
 #include "core/startup/GameRoot.h"
+#include "devtools/console/DebugRuntimeGUI.h"
 #include "devtools/memory/TextureWindow.h"
 #include "devtools/memory/TextureWindowBlock.h"
+#include "devtools/shell/RuntimeGUIMgr.h"
 #include "engine/application/Application.h"
 #include "engine/application/Time.h"
 #include "engine/base/Format.h"
@@ -183,16 +185,22 @@ void TextureWindow::OnGUI() {
   data.lastDrawnFrame = Time::FrameCount();
   const auto width = static_cast<float>(Screen::Width());
   const auto height = static_cast<float>(Screen::Height());
+  // While the developer GUI is open its console's button starts at the top left corner too: the inspector goes below
+  // it, so that neither covers the other.
+  RuntimeGUIMgr& developer = RuntimeGUIMgr::Instance();
+  const float top = developer.IsGUIOpening() ? developer.GetDebugGUI().StartingIconBottom() : 0;
   if (UI::RectTransform* block = Block()) {
-    block->SetSizeDelta(data.showDetails ? Vector2(width, height) : Vector2(ButtonWidth, ButtonHeight));
+    block->SetAnchoredPosition({0, -top});
+    block->SetSizeDelta(data.showDetails ? Vector2(width, height - top) : Vector2(ButtonWidth, ButtonHeight));
   }
-  if (Gui::Button({0, 0, ButtonWidth, ButtonHeight}, "展开")) data.showDetails = !data.showDetails;
+  if (Gui::Button({0, top, ButtonWidth, ButtonHeight}, "展开")) data.showDetails = !data.showDetails;
   if (Application::IsDevelopmentBuild() &&
-      Gui::Button({ButtonWidth, 0, ButtonWidth, ButtonHeight}, Format("useProfiler{0}", data.useProfiler))) {
+      Gui::Button({ButtonWidth, top, ButtonWidth, ButtonHeight}, Format("useProfiler{0}", data.useProfiler))) {
     data.useProfiler = !data.useProfiler;
   }
   const bool details = data.showDetails;
-  const Rect area = details ? Rect(0, ButtonHeight, 1000, height - ButtonHeight) : Rect(0, ButtonHeight, 450, 150);
+  const float below = top + ButtonHeight;
+  const Rect area = details ? Rect(0, below, 1000, height - below) : Rect(0, below, 450, 150);
   Gui::Box(area);
   GuiLayout::Area(area, [&] {
     GuiLayout::Vertical([&] {

@@ -1,5 +1,6 @@
 #include "devtools/shell/RuntimeGUIMgr.h"
 
+#include <algorithm>
 #include <array>
 
 #include "devtools/console/DebugRuntimeGUI.h"
@@ -62,7 +63,11 @@ void RuntimeGUIMgr::OnGUI() {
 void RuntimeGUIMgr::DrawResourceRecorder() {
   // Below the console's button and left of the centred windows, which cover it while they are open.
   const auto height = static_cast<float>(Screen::Height());
-  GuiLayout::Area({10, 80, 520, height - 90}, [this] { resourceRecorderRumtimeGUI->OnGUI(); });
+  const float top = std::max(80.0F, debugRuntimeGUI->StartingIconBottom() + 4);
+  // On a panel of its own, as tall as what it shows, so that the game does not read through its rows.
+  GuiLayout::Area({10, top, 520, height - top - 10}, [this] {
+    GuiLayout::Vertical([this] { resourceRecorderRumtimeGUI->OnGUI(); }, {}, GuiSkin::Current().box);
+  });
 }
 
 void RuntimeGUIMgr::OnGameStop() {

@@ -28,9 +28,25 @@ struct Session : Singleton<Session> {
   int nesting = 0;
 };
 
+/// What a line on standard error begins with, so that it does not read as information.
+std::string_view Mark(LogKind kind) {
+  switch (kind) {
+    case LogKind::Info:
+      return "";
+    case LogKind::Warning:
+      return "warning: ";
+    case LogKind::Assert:
+      return "error: assertion failed: ";
+    case LogKind::Error:
+    case LogKind::Exception:
+      return "error: ";
+  }
+  return "";
+}
+
 void Print(LogKind kind, std::string_view text, std::string_view stackTrace) {
   std::FILE* stream = kind == LogKind::Info ? stdout : stderr;
-  const std::string line = fmt::format("{}{}{}\n", text, stackTrace.empty() ? "" : "\n", stackTrace);
+  const std::string line = fmt::format("{}{}{}{}\n", Mark(kind), text, stackTrace.empty() ? "" : "\n", stackTrace);
   std::fwrite(line.data(), 1, line.size(), stream);
   std::fflush(stream);
 }

@@ -14,7 +14,8 @@ namespace Vell {
 /// The kinds of log line, the most severe first but for exceptions, which always count as errors.
 enum class LogKind { Error, Assert, Warning, Info, Exception };
 
-/// The engine log. Information goes to standard output, all else to standard error. Any thread may write.
+/// The engine log. Information goes to standard output as it is; all else goes to standard error, each entry marked
+/// "warning: " or "error: ". Any thread may write.
 namespace Log {
 
 void Write(LogKind kind, std::string_view text, std::string_view stackTrace = {});

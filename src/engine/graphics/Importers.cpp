@@ -23,7 +23,7 @@ Ref<Texture2D> ImportTexture(Import& import) {
   const TextureFormat format = options.format.value_or(bitmap.hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24);
   Ref<Texture2D> texture = Texture2D::FromBitmap(bitmap, format, options.mipmaps.value_or(!forSprites));
   texture->SetFilter(options.filter);
-  texture->SetWrap(options.wrap.value_or(forSprites ? TextureWrap::Clamp : TextureWrap::Repeat));
+  options.ApplyWrap(*texture, forSprites ? TextureWrap::Clamp : TextureWrap::Repeat);
   texture->SetAnisotropy(options.anisotropy);
   texture->Apply(options.readable);
   return texture;
@@ -50,7 +50,7 @@ Ref<Sprite> ImportSprite(Import& import) {
   const SpriteOptions* chosen = FindSprite(options, import.Part());
   const Ref<Texture2D> texture = chosen ? import.LoadMain<Texture2D>() : nullptr;
   if (!texture) return nullptr;
-  texture->SetWrap(options.wrap.value_or(TextureWrap::Clamp));
+  options.ApplyWrap(*texture, TextureWrap::Clamp);
   const Rect whole(0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));
   Owned<Sprite> sprite =
       Sprite::New(texture, chosen->region.value_or(whole), chosen->pivot, chosen->pixelsPerUnit, chosen->border);

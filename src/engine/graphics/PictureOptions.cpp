@@ -1,5 +1,6 @@
 #include "engine/graphics/PictureOptions.h"
 
+#include "engine/graphics/Texture.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Vell {
@@ -19,11 +20,18 @@ void PictureOptions::Describe(TypeBuilder<PictureOptions>& type) {
       .Field("format", &PictureOptions::format)
       .Field("mipmaps", &PictureOptions::mipmaps)
       .Field("wrap", &PictureOptions::wrap)
+      .Field("wrapU", &PictureOptions::wrapU)
+      .Field("wrapV", &PictureOptions::wrapV)
       .Field("filter", &PictureOptions::filter)
       .Field("anisotropy", &PictureOptions::anisotropy)
       .Field("readable", &PictureOptions::readable)
       .Field("cube", &PictureOptions::cube)
       .Field("sprites", &PictureOptions::sprites);
+}
+
+void PictureOptions::ApplyWrap(Texture& texture, TextureWrap fallback) const {
+  texture.SetWrapU(wrapU.value_or(wrap.value_or(fallback)));
+  texture.SetWrapV(wrapV.value_or(wrap.value_or(fallback)));
 }
 
 }  // namespace Vell

@@ -11,6 +11,7 @@
 
 namespace Vell {
 
+class Texture;
 template <class T>
 class TypeBuilder;
 
@@ -34,12 +35,17 @@ struct PictureOptions : SpriteOptions {
 
   std::optional<TextureFormat> format;
   std::optional<bool> mipmaps;
-  std::optional<TextureWrap> wrap;
+  std::optional<TextureWrap> wrap;   ///< Both axes.
+  std::optional<TextureWrap> wrapU;  ///< Across; before `wrap`.
+  std::optional<TextureWrap> wrapV;  ///< Up; before `wrap`.
   FilterMode filter = FilterMode::Bilinear;
   int anisotropy = 1;
   bool readable = true;
   bool cube = false;
   std::map<std::string, SpriteOptions> sprites;
+
+  /// Gives a texture the wrap modes that the options name, and `fallback` on each axis they leave open.
+  void ApplyWrap(Texture& texture, TextureWrap fallback) const;
 };
 
 }  // namespace Vell

@@ -1,10 +1,13 @@
 #include "engine/graphics/ScreenCapture.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 
 #include "engine/application/Engine.h"
 #include "engine/base/Files.h"
 #include "engine/base/ScopeExit.h"
+#include "engine/base/Strings.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Texture2D.h"
@@ -16,6 +19,18 @@ namespace {
 
 /// Larger pictures take more memory than a capture is worth.
 constexpr int longestSide = 8192;
+
+/// High enough that text in a screenshot stays sharp.
+constexpr int JpegQuality = 90;
+
+enum class PictureFormat { Png, Jpeg };
+
+std::optional<PictureFormat> PictureFormatOf(const std::string& path) {
+  const std::string extension = Strings::ToLower(std::filesystem::path(path).extension().string());
+  if (extension == ".png") return PictureFormat::Png;
+  if (extension == ".jpg" || extension == ".jpeg") return PictureFormat::Jpeg;
+  return std::nullopt;
+}
 
 /// Draws the frame again on a larger screen, and then puts the screen and its picture back.
 Bitmap CaptureEnlarged(int factor) {
@@ -54,8 +69,13 @@ Bitmap ScreenCapture::ToBitmap(int superSize) {
 
 Ref<Texture2D> ScreenCapture::ToTexture(int superSize) { return Texture2D::FromBitmap(ToBitmap(superSize)); }
 
+bool ScreenCapture::CanWrite(const std::string& path) { return PictureFormatOf(path).has_value(); }
+
 void ScreenCapture::ToFile(const std::string& path, int superSize) {
-  Files::Write(path, ToBitmap(superSize).EncodePng());
+  const std::optional<PictureFormat> format = PictureFormatOf(path);
+  if (!format) throw Error("Cannot save a picture as '{}': its name must end in .png, .jpg or .jpeg", path);
+  const Bitmap picture = ToBitmap(superSize);
+  Files::Write(path, *format == PictureFormat::Png ? picture.EncodePng() : picture.EncodeJpeg(JpegQuality));
 }
 
 void ScreenCapture::Describe(TypeBuilder<ScreenCapture>& type) {

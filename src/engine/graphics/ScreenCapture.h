@@ -21,8 +21,11 @@ class ScreenCapture {
   static Bitmap ToBitmap(int superSize = 1);
   static Ref<Texture2D> ToTexture(int superSize = 1);
 
-  /// Writes a PNG file. Throws when it cannot be written.
+  /// Writes a PNG file, or a JPEG one when the name ends in ".jpg" or ".jpeg". Throws for another ending, before it
+  /// draws anything, and when the file cannot be written.
   static void ToFile(const std::string& path, int superSize = 1);
+  /// Whether `ToFile` can write a file of that name.
+  static bool CanWrite(const std::string& path);
 };
 
 }  // namespace Vell

@@ -56,7 +56,9 @@ void Texture::SetSize(int newWidth, int newHeight, bool mipmaps) {
 
 void Texture::CopySampling(const Texture& other) {
   filter = other.filter;
-  wrap = other.wrap;
+  magFilter = other.magFilter;
+  wrapU = other.wrapU;
+  wrapV = other.wrapV;
   anisotropy = other.anisotropy;
   mipBias = other.mipBias;
 }
@@ -71,7 +73,10 @@ void Texture::Bind(int unit) {
   Prepare();
   const TextureQuality& quality = Quality();
   const bool mipmaps = mipCount > 1;
-  const Sampling wanted{filterable ? filter : FilterMode::Point, wrap,
+  const Sampling wanted{filterable ? filter : FilterMode::Point,
+                        filterable ? magFilter : FilterMode::Point,
+                        wrapU,
+                        wrapV,
                         mipmaps ? std::clamp(anisotropy, quality.leastAnisotropy, quality.mostAnisotropy) : 1,
                         skipsMipLevels ? std::min(quality.skippedMipLevels, mipCount - 1) : 0};
   if (std::exchange(applied, wanted) != wanted) {
@@ -79,9 +84,9 @@ void Texture::Bind(int unit) {
     const GLenum target = IsCube() ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
     GlState::Get().BindTextureToEdit(handle.Name(), IsCube());
     glTexParameteri(target, GL_TEXTURE_MIN_FILTER, MinificationFilter(wanted.filter, mipmaps));
-    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, MinificationFilter(wanted.filter, false));
-    glTexParameteri(target, GL_TEXTURE_WRAP_S, WrapOf(wrap));
-    glTexParameteri(target, GL_TEXTURE_WRAP_T, WrapOf(wrap));
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, MinificationFilter(wanted.magFilter, false));
+    glTexParameteri(target, GL_TEXTURE_WRAP_S, WrapOf(wanted.wrapU));
+    glTexParameteri(target, GL_TEXTURE_WRAP_T, WrapOf(wanted.wrapV));
     glTexParameteri(target, GL_TEXTURE_BASE_LEVEL, wanted.baseLevel);
     if (anisotropic) glTexParameteri(target, GL_TEXTURE_MAX_ANISOTROPY_EXT, wanted.anisotropy);
   }
@@ -93,7 +98,10 @@ void Texture::Describe(TypeBuilder<Texture>& type) {
       .Property("Height", &Texture::Height)
       .Property("MipCount", &Texture::MipCount)
       .Property("Filter", &Texture::Filter, &Texture::SetFilter)
+      .Property("MagFilter", &Texture::MagFilter, &Texture::SetMagFilter)
       .Property("Wrap", &Texture::Wrap, &Texture::SetWrap)
+      .Property("WrapU", &Texture::WrapU, &Texture::SetWrapU)
+      .Property("WrapV", &Texture::WrapV, &Texture::SetWrapV)
       .Property("Anisotropy", &Texture::Anisotropy, &Texture::SetAnisotropy)
       .Property("MipBias", &Texture::MipBias, &Texture::SetMipBias);
 }

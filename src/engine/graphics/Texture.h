@@ -24,10 +24,20 @@ class Texture : public Object {
   int Height() const { return height; }
   int MipCount() const { return mipCount; }
 
+  /// How the texture is sampled where it is drawn smaller than its pixels. Setting it sets `MagFilter` too.
   FilterMode Filter() const { return filter; }
-  void SetFilter(FilterMode value) { filter = value; }
-  TextureWrap Wrap() const { return wrap; }
-  void SetWrap(TextureWrap value) { wrap = value; }
+  void SetFilter(FilterMode value) { filter = magFilter = value; }
+  /// How it is sampled where it is drawn larger: `Point` keeps the pixels sharp, the others blend them.
+  FilterMode MagFilter() const { return magFilter; }
+  void SetMagFilter(FilterMode value) { magFilter = value; }
+
+  /// The wrap mode along u; setting it sets both axes.
+  TextureWrap Wrap() const { return wrapU; }
+  void SetWrap(TextureWrap value) { wrapU = wrapV = value; }
+  TextureWrap WrapU() const { return wrapU; }
+  void SetWrapU(TextureWrap value) { wrapU = value; }
+  TextureWrap WrapV() const { return wrapV; }
+  void SetWrapV(TextureWrap value) { wrapV = value; }
   int Anisotropy() const { return anisotropy; }
   void SetAnisotropy(int value) { anisotropy = value; }
 
@@ -46,7 +56,7 @@ class Texture : public Object {
 
   void SetSize(int newWidth, int newHeight, bool mipmaps);
 
-  /// Takes the filter, wrap mode, anisotropy and mip bias of another texture.
+  /// Takes the filters, wrap modes, anisotropy and mip bias of another texture.
   void CopySampling(const Texture& other);
 
   /// Makes `handle` hold what is to be sampled.
@@ -63,7 +73,9 @@ class Texture : public Object {
   /// The sampling parameters as OpenGL has them.
   struct Sampling {
     FilterMode filter = FilterMode::Point;
-    TextureWrap wrap = TextureWrap::Repeat;
+    FilterMode magFilter = FilterMode::Point;
+    TextureWrap wrapU = TextureWrap::Repeat;
+    TextureWrap wrapV = TextureWrap::Repeat;
     int anisotropy = 0;
     int baseLevel = 0;
 
@@ -74,7 +86,9 @@ class Texture : public Object {
   int height = 0;
   int mipCount = 1;
   FilterMode filter = FilterMode::Bilinear;
-  TextureWrap wrap = TextureWrap::Repeat;
+  FilterMode magFilter = FilterMode::Bilinear;
+  TextureWrap wrapU = TextureWrap::Repeat;
+  TextureWrap wrapV = TextureWrap::Repeat;
   int anisotropy = 1;
   float mipBias = 0;
   Sampling applied;

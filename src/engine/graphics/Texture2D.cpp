@@ -73,7 +73,7 @@ void Texture2D::RequireReadable() const {
 
 Color Texture2D::GetPixel(int x, int y) const {
   if (RawData().empty()) return Color::Clear;
-  return PixelCodec::Of(format).Read(data, Width(), WrapIndex(x, Width(), Wrap()), WrapIndex(y, Height(), Wrap()));
+  return PixelCodec::Of(format).Read(data, Width(), WrapIndex(x, Width(), WrapU()), WrapIndex(y, Height(), WrapV()));
 }
 
 Color Texture2D::GetPixelBilinear(float u, float v) const {

@@ -5,7 +5,8 @@
 namespace Vell {
 namespace {
 
-constexpr Color panel{0.11F, 0.12F, 0.15F, 0.96F};
+// Opaque, so that nothing below a window reads through its controls.
+constexpr Color panel{0.11F, 0.12F, 0.15F};
 constexpr Color well{0.06F, 0.07F, 0.09F};
 constexpr Color edge{0.32F, 0.35F, 0.41F};
 constexpr Color raised{0.23F, 0.25F, 0.31F};
@@ -29,7 +30,8 @@ GuiSkin& GuiSkin::Current() { return Singleton<GuiSkin>::Instance(); }
 
 GuiSkin::GuiSkin() {
   label = {.margin = gap, .padding = {0, 0, 3, 3}, .wordWrap = true};
-  box = {.normal = {Color::Black.WithAlpha(0.55F)},
+  // Opaque as windows are: a box lies behind texts that must read over the game.
+  box = {.normal = {Color{0.03F, 0.035F, 0.045F}},
          .outline = edge,
          .margin = gap,
          .padding = gap,

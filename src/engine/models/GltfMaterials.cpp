@@ -19,10 +19,40 @@ Color ToColor(const std::vector<double>& factors, Color color) {
   return color.Gamma();
 }
 
+TextureWrap WrapOf(int mode) {
+  if (mode == TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE) return TextureWrap::Clamp;
+  return mode == TINYGLTF_TEXTURE_WRAP_MIRRORED_REPEAT ? TextureWrap::Mirror : TextureWrap::Repeat;
+}
+
+/// What a sampler's minification filter asks of a texture: how it samples, and whether it has smaller levels.
+struct Minification {
+  FilterMode filter = FilterMode::Bilinear;
+  bool mipmaps = true;
+};
+
+/// No filter mode blends between levels while keeping each level's pixels sharp, so "nearest, mipmap linear" keeps
+/// them sharp. A sampler without the filter gets what a picture gets.
+Minification MinificationOf(const tinygltf::Sampler* sampler) {
+  switch (sampler ? sampler->minFilter : -1) {
+    case TINYGLTF_TEXTURE_FILTER_NEAREST:
+      return {FilterMode::Point, false};
+    case TINYGLTF_TEXTURE_FILTER_LINEAR:
+      return {FilterMode::Bilinear, false};
+    case TINYGLTF_TEXTURE_FILTER_NEAREST_MIPMAP_NEAREST:
+    case TINYGLTF_TEXTURE_FILTER_NEAREST_MIPMAP_LINEAR:
+      return {FilterMode::Point, true};
+    case TINYGLTF_TEXTURE_FILTER_LINEAR_MIPMAP_LINEAR:
+      return {FilterMode::Trilinear, true};
+    default:
+      return {};
+  }
+}
+
 void ApplySampler(const tinygltf::Sampler& sampler, Texture2D& texture) {
-  if (sampler.magFilter == TINYGLTF_TEXTURE_FILTER_NEAREST) texture.SetFilter(FilterMode::Point);
-  if (sampler.wrapS == TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE) texture.SetWrap(TextureWrap::Clamp);
-  if (sampler.wrapS == TINYGLTF_TEXTURE_WRAP_MIRRORED_REPEAT) texture.SetWrap(TextureWrap::Mirror);
+  if (sampler.magFilter == TINYGLTF_TEXTURE_FILTER_NEAREST) texture.SetMagFilter(FilterMode::Point);
+  if (sampler.magFilter == TINYGLTF_TEXTURE_FILTER_LINEAR) texture.SetMagFilter(FilterMode::Bilinear);
+  texture.SetWrapU(WrapOf(sampler.wrapS));
+  texture.SetWrapV(WrapOf(sampler.wrapT));
 }
 
 void ApplyAlphaMode(const tinygltf::Material& source, Material& material) {
@@ -48,8 +78,12 @@ Ref<Texture2D> ReadGltfTexture(const GltfFile& file, const tinygltf::Texture& so
   if (image.bufferView < 0 && inlined.empty()) throw Error("the picture '{}' is missing", image.uri);
   const Bitmap bitmap = Bitmap::Decode(image.bufferView < 0 ? inlined : file.View(image.bufferView));
 
-  auto texture = Texture2D::FromBitmap(bitmap, bitmap.hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24, true);
-  if (source.sampler >= 0) ApplySampler(At(file->samplers, source.sampler), *texture);
+  const tinygltf::Sampler* sampler = source.sampler >= 0 ? &At(file->samplers, source.sampler) : nullptr;
+  const Minification minification = MinificationOf(sampler);
+  auto texture = Texture2D::FromBitmap(bitmap, bitmap.hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24,
+                                       minification.mipmaps);
+  texture->SetFilter(minification.filter);
+  if (sampler) ApplySampler(*sampler, *texture);
   return texture;
 }
 

@@ -58,8 +58,9 @@ class TemplateReader {
 
   GameObject& MakeObject(const Json& json, Transform* parent) {
     const Json* base = json.Find("template");
-    GameObject& object = base ? context.Resolve(*base, TypeOf<GameObject>()).As<GameObject>()->CloneAsTemplate()
-                              : *Create<GameObject>("GameObject", GameObject::AsTemplate());
+    Ref<GameObject> from;
+    if (base) context.Within("template", [&] { from = context.Resolve(*base, TypeOf<GameObject>()).As<GameObject>(); });
+    GameObject& object = from ? from->CloneAsTemplate() : *Create<GameObject>("GameObject", GameObject::AsTemplate());
     if (parent) {
       if (!base) object.layer = parent->GetGameObject().layer;
       object.GetTransform().SetParent(parent, false);
@@ -76,11 +77,14 @@ class TemplateReader {
       }
     }
     GameObject& object = inherited ? *inherited : MakeObject(json, parent);
-    if (const Json* name = json.Find("name")) object.SetName(name->AsText());
-    if (const Json* active = json.Find("active")) object.SetActive(active->AsBool());
-    if (const Json* layer = json.Find("layer")) object.SetLayer(Layers::Load(*layer));
-    if (const Json* tag = json.Find("tag")) object.SetTag(tag->AsText());
-    if (const Json* isStatic = json.Find("static")) object.SetStatic(isStatic->AsBool());
+    const auto read = [&](std::string_view member, FunctionRef<void(const Json&)> apply) {
+      if (const Json* value = json.Find(member)) context.Within(member, [&] { apply(*value); });
+    };
+    read("name", [&](const Json& name) { object.SetName(name.AsText()); });
+    read("active", [&](const Json& active) { object.SetActive(active.AsBool()); });
+    read("layer", [&](const Json& layer) { object.SetLayer(Layers::Load(layer)); });
+    read("tag", [&](const Json& tag) { object.SetTag(tag.AsText()); });
+    read("static", [&](const Json& isStatic) { object.SetStatic(isStatic.AsBool()); });
 
     Node node{&object};
     ForEachItem(json, "components", [&](size_t, const Json& entry) {

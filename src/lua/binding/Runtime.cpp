@@ -5,6 +5,7 @@
 #include "lua/ScriptError.h"
 #include "lua/binding/Integers.h"
 #include "lua/binding/LuaFrame.h"
+#include "lua/binding/Safeguards.h"
 
 namespace Qelua {
 namespace {
@@ -41,6 +42,7 @@ lua_State* NewMachine() {
   lua_State* L = luaL_newstate();
   if (!L) throw Vell::Error("There is no memory for a Lua state");
   luaL_openlibs(L);
+  InstallSafeguards(L);
   OpenIntegers(L);
   return L;
 }
@@ -86,7 +88,7 @@ void Runtime::Load(std::string_view code, std::string_view chunkName) {
 }
 
 void Runtime::Call(Vell::FunctionRef<void(Vell::CallFrame&)> writeArguments, int resultCount) {
-  if (depth >= MaxDepth || !lua_checkstack(main, LUA_MINSTACK)) {
+  if (depth >= MaxDepth || !NativeStackSuffices() || !lua_checkstack(main, LUA_MINSTACK)) {
     throw ScriptError("stack overflow in calls between Lua and native code");
   }
   const int handler = lua_gettop(main);

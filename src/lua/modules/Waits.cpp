@@ -10,7 +10,7 @@ namespace {
 using namespace Vell;
 
 constexpr std::string_view WaitLibrary = R"(
-local afterFrame, afterPhysicsStep, afterDrawing, afterSeconds, afterWaitable, stopTask, logError = ...
+local afterFrame, afterPhysicsStep, afterDrawing, afterSeconds, afterWaitable, stopTask, logError, logWarning = ...
 local create, resume, running, status, yield =
   coroutine.create, coroutine.resume, coroutine.running, coroutine.status, coroutine.yield
 local error, tostring, traceback, type = error, tostring, debug.traceback, type
@@ -21,7 +21,13 @@ local stopped = setmetatable({}, { __mode = "k" })
 local function continue(thread, ...)
   pending[thread] = nil
   local ok, problem = resume(thread, ...)
-  if not ok then logError(traceback(thread, tostring(problem))) end
+  if not ok then return logError(traceback(thread, tostring(problem))) end
+  -- A yield that is no wait of this library leaves the coroutine to whoever resumes it; if that was meant, the
+  -- script resumes it itself, and otherwise this is the only word of it.
+  if status(thread) == "suspended" and not pending[thread] and not stopped[thread] then
+    logWarning(traceback(thread, "A coroutine yielded " .. tostring(problem) .. " instead of waiting through Wait, " ..
+      "so nothing resumes it"))
+  end
 end
 
 local function cancel(thread)
@@ -80,9 +86,10 @@ Callback<TaskHandle(Action, Args...)> Starter(const Ref<Behaviour>& host, Wait (
 void OpenWaits(LuaState& state, const Ref<Behaviour>& host) {
   const Callback<void(const TaskHandle&)> stopTask = Behaviour::StopTask;
   const Callback<void(std::string_view)> logError = [](std::string_view text) { Log::Error(text); };
+  const Callback<void(std::string_view)> logWarning = [](std::string_view text) { Log::Warning(text); };
   state.Load(WaitLibrary, "=Wait")
       .Call(Starter(host, Wait::Frame), Starter(host, Wait::PhysicsStep), Starter(host, Wait::EndOfFrame),
-            Starter(host, Wait::Seconds), Starter(host, Wait::For), stopTask, logError);
+            Starter(host, Wait::Seconds), Starter(host, Wait::For), stopTask, logError, logWarning);
 }
 
 }  // namespace Qelua

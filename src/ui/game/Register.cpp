@@ -16,6 +16,7 @@
 #include "ui/game/emoji/EmojiTextUtil.h"
 #include "ui/game/hud/GuideMask.h"
 #include "ui/game/hud/UIAttachName.h"
+#include "ui/game/hud/UIDistanceOrder.h"
 #include "ui/game/hud/UIFollowDistance.h"
 #include "ui/game/hud/UIJoystick.h"
 #include "ui/game/hud/UIMouseClick.h"
@@ -125,6 +126,7 @@ void RegisterUIGame() {
   RegisterType<UIFollowDistanceAnimationCurve>();
   RegisterType<UIFollowDistance>();
   RegisterType<UIAttachName>();
+  RegisterType<UIDistanceOrder>();
   RegisterType<UIMouseClick>();
   RegisterType<GuideMask>();
 

@@ -120,6 +120,14 @@ TEST_F(DebugConsoleTest, AnErrorMovesTheButtonToTheCentreAndReddensIt) {
   }
   EXPECT_GT(red, 20);
 
+  // It follows the screen when that changes size, into the middle of a smaller one and back.
+  Screen::SetResolution(width / 2, height / 2, false);
+  Step(2);
+  EXPECT_EQ(Console().IconRect().Center(), Vector2(width / 4.0F, height / 4.0F));
+  Screen::SetResolution(width, height, false);
+  Step(2);
+  EXPECT_EQ(Console().IconRect().Center(), icon.Center());
+
   // The list shows the first line; the detail view the whole text and the stack trace, which "复制" copies.
   OpenWindow();
   ASSERT_TRUE(Gui::Press(RowOf("broken")));

@@ -127,6 +127,31 @@ TEST_F(DiagnosticsSystemTest, TapsAndTheHotKeyOpenItToo) {
   EXPECT_TRUE(bench.ShowWorkbench());
 }
 
+TEST_F(DiagnosticsSystemTest, TheCornersReadWholeOverTheOpenWindow) {
+  // The device facts at the lower left, where the window's lower left corner lies over their first lines.
+  DiagnosticsSystem& bench = Bench(R"("generic": {"dockAnchor": "BottomLeft", "hotspotTips": false})");
+  Step(2);
+  const Bitmap closed = Testing::ScreenPixels();
+  bench.SetShowWorkbench(true);
+  Step(2);
+  ASSERT_THAT(Labels(), Contains("Diagnostics Bench"));
+  const Bitmap open = Testing::ScreenPixels();
+  Testing::SavePicture(open, "diagnostics-corner");
+  // From the screen's lower left corner to well inside the window's.
+  int most = 0;
+  int lit = 0;
+  for (int y = 0; y < 80; ++y) {
+    for (int x = 0; x < 160; ++x) {
+      const Color32 a = closed.At(x, y);
+      const Color32 b = open.At(x, y);
+      most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      lit += a.r > 128;
+    }
+  }
+  EXPECT_GT(lit, 100) << "the corner shows no text";
+  EXPECT_LE(most, 2) << "the window covers the corner's text";
+}
+
 TEST_F(DiagnosticsSystemTest, SpotsAreMeasuredInTheLongerSideWithWidthAndHeightSwapped) {
   Screen::SetResolution(1920, 1080, false);
   const Rect spot = DiagnosticsHotspot::TransformSpot({0, 0, 0.2F, 0.1F});

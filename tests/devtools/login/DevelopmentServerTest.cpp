@@ -1,4 +1,5 @@
 #include "core/startup/MemoryReports.h"
+#include "devtools/console/DebugRuntimeGUI.h"
 #include "devtools/login/RuntimeGUIResMgr.h"
 #include "devtools/login/RuntimeLoginView.h"
 #include "devtools/scene/RuntimeSceneDriver.h"
@@ -170,16 +171,18 @@ TEST_F(DevelopmentServerTest, TheStartupScenesBaseViewLetsTheMemoryInspectorBloc
   Step(3);
   int clicks = 0;
   AddButtonBeneath(clicks);
-  ClickAt(60, 30);
+  // The inspector's fold button lies below the console's button, which starts at the top left corner.
+  const float fold = RuntimeGUIMgr::Instance().GetDebugGUI().StartingIconBottom() + 25;
+  ClickAt(60, fold);
   EXPECT_EQ(clicks, 1) << "nothing covers the corner before the inspector is shown";
 
   MemoryReports::Instance().SetIsCollectGraphicMem(true);
   Step(3);
-  ClickAt(60, 30);
+  ClickAt(60, fold);
   EXPECT_EQ(clicks, 1) << "the inspector's fold button lies on its blocker";
   MemoryReports::Instance().SetIsCollectGraphicMem(false);
   Step(3);
-  ClickAt(60, 30);
+  ClickAt(60, fold);
   EXPECT_EQ(clicks, 2) << "the blocker lets touches through once the window is no longer drawn";
 }
 

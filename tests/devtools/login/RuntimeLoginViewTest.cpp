@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "devtools/DevtoolsFixture.h"
+#include "devtools/console/DebugRuntimeGUI.h"
 #include "devtools/login/RuntimeLoginView.h"
 #include "engine/application/Application.h"
 #include "engine/application/Preferences.h"
@@ -333,10 +334,11 @@ TEST_F(RuntimeLoginViewTest, TheTopBarShowsTheBuildTimeInUseInGreenAndANewerOneI
   Step(2);
   EXPECT_EQ(View().GetCurUseSVNTime(), "2026-12-29 10:00");
   EXPECT_EQ(View().GetNewSvnTime(), "2026-12-29 10:00");
-  // The console's button starts over the top left corner, where the build times are: the developer drags it away.
+  // The build times lie clear of the console's button, which starts at the top left corner.
   const auto screenHeight = static_cast<float>(Screen::Height());
-  SimulatedInput::Drag({60, screenHeight - 10}, {700, screenHeight - 400});
-  Play();
+  const std::optional<Vector2> label = Gui::Locate("2026-12-29 10:00");
+  ASSERT_TRUE(label);
+  EXPECT_FALSE(Manager().GetDebugGUI().IconRect().Contains({label->x, screenHeight - label->y}));
 
   const auto Colour = [](std::string_view label) {
     const std::optional<Vector2> at = Gui::Locate(label);
@@ -344,7 +346,7 @@ TEST_F(RuntimeLoginViewTest, TheTopBarShowsTheBuildTimeInUseInGreenAndANewerOneI
     const Bitmap pixels = Testing::ScreenPixels();
     int red = 0, green = 0;
     for (int y = static_cast<int>(at->y) - 8; y <= static_cast<int>(at->y) + 8; ++y) {
-      for (int x = 0; x < 200; ++x) {
+      for (int x = static_cast<int>(at->x) - 40; x <= static_cast<int>(at->x) + 40; ++x) {
         const Color32 pixel = pixels.At(x, y);
         red += pixel.r > 200 && pixel.g < 60 && pixel.b < 60;
         green += pixel.g > 200 && pixel.r < 60 && pixel.b < 60;

@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "devtools/DevtoolsFixture.h"
+#include "devtools/console/DebugRuntimeGUI.h"
 #include "devtools/memory/pss.h"
 #include "engine/application/Application.h"
 #include "engine/application/Time.h"
@@ -489,6 +490,29 @@ TEST_F(TextureWindowTest, TheBlockerCoversTheWindowAndCatchesTouchesOnlyWhileItI
   Step();
   EXPECT_TRUE(graphic->Raycast({640, 360}, nullptr));
   EXPECT_EQ(TextureWindow::Block(), block) << "made once";
+}
+
+TEST_F(TextureWindowTest, WithTheDeveloperGUIOpenItLiesBelowTheConsolesButton) {
+  // Both start at the top left corner: the console's button is drawn over whatever lies there.
+  struct BothHost final : Behaviour {
+    void OnGUI() override {
+      TextureWindow::OnGUI();
+      RuntimeGUIMgr::Instance().OnGUI();
+    }
+  };
+  Manager().ForceOpenGUI();
+  Manager().Init();
+  NewWith<BothHost>("Inspector");
+  Step(3);
+  const Rect icon = Manager().GetDebugGUI().IconRect();
+  const std::optional<Vector2> button = Gui::Locate("展开");
+  ASSERT_TRUE(button);
+  const Vector2 onGui(button->x, static_cast<float>(height) - button->y);
+  EXPECT_FALSE(icon.Contains(onGui)) << "the console's button covers the inspector's";
+  EXPECT_GE(onGui.y, icon.YMax());
+  ASSERT_TRUE(Gui::Press("展开"));
+  Step(2);
+  EXPECT_TRUE(Data().showDetails) << "a press on it reaches it";
 }
 
 TEST_F(TextureWindowTest, TheExpandedWindowIsLegibleAndFitsTheScreen) {

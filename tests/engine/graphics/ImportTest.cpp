@@ -71,6 +71,32 @@ TEST_F(GraphicsImportTest, OptionsMakeAtlasesCubesAndCompressedTextures) {
   EXPECT_FALSE(bundle->LoadAsset<Sprite>("atlas#Middle"));
 }
 
+TEST_F(GraphicsImportTest, OneWrapModeSetsBothAxesAndEachAxisMayHaveItsOwn) {
+  Bitmap picture(2, 2, Color::Red);
+  picture.At(1, 0) = Color::Green;
+  picture.At(0, 1) = Color::Blue;
+  const struct {
+    const char* options;
+    TextureWrap u, v;
+    Color beyondRight, aboveTop;  // The pixels at (2, 0) and (0, 2).
+  } cases[] = {
+      {"{}", TextureWrap::Repeat, TextureWrap::Repeat, Color::Red, Color::Red},
+      {R"({"wrap": "Mirror"})", TextureWrap::Mirror, TextureWrap::Mirror, Color::Green, Color::Blue},
+      {R"({"wrap": "Clamp", "wrapV": "Mirror"})", TextureWrap::Clamp, TextureWrap::Mirror, Color::Green, Color::Blue},
+      {R"({"wrapU": "Mirror"})", TextureWrap::Mirror, TextureWrap::Repeat, Color::Green, Color::Red},
+      {R"({"wrapV": "Mirror", "pivot": [0, 0]})", TextureWrap::Clamp, TextureWrap::Mirror, Color::Green, Color::Blue}};
+  for (const auto& each : cases) {
+    const Ref<AssetBundle> bundle = LoadBundle({{"p.png", picture.EncodePng()}, {"p.png.import", each.options}});
+    const Ref<Texture2D> texture = bundle->LoadAsset<Texture2D>("p");
+    ASSERT_TRUE(texture) << each.options;
+    EXPECT_EQ(texture->WrapU(), each.u) << each.options;
+    EXPECT_EQ(texture->WrapV(), each.v) << each.options;
+    EXPECT_EQ(texture->GetPixel(2, 0), each.beyondRight) << each.options;
+    EXPECT_EQ(texture->GetPixel(0, 2), each.aboveTop) << each.options;
+    bundle->Unload(true);
+  }
+}
+
 TEST_F(GraphicsImportTest, ABadFileIsALoggedErrorThatNamesItAndAMissingAsset) {
   const std::string png = Bitmap(4, 4).EncodePng();
   const Ref<AssetBundle> bundle = LoadBundle({

@@ -1,7 +1,11 @@
+#include <cstdlib>
+
 #include "../render/RenderTest.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/base/Files.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "support/Bundles.h"
+#include "support/TempFolder.h"
 
 namespace Testing {
 namespace {
@@ -107,6 +111,45 @@ TEST_F(ModelTest, PartsAreSharedAssetsAndTakeOptions) {
   EXPECT_EQ(model->GetComponentInChildren<SkinnedMeshRenderer>()->SharedMesh(),
             bundle->LoadAsset<Mesh>("banner.gltf#Cloth"));
   EXPECT_FALSE(bundle->LoadAsset<AnimationClip>("banner.gltf#Other"));
+}
+
+/// The rows that samplers.py draws: six cells from x = -3 to 3, one unit high, top row first.
+TEST_F(ModelTest, SamplersWrapEachAxisAndFilterAsTheFileSays) {
+  const TempFolder folder;
+  ASSERT_EQ(std::system(fmt::format("python3 '{}' '{}'", SAMPLERS_SCRIPT, folder.Path()).c_str()), 0);
+  const auto bundle = LoadBundle({{"props/samplers.glb", Files::Read(folder.Path("samplers.glb"))}});
+  Instantiate(bundle->LoadAsset<GameObject>("samplers.glb"));
+  Step();
+
+  const Color r = Color::Red, g = Color::Green, b = Color::Blue;
+  const std::pair<const char*, std::array<Color, 6>> rows[] = {
+      {"clamp s", {r, r, r, g, g, g}}, {"repeat s", {r, g, r, g, r, g}}, {"mirror s", {g, r, r, g, g, r}},
+      {"clamp t", {r, r, r, b, b, b}}, {"repeat t", {r, b, r, b, r, b}}, {"mirror t", {b, r, r, b, b, r}}};
+  for (size_t row = 0; row < std::size(rows); ++row) {
+    const float y = 3.5F - static_cast<float>(row);
+    for (size_t cell = 0; cell < 6; ++cell) {
+      EXPECT_THAT(Seen(static_cast<float>(cell) - 2.5F, y), IsColor(rows[row].second.at(cell)))
+          << rows[row].first << ", cell " << cell;
+    }
+  }
+
+  // Just left of the middle of the top row's two texels.
+  EXPECT_THAT(Seen(-1.625F, -2.5F), IsColor(r)) << "magnify nearest";
+  const Color blended = Seen(1.375F, -2.5F);
+  EXPECT_GT(std::min(blended.r, blended.g), 0.25F) << "magnify linear";
+
+  for (int x = 0; x < 12; ++x) {
+    const Color sharp = ScreenPixel(4 + x, 2);
+    EXPECT_TRUE(sharp == Color::Red || sharp == Color::Green) << "minify nearest, pixel " << x;
+    EXPECT_THAT(ScreenPixel(16 + x, 2), IsColor(Color(0.5F, 0.5F, 0.5F), 30)) << "minify trilinear, pixel " << x;
+  }
+  const auto texture = [&](const char* material) {
+    return bundle->LoadAsset<Material>(fmt::format("samplers.glb#{}", material))->MainTexture();
+  };
+  EXPECT_EQ(texture("minify nearest")->MipCount(), 1);
+  EXPECT_EQ(texture("minify trilinear")->Filter(), FilterMode::Trilinear);
+  EXPECT_EQ(texture("repeat t")->WrapU(), TextureWrap::Mirror);
+  EXPECT_EQ(texture("repeat t")->WrapV(), TextureWrap::Repeat);
 }
 
 TEST_F(ModelTest, ADamagedModelIsALoggedErrorAndNoAsset) {

@@ -86,6 +86,9 @@ TEST_F(Templates, AMistakeNamesItsFileAndPlaceAndLeavesNothingBehind) {
       {R"({"type": "Holder", "rows": [{"target": "@Nobody"}]})", "there is no Transform \"@Nobody\""},
       {R"({"type": "Holder", "palette": "missing"})", "there is no Palette \"missing\""},
   };
+  EXPECT_THAT([&] { Template(R"({"children": [{}, {"template": "absent.prefab"}]})"); },
+              ::testing::ThrowsMessage<Error>(
+                  HasSubstr("test.prefab, at children[1].template: there is no GameObject \"absent.prefab\"")));
   const int before = ObjectCount();
   for (const auto& [component, message] : cases) {
     const std::string json = fmt::format(R"({{"children": [{{"components": [{}]}}]}})", component);

@@ -1,5 +1,6 @@
 #include "RenderTest.h"
 #include "engine/graphics/Cubemap.h"
+#include "engine/graphics/RenderState.h"
 #include "engine/render/Light.h"
 #include "engine/render/Projector.h"
 #include "engine/render/QualitySettings.h"
@@ -95,6 +96,39 @@ TEST_F(LightingTest, EachKeywordOfTheLitShaderShows) {
     material->SetKeywordNames({keyword});
     Step();
     EXPECT_THAT(Seen(), IsColor(expected)) << keyword;
+  }
+}
+
+TEST_F(LightingTest, ASurfaceWithoutCullingIsLitOnTheSideThatFacesTheLight) {
+  Light& sun = NewLight(LightType::Directional, Color::White);
+  settings.ambientSkyColor = Color::Blue;
+  settings.ambientEquatorColor = Color::Green;
+  settings.ambientGroundColor = Color::Red;
+  for (const char* shader : {"Vell/Lit", "Halcyra/Actor", "UI/Model"}) {
+    wall.SetSharedMaterial(Paint(Color::White, shader));
+    wall.SharedMaterial()->SetInt("_CullMode", static_cast<int>(CullMode::Off));
+    for (const bool fromBehind : {false, true}) {
+      camera.GetTransform().SetPositionAndRotation({0, 0, fromBehind ? 10.0F : -10.0F},
+                                                   Quaternion::Euler(0, fromBehind ? 180.0F : 0.0F, 0));
+      // The sun shines on the wall's front, then on its back.
+      for (const bool litBehind : {false, true}) {
+        settings.ambientMode = AmbientMode::Flat;
+        wall.GetTransform().SetEulerAngles({});
+        sun.GetTransform().SetEulerAngles({0, litBehind ? 180.0F : 0.0F, 0});
+        Step();
+        EXPECT_THAT(Seen(), IsColor(fromBehind == litBehind ? Color::White : Color::Black))
+            << shader << (fromBehind ? ", seen from behind" : ", seen from the front")
+            << (litBehind ? ", lit from behind" : ", lit from the front");
+      }
+      // The ambient light comes from the sky above a face tilted up and from the ground below one tilted down.
+      sun.SetIntensity(0);
+      settings.ambientMode = AmbientMode::Gradient;
+      wall.GetTransform().SetEulerAngles({30, 0, 0});
+      Step();
+      EXPECT_THAT(Seen(), IsColor(fromBehind ? Color(0.5F, 0.5F, 0) : Color(0, 0.5F, 0.5F)))
+          << shader << (fromBehind ? ", seen from behind" : ", seen from the front");
+      sun.SetIntensity(1);
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include "FrameworkTest.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Shader.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "support/Pixels.h"
@@ -236,12 +237,81 @@ TEST_F(Effects, ABlurSoftensThePicture) {
   Provide("quarters", QuartersTexture());
   GameObject& object = Graphic(R"({"type": "RawImage", "texture": "quarters"}, {"type": "UIBlur"})");
   Step();
-  EXPECT_THAT(ScreenPixel(60, 60), IsColor(Color::Red));
+  EXPECT_THAT(ScreenPixel(90, 90), IsColor(Color::Red));
   object.RequireComponent<UIBlur>().SetBlur(1);
   Step();
-  const Color blurred = ScreenPixel(60, 60);
+  const Color blurred = ScreenPixel(90, 90);
   EXPECT_LT(blurred.r, 0.9F);
   EXPECT_GT(blurred.g + blurred.b, 0.1F);
+}
+
+TEST_F(Effects, ABlurredSpriteKeepsToItsRectangleOfTheAtlasAndFadesAtItsEdges) {
+  // A sprite of 32 x 32 texels, red and blue squares of four, in the middle of an atlas of bright green neighbours.
+  Bitmap atlas(96, 96, {0, 255, 0, 255});
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      atlas.At(32 + x, 32 + y) = (x / 4 + y / 4) % 2 == 0 ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255};
+    }
+  }
+  Provide("checks", Sprite::New(Texture2D::FromBitmap(atlas), {32, 32, 32, 32}));
+  GameObject& object = Graphic(R"({"type": "Image", "sprite": "checks"}, {"type": "UIBlur"})");
+  Step();
+  const Bitmap plain = ScreenPixels();
+  object.RequireComponent<UIBlur>().SetBlur(3);
+  Step();
+  const Bitmap blurred = ScreenPixels();
+  SavePicture(blurred, "blurred-sprite");
+
+  // The graphic covers (50, 50) to (150, 150), some three pixels a texel. On the black screen red plus blue is the
+  // coverage: 1 all over the plain sprite and inside the blurred one, less towards the blurred one's edges.
+  const auto mean = [](const Bitmap& picture, int left, int bottom, int right, int top) {
+    Color sum{0, 0, 0, 0};
+    for (int y = bottom; y < top; ++y) {
+      for (int x = left; x < right; ++x) sum = sum + Color(picture.At(x, y));
+    }
+    const auto count = static_cast<float>((right - left) * (top - bottom));
+    return Color{sum.r / count, sum.g / count, sum.b / count, 1};
+  };
+  int mostGreen = 0;
+  float plainSpread = 0;
+  float blurredSpread = 0;
+  for (int y = 50; y < 150; ++y) {
+    for (int x = 50; x < 150; ++x) {
+      mostGreen = std::max(mostGreen, int{blurred.At(x, y).g});
+      if (x >= 70 && x < 130 && y >= 70 && y < 130) {
+        plainSpread = std::max(plainSpread, std::abs(Color(plain.At(x, y)).r - 0.5F));
+        blurredSpread = std::max(blurredSpread, std::abs(Color(blurred.At(x, y)).r - 0.5F));
+      }
+    }
+  }
+  EXPECT_LE(mostGreen, 2) << "the neighbours bleed in";
+  const Color plainInside = mean(plain, 70, 70, 130, 130);
+  const Color blurredInside = mean(blurred, 70, 70, 130, 130);
+  EXPECT_NEAR(blurredInside.r, plainInside.r, 0.03F);
+  EXPECT_NEAR(blurredInside.b, plainInside.b, 0.03F);
+  EXPECT_NEAR(blurredInside.r + blurredInside.b, 1, 0.02F);
+  EXPECT_GT(plainSpread, 0.45F);
+  EXPECT_LT(blurredSpread, 0.3F) << "the inside is not blurred";
+
+  // Each edge fades: its outermost pixels are dim, and a little further in, beyond the blur's reach, it is whole.
+  struct Edge {
+    const char* name;
+    int outer[4];  // left, bottom, right, top
+    int inner[4];
+  };
+  const Edge edges[] = {
+      {"left", {50, 60, 52, 140}, {62, 60, 64, 140}},
+      {"right", {148, 60, 150, 140}, {136, 60, 138, 140}},
+      {"bottom", {60, 50, 140, 52}, {60, 62, 140, 64}},
+      {"top", {60, 148, 140, 150}, {60, 136, 140, 138}},
+  };
+  for (const Edge& edge : edges) {
+    const Color outer = mean(blurred, edge.outer[0], edge.outer[1], edge.outer[2], edge.outer[3]);
+    const Color inner = mean(blurred, edge.inner[0], edge.inner[1], edge.inner[2], edge.inner[3]);
+    EXPECT_GT(outer.r + outer.b, 0.25F) << edge.name;
+    EXPECT_LT(outer.r + outer.b, 0.75F) << edge.name;
+    EXPECT_NEAR(inner.r + inner.b, 1, 0.05F) << edge.name;
+  }
 }
 
 TEST_F(Effects, TheBevelLightsOneInnerEdgeAndShadesTheOther) {

@@ -15,6 +15,9 @@ local chat = {
 local KeptLines = 12 -- older lines are let go; the box shows as many of the newest as fit
 local Gap = 4        -- units between two lines
 local NameGap = 6    -- units between a name and what was said
+local MostRows = 3   -- a line runs to at most this many rows, and what is longer ends in "…"
+local MostLaidOut = 300 -- characters of a line that are ever laid out while it is fitted
+local Ellipsis = "…"
 
 -- What a click on a link does, by its button index. Markup comes from other players, so a link only ever picks one
 -- of these: nothing in a line can run code or open an address.
@@ -37,10 +40,48 @@ local function Stack()
     local height = line.says:GetRectSize().y
     line.object:GetComponent(Vell.UI.RectTransform).AnchoredPosition = Vell.Vector2.New(0, y)
     line.name.AnchoredPosition = Vell.Vector2.New(0, height)
-    -- The newest line shows even when it is taller than the box: the box clips it.
+    -- The newest line shows even when it is taller than the box, which no fitted line is: the box clips it.
     line.object:SetActive(i == #chat.lines or y + height <= room)
     y = y + height + Gap
   end
+end
+
+--- The tallest that a line may be: `MostRows` rows of what was said, and no taller than the box.
+function chat.MostHeight(says)
+  if not chat.rowHeights then
+    says.text = "A"
+    local one = says:GetRectSize().y
+    says.text = "A\nA"
+    chat.rowHeights = { first = one, next = says:GetRectSize().y - one }
+  end
+  local rows = chat.rowHeights.first + (MostRows - 1) * chat.rowHeights.next + chat.rowHeights.next / 2
+  return math.min(rows, chat.view:Find("Lines"):GetComponent(Vell.UI.RectTransform).Rect.height)
+end
+
+--- Shows `text` in `says` from its start, cut short with "…" where it would run taller than `MostHeight`. A cut
+--- falls between whole characters, so what shows is a beginning of what was sent, as safe as the whole: markup that a
+--- cut leaves open shows as its plain text.
+local function Fit(says, text)
+  local most = chat.MostHeight(says)
+  says.text = text
+  if says:GetRectSize().y <= most then return end
+  local starts = {} -- the byte at which each character begins; a stray continuation byte counts as one
+  for at = 1, #text do
+    local byte = text:byte(at)
+    if byte < 0x80 or byte >= 0xC0 or at == 1 then
+      starts[#starts + 1] = at
+      if #starts > MostLaidOut then break end
+    end
+  end
+  local function Cut(count) return text:sub(1, (starts[count + 1] or #text + 1) - 1) .. Ellipsis end
+  -- The longest beginning that fits: at least one character, however tall that is.
+  local low, high = 1, math.min(#starts, MostLaidOut)
+  while low < high do
+    local middle = math.ceil((low + high) / 2)
+    says.text = Cut(middle)
+    if says:GetRectSize().y <= most then low = middle else high = middle - 1 end
+  end
+  says.text = Cut(low)
 end
 
 --- Follows link `index` of a line, clicked at the screen point (x, y).
@@ -64,7 +105,7 @@ function chat.Show(from, text)
   local says = object.Transform:Find("Says").GameObject:GetComponent(EmojiTextSpace.EmojiText)
   says:GetComponent(Vell.UI.RectTransform).AnchoredPosition = Vell.Vector2.New(indent, 0)
   says.workingRowWidth = says.workingRowWidth - indent
-  says.text = text
+  Fit(says, text)
   for index in pairs(chat.links) do
     says:AddClickListener(function(x, y) chat.Follow(index, x, y) end, index)
   end

@@ -3,7 +3,11 @@
 
 #include "HudTest.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/graphics/Text.h"
+#include "ui/framework/Register.h"
+#include "ui/framework/images/UIFollowTarget.h"
 #include "ui/game/hud/UIAttachName.h"
+#include "ui/game/hud/UIDistanceOrder.h"
 #include "ui/game/hud/UIFollowDistance.h"
 
 namespace Halcyra {
@@ -16,6 +20,7 @@ using Testing::HudTest;
 class NamePlateTest : public HudTest {
  protected:
   NamePlateTest() {
+    RegisterUIFramework();
     camera.GetGameObject().SetTag("MainCamera");
     plates.SetOverrideSorting(true);
     plates.SetSortingOrder(5);
@@ -158,6 +163,70 @@ TEST_F(NamePlateTest, AnAttachedNameFollowsItsTargetAndVanishesWhileTheTargetIsI
   Step();
   EXPECT_EQ(name.GetTransform().LocalPosition(), Vector3::Zero);
   EXPECT_EQ(name.GetTransform().LocalScale(), Vector3(3, 3, 3));
+}
+
+TEST_F(NamePlateTest, TheNearerOfTwoOverlappingPlatesHidesTheFartherOnesText) {
+  // Two plates under one ordering parent, each an opaque background of its own colour with a white name, over a
+  // hero 5 units away and a wisp behind him and a little to the right; the wisp's plate comes last.
+  UI::RectTransform& holder = NewRect({{0, 0}, {200, 200}});
+  holder.GetGameObject().AddComponent<UIDistanceOrder>();
+  Transform& wisp = NewObject("Wisp").GetTransform();
+  const auto plate = [&](Transform& figure, const char* background, const char* name) -> UI::RectTransform& {
+    GameObject& made = Spawn(fmt::format(R"({{"name": "Plate", "components": [
+      {{"type": "RectTransform", "sizeDelta": [120, 30]}}, {{"type": "Image", "color": {}}}, {{"type": "UIFollowTarget"}}],
+      "children": [{{"name": "Name", "components": [
+        {{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
+        {{"type": "Text", "text": "{}", "fontSize": 22, "alignment": "MiddleCenter", "color": [1, 1, 1, 1]}}]}}]}})",
+                                         background, name),
+                             &holder.GetTransform());
+    auto& follow = made.RequireComponent<UIFollowTarget>();
+    follow.SetTarget(figure);
+    follow.SetCanvas(canvas);
+    return made.RequireComponent<UI::RectTransform>();
+  };
+  const Color heroBlue{0.05F, 0.1F, 0.3F, 1};
+  const Color wispRed{0.3F, 0.05F, 0.05F, 1};
+  PutTarget(5);
+  wisp.SetPosition({1.5F, 0, 10});
+  UI::RectTransform& heroPlate = plate(target, "[0.05, 0.1, 0.3, 1]", "");
+  UI::RectTransform& wispPlate = plate(wisp, "[0.3, 0.05, 0.05, 1]", "WWWWWW");
+  Step(2);
+
+  // The hero's plate lies over the wisp's, whose name runs under it: not a pixel of that name shows through.
+  const auto inside = [](const UI::RectTransform& rect) {
+    // On an overlay the world is the screen; the first corner is the lower left, the third the upper right.
+    const std::array<Vector3, 4> corners = rect.WorldCorners();
+    return Rect::MinMax(corners[0].x + 2, corners[0].y + 2, corners[2].x - 2, corners[2].y - 2);
+  };
+  const auto mostApart = [](const Bitmap& picture, const Rect& area, Color from) {
+    float most = 0;
+    for (int y = Math::ToInt(area.y); y < Math::ToInt(area.YMax()); ++y) {
+      for (int x = Math::ToInt(area.x); x < Math::ToInt(area.XMax()); ++x) {
+        const Color pixel = picture.At(x, y);
+        most = std::max({most, std::abs(pixel.r - from.r), std::abs(pixel.g - from.g), std::abs(pixel.b - from.b)});
+      }
+    }
+    return most;
+  };
+  Bitmap picture = Testing::ScreenPixels();
+  Testing::SavePicture(picture, "plates-hero-nearer");
+  const Rect heroArea = inside(heroPlate);
+  const Rect wispArea = inside(wispPlate);
+  ASSERT_TRUE(heroArea.Overlaps(wispArea)) << "the plates do not overlap";
+  EXPECT_LT(mostApart(picture, heroArea, heroBlue), 0.02F);
+  EXPECT_GT(mostApart(picture, wispArea, wispRed), 0.5F) << "the wisp's name shows nowhere";
+  EXPECT_EQ(heroPlate.GetTransform().SiblingIndex(), 1);
+
+  // The wisp comes closer than the hero: now its plate, name and all, lies over his.
+  heroPlate.GetGameObject().GetTransform().Find("Name")->GetGameObject().RequireComponent<UI::Text>().SetText("WWWWWW");
+  wispPlate.GetGameObject().GetTransform().Find("Name")->GetGameObject().RequireComponent<UI::Text>().SetText("");
+  wisp.SetPosition({0.45F, 0, 3});
+  PutTarget(6);
+  Step(2);
+  picture = Testing::ScreenPixels();
+  Testing::SavePicture(picture, "plates-wisp-nearer");
+  EXPECT_LT(mostApart(picture, inside(wispPlate), wispRed), 0.02F);
+  EXPECT_EQ(wispPlate.GetTransform().SiblingIndex(), 1);
 }
 
 }  // namespace
