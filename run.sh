@@ -6,7 +6,7 @@ root=$(cd "$(dirname "$0")" && pwd)
 build=$root/build
 
 "$root/scripts/install-packages.sh"
-"$root/scripts/build.sh" default halcyra halcyra-sample-server sample
+"$root/scripts/build.sh" default halcyra halcyra-sample-server sample lua-reference
 
 # The server picks free ports, and once it listens prints the launch arguments that lead the sample to them.
 exec {announcement}< <(exec "$build/bin/halcyra-sample-server" "$build/sample/update")

@@ -9,6 +9,7 @@
 #include "engine/Register.h"
 #include "engine/application/Engine.h"
 #include "engine/base/Error.h"
+#include "engine/base/Log.h"
 #include "engine/bundles/Resources.h"
 #include "engine/reflect/Type.h"
 #include "engine/reflect/TypeDescription.h"
@@ -50,7 +51,12 @@ void WriteScriptReference(const std::filesystem::path& folder) {
   const auto reader = std::make_shared<Qelua::FileReader>();
   reader->AddSearchPath(Resources::ContentFolder() + "/lua");
   const std::shared_ptr<Qelua::LuaState> state = CreateLuaState(reader);
-  Qelua::LuaReference(*state).Write(folder, modules);
+  Qelua::Declarations declarations = Qelua::Declarations::Read(Qelua::Declarations::DefaultFile());
+  if (declarations.Empty()) {
+    Log::Warning("{} is missing, so the reference has no comments or parameter names: build the target lua-reference",
+                 Qelua::Declarations::DefaultFile().string());
+  }
+  Qelua::LuaReference(*state, std::move(declarations)).Write(folder, modules);
 }
 
 }  // namespace Halcyra

@@ -47,18 +47,21 @@ class LuaReferenceTest : public Testing::ClientTest {
 
 TEST_F(LuaReferenceTest, WritesOneMetaFilePerModuleThatLuacheckAccepts) {
   ASSERT_EQ(status, 0) << Files::Read(output->Path("out"));
-  std::set<std::string> expected{"Library.lua"};
+  // Beside the annotations, the schema of templates and scenes (tests/app/reference_test.py checks it).
+  std::set<std::string> expected{"Library.lua", "templates.schema.json"};
   for (const auto& module : Halcyra::ModuleRegistrations()) expected.insert(fmt::format("{}.lua", module.name));
   std::set<std::string> written;
   for (const auto& [name, text] : files) {
     written.insert(name);
-    EXPECT_TRUE(text.starts_with("---@meta\n")) << name;
+    EXPECT_TRUE(!name.ends_with(".lua") || text.starts_with("---@meta\n")) << name;
   }
   EXPECT_EQ(written, expected);
 
-  // Annotation files define globals that nothing in them reads, and functions whose parameters they never use.
+  // Annotation files define globals and tables that nothing in them reads, and functions whose parameters they never
+  // use.
   const std::string command = fmt::format(
       "luacheck --no-config --std luajit --allow-defined-top --no-unused-args --no-max-line-length --ignore 131 "
+      "--ignore 241 "
       "--no-color --codes -q '{0}' >'{0}/../luacheck' 2>&1",
       Folder());
   EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 0) << Files::Read(output->Path("luacheck"));
@@ -70,41 +73,51 @@ TEST_F(LuaReferenceTest, KnownMembersAppearWithTheirTypes) {
     const char* text;
   } cases[] = {
       {"EngineObject.lua", "---@class Vell.GameObject : Vell.Object\n---@field GameObject Vell.GameObject|nil"},
-      {"EngineObject.lua", "---@field Transform Vell.Transform Read-only.\n"},
-      {"EngineObject.lua", "---@field Layer integer\n"},
+      // Each member carries its header's comment after a "#", and notes what scripts may not do.
       {"EngineObject.lua",
-       "---@param p1 Qelua.ClassLike\n---@return Vell.Component|nil\n"
-       "function Vell.GameObject:AddComponent(p1) end\n"},
+       "---@field Transform Vell.Transform # The object's transform, which every object has from its start to its "
+       "end. Read-only.\n"},
+      {"EngineObject.lua", "---@field Layer integer # From 0 to 31; any other is an error.\n"},
+      // Parameters have their C++ names.
+      {"EngineObject.lua",
+       "---@param kind Qelua.ClassLike\n---@return Vell.Component|nil\n"
+       "function Vell.GameObject:AddComponent(kind) end\n"},
       // Trailing defaults may be left out; a handle may be nil.
       {"EngineObject.lua",
-       "---@param p1? string\n---@param p2? Vell.Transform|nil\n---@return Vell.GameObject|nil\n"
-       "function Vell.GameObject.New(p1, p2) end\n"},
+       "---An active object of the active scene: `Create<GameObject>(\"Hero\")`. Below a parent it is wherever the "
+       "parent is.\n---@param name? string\n---@param parent? Vell.Transform|nil\n---@return Vell.GameObject|nil\n"
+       "function Vell.GameObject.New(name, parent) end\n"},
+      // Each overload is a form of its own; a value type also takes a table of its numbers.
       {"EngineObject.lua",
-       "---@overload fun(p1: Vell.GameObject, p2: Vell.Vector3, p3: Vell.Quaternion): "
-       "Vell.GameObject|nil\nfunction Vell.Object.Instantiate(p1) end\n"},
-      {"EngineObject.lua", "---@enum Vell.LogKind\nVell.LogKind = {\n  Error = 0,\n  Assert = 1,\n  Warning = 2,\n"},
-      {"EngineObject.lua", "---@class Vell.Event<T>\n---@field AddListener fun(self: Vell.Event<T>, p1: T)\n"},
-      {"Qelua.lua", "---@operator add(Vell.Vector3): Vell.Vector3\n"},
+       "---@overload fun(original: Vell.GameObject, position: Vell.Vector3|number[]|table<string, number>, "
+       "rotation: Vell.Quaternion|number[]|table<string, number>): Vell.GameObject|nil\n"
+       "function Vell.Object.Instantiate(original) end\n"},
+      {"EngineObject.lua", "---@enum Vell.LogKind\nVell.LogKind = {\n"},
+      {"EngineObject.lua", "---@class Vell.Event<T>\n---@field AddListener fun(self: Vell.Event<T>, handler: T)"},
+      {"Qelua.lua", "---@operator add(Vell.Vector3|number[]|table<string, number>): Vell.Vector3\n"},
       {"UIFramework.lua", "---@class Vell.List<T>\n"},
       {"UIFramework.lua", "---@field [integer] T\n"},
-      {"Devtools.lua", "---@field Instance Halcyra.RuntimeGUIMgr|nil Of the class. Read-only.\n"},
-      // A property that takes more than it gives names both.
+      {"Devtools.lua", "---@field Instance Halcyra.RuntimeGUIMgr|nil # "},
+      // A property that takes more than it gives names both; a callback's parameters are named after their types.
       {"UIFramework.lua",
-       "---@field PointerClickEvent Vell.Event<(fun(p1: Vell.UI.PointerEventData))|nil>|"
-       "(fun(p1: Vell.UI.PointerEventData))|nil\n"},
-      {"Assets.lua", "---@field BundleName string|nil\n"},
+       "---@field PointerClickEvent Vell.Event<(fun(pointerEventData: Vell.UI.PointerEventData))|nil>|"
+       "(fun(pointerEventData: Vell.UI.PointerEventData))|nil"},
+      {"Assets.lua", "---@field BundleName string|nil # "},
       {"Devtools.lua", "RuntimeGUIMgr = {}\n"},
-      // A set of names is a table of them mapped to true.
-      {"Devtools.lua", "---@field ReaderFinishedSet fun(self: Halcyra.KyrnFile): table<string, boolean>\n"},
+      // A class that scripts reach only through `Qelua.Type` keeps its functions in a block of its own; a set of names
+      // is a table of them mapped to true.
+      {"Devtools.lua", "---@return table<string, boolean>\nfunction Class:ReaderFinishedSet() end\n"},
       {"Scene.lua", "Halcyra.Singleton_MaterialMgr = MaterialMgr\n"},
       {"Net.lua",
        "---@param func function\n---@return function\n---@overload fun(func: function, owner: any): function\n"
        "function Halcyra.NetClient.ConnectDelegate(func) end\n"},
       {"Library.lua",
-       "---@param func fun(p1: integer)\n---@return fun(p1: integer)\n"
-       "---@overload fun(func: fun(owner: any, p1: integer), owner: any): fun(p1: integer)\n"
+       "---@param func fun(value: integer)\n---@return fun(value: integer)\n"
+       "---@overload fun(func: fun(owner: any, value: integer), owner: any): fun(value: integer)\n"
        "function System.Action_int(func) end\n"},
-      {"Library.lua", "---@return fun(p1: number): boolean\n"},
+      {"Library.lua", "---@return fun(value: number): boolean\n"},
+      // `Qelua.Type` gives each class's table typed as the class.
+      {"Library.lua", "---@overload fun(name: \"Halcyra.AssetManager\"): Halcyra.AssetManager\n"},
       {"Library.lua", "function Wait.Seconds(seconds) end\n"},
   };
   for (const auto& [file, text] : cases) EXPECT_THAT(files[file], HasSubstr(text)) << file;
@@ -126,8 +139,10 @@ TEST_F(LuaReferenceTest, EveryTypeThatItNamesIsDeclared) {
   int annotations = 0;
   for (std::sregex_iterator line(all.begin(), all.end(), annotation), end; line != end; ++line, ++annotations) {
     std::string types = (*line)[1];
-    types = std::regex_replace(types, std::regex(R"((?:\b(?:p\d+|self|owner|func)|\.\.\.)\??:)"), ":");
-    types = std::regex_replace(types, std::regex(R"( (?:Read-only|Of the class|A constant).*$)"), "");
+    // Descriptions and the class names that `Qelua.Type` takes are no types.
+    types = std::regex_replace(types, std::regex(R"( # .*$)"), "");
+    types = std::regex_replace(types, std::regex(R"("[^"]*")"), "");
+    types = std::regex_replace(types, std::regex(R"((?:\b[A-Za-z_]\w*|\.\.\.)\??:)"), ":");
     for (std::sregex_iterator word(types.begin(), types.end(), name); word != end; ++word) {
       if (!declared.contains(word->str())) missing.insert(word->str());
     }

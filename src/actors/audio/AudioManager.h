@@ -27,22 +27,32 @@ class AudioManager final : public VellSingleton<AudioManager> {
  public:
   static void Describe(Vell::TypeBuilder<AudioManager>& type);
 
-  /// At the world origin. A missing item is a failed assertion; it and a refused play give the do-nothing controller.
+  /// Plays an item at the world origin and gives its controller. A missing item is a failed assertion; it and a
+  /// refused play give the do-nothing controller.
   static std::shared_ptr<IAudioPlayer> Play(const Vell::Ref<AudioItem>& item);
+  /// The same at a place in the world.
   static std::shared_ptr<IAudioPlayer> Play(const Vell::Ref<AudioItem>& item, const Vell::Vector3& position);
-  /// Following the object.
+  /// The same on an object, which the sound follows.
   static std::shared_ptr<IAudioPlayer> Play(const Vell::Ref<AudioItem>& item, Vell::Transform* trans);
 
+  /// Plays an item at the world origin, keeping no controller.
   static void PlayAndForget(const Vell::Ref<AudioItem>& item) { Play(item); }
+  /// Plays an item at a place in the world, keeping no controller.
   static void PlayAndForget(const Vell::Ref<AudioItem>& item, const Vell::Vector3& position) { Play(item, position); }
+  /// Plays an item on an object, which the sound follows, keeping no controller.
   static void PlayAndForget(const Vell::Ref<AudioItem>& item, Vell::Transform* trans) { Play(item, trans); }
   /// Loads the item through the pool of data assets, plays it and gives it back. A failed load is logged as
   /// "PlayAndForget {asset} failed: {error}".
   static void PlayAndForget(const AssetID& assetID);
+  /// The same at a place in the world.
   static void PlayAndForget(const AssetID& assetID, const Vell::Vector3& position);
+  /// The same on an object, which the sound follows.
   static void PlayAndForget(const AssetID& assetID, Vell::Transform* trans);
+  /// Loads the item of that bundle and name, plays it at the world origin and gives it back.
   static void PlayAndForget(const std::string& bundle, const std::string& asset);
+  /// The same at a place in the world.
   static void PlayAndForget(const std::string& bundle, const std::string& asset, const Vell::Vector3& position);
+  /// The same on an object, which the sound follows.
   static void PlayAndForget(const std::string& bundle, const std::string& asset, Vell::Transform* trans);
 
   /// Stops every sound it plays; those with a fade-out fade, and all are retired by the following updates.

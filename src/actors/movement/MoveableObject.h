@@ -29,28 +29,38 @@ class MoveableObject final : public Vell::Behaviour {
   void RotateTo(Vell::Vector3 target, float speed);
   /// Reports 0 even when no move is under way.
   void StopMove();
+  /// Ends a turn where it is, and reports 0.
   void StopRotate();
+  /// The function that moves report to, with 1, 0 or 2.
   void SetMoveCallback(CodeCallback callback) { moveCallback = std::move(callback); }
+  /// The function that turns report to, with 1 or 0.
   void SetRotateCallback(CodeCallback callback) { rotateCallback = std::move(callback); }
+  /// Whether a turn is under way.
   bool GetIsRotating() const { return rotating; }
 
   /// Only on the ground: places the actor on the ground under the position, lifted by the offsets.
   void SetPosition(Vell::Vector3 position);
   /// Added to every placement; re-places the actor while on the ground.
   void SetOffset(Vell::Vector3 value);
+  /// What is added to every placement.
   Vell::Vector3 GetOffset() const { return offset; }
+  /// The height that is added to every placement.
   float GetOffsetY() const { return offset.y; }
   /// Added while flying; re-places the actor, airborne or not.
   void SetFlyOffset(Vell::Vector3 value);
+  /// Whether deep water counts as ground.
   bool CheckWater() const { return checkWater; }
   void SetCheckWater(bool value);
   /// Water deeper than this over the ground is stood on.
   float WaterHeight() const { return waterHeight; }
   void SetWaterHeight(float value);
+  /// Whether the actor last stood on deep water.
   bool IsInWater() const { return isInWater; }
   /// Called at once with the current state, then on every change.
   void SetEnterWaterCallBack(WaterCallback callback);
+  /// Turns the actor to those Euler angles in the world, in degrees.
   void SetRotation(float x, float y, float z);
+  /// Turns the actor to that rotation in the world.
   void SetRotation(Vell::Quaternion rotation);
   /// Adds to the Euler angles.
   void SetRotationOffset(float x, float y, float z);
@@ -61,8 +71,11 @@ class MoveableObject final : public Vell::Behaviour {
 
   /// The highest surface of those layers under the position; the world origin stands for the actor's own position.
   float HeightByMask(int layerMask, Vell::Vector3 position) const;
+  /// The highest surface of one layer under the position, as `HeightByMask`.
   float Height(int layer, Vell::Vector3 position) const { return HeightByMask(Vell::Layers::Mask(layer), position); }
+  /// The highest surface of one layer under the position.
   static float GetWalkableHeight(Vell::Vector3 position, int layer);
+  /// The highest surface of those layers under the position.
   static float GetHeightByMask(Vell::Vector3 position, int layerMask);
   /// The point on the ground under a position, standing on deep water when `checkWater` is on, which also updates
   /// `IsInWater`. Where there is no ground it keeps the position's height, or with `isKeepGroundH` the actor's.
@@ -71,14 +84,18 @@ class MoveableObject final : public Vell::Behaviour {
   bool IsFly() const { return isFly; }
   /// Flying holds the actor `min_fly_height` over the ground, higher where it was higher.
   void SetIsFly(bool value);
+  /// The world height at which a flying actor is held.
   float FlyHeight() const { return flyHeight; }
   void SetFlyHeight(float value) { flyHeight = value; }
+  /// The least height over the ground while flying.
   float MinFlyHeight() const { return min_fly_height; }
   void SetMinFlyHeight(float value) { min_fly_height = value; }
+  /// The greatest flying height, kept for the scripts.
   float MaxFlyHeight() const { return max_fly_height; }
   void SetMaxFlyHeight(float value) { max_fly_height = value; }
 
   // Jumps: all but `StopQinggong` do nothing unless `enableQingGong` is on.
+  /// A jump straight ahead by the profile, at the jump's horizontal speed.
   void Jump(ActorQingGongObject& profile);
   /// A jump that steers toward the target.
   void SimpleJump(ActorQingGongObject& profile, Vell::Vector3 target, bool autoJump);
@@ -88,16 +105,26 @@ class MoveableObject final : public Vell::Behaviour {
   void SetQingGongTarget(Vell::Vector3 target);
   /// Steers while airborne.
   void AdjustMoveMent(float fx, float fy);
+  /// Brings a jump under way down to the ground at once.
   void ForceLanding();
+  /// Ends a jump under way where the actor is, even with jumps switched off.
   void StopQinggong();
+  /// A factor on the gravity that pulls a jumping actor down.
   void SetGravityMultiplier(float value);
+  /// How fast a jumping actor's speed dies away.
   void SetDrag(float value);
+  /// The forward speed of a jump, in units per second.
   float JumpHorizonSpeed() const { return jumpHorizonSpeed; }
   void SetJumpHorizonSpeed(float value);
+  /// The function that each change of the jump's state is reported to.
   void SetStateChangeCallBack(ActorQingGong::StateCallback callback) { stateCallBack = std::move(callback); }
+  /// Whether a place without ground keeps the actor's own height rather than the place's.
   void SetIsKeepGroundH(bool value) { isKeepGroundH = value; }
+  /// Whether the actor stands on the ground rather than jumping.
   bool IsOnGround() const { return isOnGround; }
+  /// The grid of walkable cells that jumps land within, for every actor.
   static void SetGridFindWay(std::shared_ptr<GridFindWay> grid) { ActorQingGong::SetGridFindWay(std::move(grid)); }
+  /// The part of the world that the grid covers, in its cells, for every actor.
   static void SetLogicMap(int originX, int originY, int width, int height) {
     ActorQingGong::SetLogicMap(originX, originY, width, height);
   }
@@ -139,22 +166,22 @@ class MoveableObject final : public Vell::Behaviour {
   Vell::Vector3 moveTarget;  ///< Also what a simple jump steers toward.
   float moveSpeed = 0;       ///< Units per second.
   CodeCallback moveCallback;
-  Vell::Vector3 offset;
-  bool checkWater = false;
+  Vell::Vector3 offset;     ///< Added to every placement.
+  bool checkWater = false;  ///< Whether deep water counts as ground.
   float waterHeight = 0;
   bool isInWater = false;
   WaterCallback enterWaterCallBack;
-  bool isFly = false;
-  Vell::Vector3 fly_offset;
+  bool isFly = false;          ///< Whether the actor is held at a height.
+  Vell::Vector3 fly_offset;    ///< Added to placements while flying.
   float flyHeight = 0;         ///< World height.
   float min_fly_height = 2;    ///< Least height over the ground while flying.
   float max_fly_height = 120;  ///< Kept for the scripts.
-  float jumpHorizonSpeed = 5;
+  float jumpHorizonSpeed = 5;  ///< The forward speed of a jump, in units per second.
   bool isSimpleJump = false;
   bool isOnGround = true;
   Vell::Ref<ActorQingGong> qingGong;
   ActorQingGong::StateCallback stateCallBack;
-  bool isKeepGroundH = false;
+  bool isKeepGroundH = false;  ///< Whether a place without ground keeps the actor's own height.
 
   Vell::Vector3 appliedOffset;  ///< What the last placement added to the position.
   Vell::Vector3 placedAt;       ///< Where the last placement put the actor.

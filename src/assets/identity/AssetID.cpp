@@ -46,16 +46,20 @@ void AssetID::Describe(TypeBuilder<AssetID>& type) {
       .Field("assetName", &AssetID::assetName)
       .Constructor<>()
       .Constructor<Name, Name>()
+      // The identity that "bundle/asset" text names, as `ToString` writes it.
       .Static("Parse", [](const Name& text) { return Parse(text.value_or("")); })
+      // The identity of no asset, with empty names.
       .StaticProperty("Empty", [] { return Empty; })
       .Property("BundleName", &AssetID::bundleName)
       .Property("AssetName", &AssetID::assetName)
       .Property("IsEmpty", &AssetID::IsEmpty)
       .Method("ToString", &AssetID::ToString)
       .Method("__tostring", &AssetID::ToString)
+      // Whether both names are the same.
       .Method("Equals", equals)
       .Method("__eq", equals)
       .Method("GetHashCode", &AssetID::GetHashCode)
+      // The asset's path in the editor's project, which a packed game does not have: always empty.
       .Method("GetAssetPath", [](const AssetID&) { return std::string(); });
 }
 

@@ -19,9 +19,12 @@ class EditorResourceMgr {
 
   static bool IsExistsAsset(Name /*bundle*/, Name /*asset*/) { return false; }
   static Vell::Ref<Vell::GameObject> LoadGameObject(Name /*bundle*/, Name /*asset*/) { return nullptr; }
-  static Vell::Ref<Vell::Object> LoadObject(Name /*bundle*/, Name /*asset*/, const Vell::Type&) { return nullptr; }
-  static bool LoadLevelSync(Name /*bundle*/, Name /*asset*/, Vell::LoadSceneMode) { return false; }
-  static std::shared_ptr<Vell::AsyncOperation> LoadLevelAsync(Name /*bundle*/, Name /*asset*/, Vell::LoadSceneMode) {
+  static Vell::Ref<Vell::Object> LoadObject(Name /*bundle*/, Name /*asset*/, const Vell::Type& /*type*/) {
+    return nullptr;
+  }
+  static bool LoadLevelSync(Name /*bundle*/, Name /*asset*/, Vell::LoadSceneMode /*mode*/) { return false; }
+  static std::shared_ptr<Vell::AsyncOperation> LoadLevelAsync(Name /*bundle*/, Name /*asset*/,
+                                                              Vell::LoadSceneMode /*mode*/) {
     return nullptr;
   }
   static void CacheOrginalInstanceMapping(AnyObject /*instance*/, AnyObject /*prefab*/) {}

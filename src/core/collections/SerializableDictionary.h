@@ -38,6 +38,7 @@ class SerializableDictionary : public Vell::OrderedMap<TKey, TValue> {
 template <class TKey, class TValue>
 struct Vell::Stored<Halcyra::SerializableDictionary<TKey, TValue>> {
   using Dictionary = Halcyra::SerializableDictionary<TKey, TValue>;
+  static constexpr StoredForm form{StoredForm::Kind::Own, &TypeOf<Dictionary>};
 
   static void Load(Dictionary& dictionary, const Json& json, LoadContext& context) {
     for (const Json& pair : json.Items()) {

@@ -346,7 +346,7 @@ void GameRoot::Describe(TypeBuilder<GameRoot>& type) {
       .Static("SetIsChangeSceneColllect", &GameRoot::SetIsChangeSceneColllect);
 
   // Scripts call these, but in this client they have nothing to do or always give the same answer.
-  type.Method("OverrideLuaBundle", [](GameRoot&, std::string_view, std::string_view) {})
+  type.Method("OverrideLuaBundle", [](GameRoot&, std::string_view /*fileName*/, std::string_view /*bundleName*/) {})
       .Method("UpdateLogEnable", [](GameRoot&, [[maybe_unused]] bool isForceClose) {})
       .Method("GameRealExit", [](GameRoot&) {})
       .Static("AddLuaWarning", &GameRoot::AddLuaWarning)

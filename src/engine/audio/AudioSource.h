@@ -39,8 +39,11 @@ class AudioSource final : public Behaviour {
 
   /// Plays from the time that was set since it last stopped, else from the start; after a pause it goes on.
   void Play() { PlayDelayed(0); }
+  /// Plays as `Play` does, after that many seconds of unscaled time.
   void PlayDelayed(float seconds);
+  /// Holds the sound where it is; `Play` goes on from there.
   void Pause();
+  /// Ends the sound; `Play` starts it from the beginning again.
   void Stop();
   /// True from `Play` on, throughout any delay, until it ends, stops or pauses.
   bool IsPlaying() const;
@@ -60,16 +63,16 @@ class AudioSource final : public Behaviour {
   bool Advance(float seconds);
   Voice::Controls CurrentControls() const;
 
-  Ref<AudioClip> clip;
-  Ref<AudioMixerGroup> mixerGroup;
+  Ref<AudioClip> clip;              ///< The sound that it plays.
+  Ref<AudioMixerGroup> mixerGroup;  ///< The group whose volume it also follows; none for the master alone.
   float volume = 1;
-  float pitch = 1;
+  float pitch = 1;  ///< The speed of playing, which raises or lowers the sound: 2 is an octave up.
   float spatialBlend = 0;
-  float minDistance = 1;    ///< Within it the sound is at full volume; at twice the distance it has half.
-  float maxDistance = 500;  ///< Beyond it the sound gets no fainter.
-  bool loop = false;
-  bool mute = false;
-  bool playOnEnable = true;
+  float minDistance = 1;     ///< Within it the sound is at full volume; at twice the distance it has half.
+  float maxDistance = 500;   ///< Beyond it the sound gets no fainter.
+  bool loop = false;         ///< Whether the clip starts again when it ends.
+  bool mute = false;         ///< Silences the sound without stopping it.
+  bool playOnEnable = true;  ///< Whether it starts playing as soon as it is enabled.
 
   std::unique_ptr<Voice> voice;
   float startTime = 0;  ///< Where in the clip the voice is to begin.

@@ -19,6 +19,7 @@ struct Color {
   static const Color Clear, Black, White, Gray, Red, Green, Blue, Yellow, Cyan, Magenta;
 
   constexpr Color() = default;
+  /// A colour of those channels, opaque unless an alpha is given.
   constexpr Color(float r, float g, float b, float a = 1) : r(r), g(g), b(b), a(a) {}
   constexpr explicit Color(Vector4 channels) : r(channels.x), g(channels.y), b(channels.z), a(channels.w) {}
   constexpr Vector4 ToVector4() const { return {r, g, b, a}; }
@@ -37,6 +38,7 @@ struct Color {
   constexpr Color& operator*=(Color other) { return *this = *this * other; }
   constexpr Color& operator*=(float factor) { return *this = *this * factor; }
 
+  /// The same colour with another alpha.
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
   /// The brightness that the eye sees.
   constexpr float Grayscale() const { return 0.299F * r + 0.587F * g + 0.114F * b; }
@@ -50,6 +52,7 @@ struct Color {
   /// "RRGGBB", or "RRGGBBAA".
   std::string ToHex(bool withAlpha = true) const;
 
+  /// The opaque colour of a hue, saturation and value, each from 0 to 1.
   static Color FromHsv(float hue, float saturation, float value);
   /// Reads "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or a basic colour name such as "red".
   static std::optional<Color> Parse(std::string_view text);
@@ -58,16 +61,16 @@ struct Color {
   static bool Approximately(Color a, Color b) { return Vector4::Approximately(a.ToVector4(), b.ToVector4()); }
 };
 
-inline constexpr Color Color::Clear{0, 0, 0, 0};
-inline constexpr Color Color::Black{0, 0, 0};
-inline constexpr Color Color::White{1, 1, 1};
-inline constexpr Color Color::Gray{0.5F, 0.5F, 0.5F};
-inline constexpr Color Color::Red{1, 0, 0};
-inline constexpr Color Color::Green{0, 1, 0};
-inline constexpr Color Color::Blue{0, 0, 1};
-inline constexpr Color Color::Yellow{1, 1, 0};
-inline constexpr Color Color::Cyan{0, 1, 1};
-inline constexpr Color Color::Magenta{1, 0, 1};
+inline constexpr Color Color::Clear{0, 0, 0, 0};       ///< Transparent black: (0, 0, 0, 0).
+inline constexpr Color Color::Black{0, 0, 0};          ///< Opaque black: (0, 0, 0, 1).
+inline constexpr Color Color::White{1, 1, 1};          ///< Opaque white: (1, 1, 1, 1).
+inline constexpr Color Color::Gray{0.5F, 0.5F, 0.5F};  ///< Half grey: (0.5, 0.5, 0.5, 1).
+inline constexpr Color Color::Red{1, 0, 0};            ///< Opaque red: (1, 0, 0, 1).
+inline constexpr Color Color::Green{0, 1, 0};          ///< Opaque green: (0, 1, 0, 1).
+inline constexpr Color Color::Blue{0, 0, 1};           ///< Opaque blue: (0, 0, 1, 1).
+inline constexpr Color Color::Yellow{1, 1, 0};         ///< Opaque yellow: (1, 1, 0, 1).
+inline constexpr Color Color::Cyan{0, 1, 1};           ///< Opaque cyan: (0, 1, 1, 1).
+inline constexpr Color Color::Magenta{1, 0, 1};        ///< Opaque magenta: (1, 0, 1, 1).
 
 /// A colour of one byte a channel, as pixels and vertices store it. It converts to and from `Color` by itself.
 struct Color32 {
@@ -77,6 +80,7 @@ struct Color32 {
   uint8_t a = 0;
 
   constexpr Color32() = default;
+  /// A colour of those bytes, opaque unless an alpha is given.
   constexpr Color32(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) : r(r), g(g), b(b), a(a) {}
   constexpr Color32(Color color) : r(ToByte(color.r)), g(ToByte(color.g)), b(ToByte(color.b)), a(ToByte(color.a)) {}
   constexpr operator Color() const { return {r / 255.0F, g / 255.0F, b / 255.0F, a / 255.0F}; }
@@ -92,6 +96,7 @@ struct Color32 {
     };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
   }
+  /// The colour a share `t` of the way from one to the other, with `t` held to 0..1.
   static constexpr Color32 Lerp(Color32 from, Color32 to, float t) { return Color::Lerp(from, to, t); }
 };
 

@@ -6,14 +6,16 @@ namespace Vell {
 
 /// A rotation. Angles are in degrees; input without a direction gives the identity, never NaN.
 struct Quaternion {
-  float x = 0;
-  float y = 0;
-  float z = 0;
-  float w = 1;
+  float x = 0;  ///< The x of its axis, times the sine of half its angle.
+  float y = 0;  ///< The y of its axis, times the sine of half its angle.
+  float z = 0;  ///< The z of its axis, times the sine of half its angle.
+  float w = 1;  ///< The cosine of half its angle.
 
+  /// No rotation at all.
   static const Quaternion Identity;
 
   constexpr Quaternion() = default;
+  /// The quaternion of those four numbers as they stand, which a rotation needs of unit length.
   constexpr Quaternion(float x, float y, float z, float w) : x(x), y(y), z(z), w(w) {}
 
   constexpr bool operator==(const Quaternion&) const = default;
@@ -32,6 +34,7 @@ struct Quaternion {
 
   /// The opposite of a unit rotation.
   constexpr Quaternion Inverse() const { return {-x, -y, -z, w}; }
+  /// The same rotation of unit length; the identity for one of no length.
   Quaternion Normalized() const;
   /// The angles that `Euler` turns into this rotation, each from 0 up to 360.
   Vector3 EulerAngles() const;
@@ -41,12 +44,14 @@ struct Quaternion {
   /// Turns about z, then x, then y.
   static Quaternion Euler(float x, float y, float z);
   static Quaternion Euler(Vector3 angles) { return Euler(angles.x, angles.y, angles.z); }
+  /// The turn of that many degrees about an axis.
   static Quaternion AngleAxis(float angle, Vector3 axis);
   /// Points z along `forward`, with y as near to `up` as it can be.
   static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::Up);
   /// The shortest turn from one direction to another.
   static Quaternion FromToRotation(Vector3 from, Vector3 to);
 
+  /// The sum of the products of their numbers: 1 or -1 for the same unit rotation.
   static constexpr float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
   /// The turn between two rotations, 0 to 180 degrees.
   static float Angle(Quaternion a, Quaternion b);
@@ -54,12 +59,15 @@ struct Quaternion {
   static bool Approximately(Quaternion a, Quaternion b) { return std::abs(Dot(a, b)) > 1 - 1e-6F; }
   /// A normalised straight blend the short way round; cheaper than `Slerp`, but not of even speed.
   static Quaternion LerpUnclamped(Quaternion from, Quaternion to, float t);
+  /// The same with `t` held to 0..1.
   static Quaternion Lerp(Quaternion from, Quaternion to, float t) { return LerpUnclamped(from, to, Math::Clamp01(t)); }
   /// A blend of even speed the short way round.
   static Quaternion SlerpUnclamped(Quaternion from, Quaternion to, float t);
+  /// The same with `t` held to 0..1.
   static Quaternion Slerp(Quaternion from, Quaternion to, float t) {
     return SlerpUnclamped(from, to, Math::Clamp01(t));
   }
+  /// Turns from one rotation towards another by at most that many degrees, never past it.
   static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
 };
 

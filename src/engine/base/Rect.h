@@ -6,14 +6,16 @@ namespace Vell {
 
 /// An upright rectangle, given by its corner of least x and y and its size.
 struct Rect {
-  float x = 0;
-  float y = 0;
-  float width = 0;
-  float height = 0;
+  float x = 0;       ///< The least x, at its left edge.
+  float y = 0;       ///< The least y, at its bottom edge.
+  float width = 0;   ///< Its extent along x.
+  float height = 0;  ///< Its extent along y.
 
+  /// The empty rectangle at the origin.
   static const Rect Zero;
 
   constexpr Rect() = default;
+  /// The rectangle with that corner of least x and y and that size.
   constexpr Rect(float x, float y, float width, float height) : x(x), y(y), width(width), height(height) {}
   constexpr Rect(Vector2 position, Vector2 size) : x(position.x), y(position.y), width(size.x), height(size.y) {}
   static constexpr Rect MinMax(Vector2 min, Vector2 max) { return {min, max - min}; }
@@ -23,14 +25,23 @@ struct Rect {
 
   constexpr bool operator==(const Rect&) const = default;
 
+  /// The x of its left edge.
   constexpr float XMin() const { return x; }
+  /// The y of its bottom edge.
   constexpr float YMin() const { return y; }
+  /// The x of its right edge.
   constexpr float XMax() const { return x + width; }
+  /// The y of its top edge.
   constexpr float YMax() const { return y + height; }
+  /// Its corner of least x and y.
   constexpr Vector2 Position() const { return {x, y}; }
+  /// Its width and height.
   constexpr Vector2 Size() const { return {width, height}; }
+  /// Its corner of least x and y, the same as its position.
   constexpr Vector2 Min() const { return {x, y}; }
+  /// Its corner of greatest x and y.
   constexpr Vector2 Max() const { return {XMax(), YMax()}; }
+  /// The point halfway across and halfway up.
   constexpr Vector2 Center() const { return {x + width / 2, y + height / 2}; }
 
   /// Whether a point is inside; the lower edges count, the upper ones do not.

@@ -21,11 +21,13 @@ const std::string& ValueOf(const ShaderTags& tags, std::string_view name) {
   return found == tags.end() ? none : found->second;
 }
 
+/// Sets a value that every material without its own value of that name reads.
 template <class Kind, void (PropertyBlock::*Set)(PropertyId, Kind)>
 void SetGlobal(PropertyId id, Kind value) {
   (Shader::Globals().*Set)(id, value);
 }
 
+/// The value of that name that every material without its own reads.
 template <auto Get>
 auto GetGlobal(PropertyId id) {
   return (Shader::Globals().*Get)(id);
@@ -87,9 +89,13 @@ int64_t Shader::MemorySize() const {
 void Shader::Describe(TypeBuilder<Shader>& type) {
   using Block = PropertyBlock;
   type.Static("Find", &Shader::Find)
+      // The number that stands for a property's name, for the calls that take one.
       .Static("PropertyToId", [](std::string_view name) { return PropertyId(name); })
+      // Switches a keyword on for every material, which then compiles the variant that has it.
       .Static("EnableKeyword", [](PropertyId keyword) { GlobalKeywords().Set(keyword, true); })
+      // Switches a keyword that `EnableKeyword` switched on off again.
       .Static("DisableKeyword", [](PropertyId keyword) { GlobalKeywords().Set(keyword, false); })
+      // Whether a keyword is switched on for every material.
       .Static("IsKeywordEnabled", [](PropertyId keyword) { return GlobalKeywords().Has(keyword); })
       .Static("SetGlobalFloat", &SetGlobal<float, &Block::SetFloat>)
       .Static("SetGlobalInt", &SetGlobal<int, &Block::SetInt>)

@@ -33,7 +33,9 @@ class Component : public Object {
  public:
   static void Describe(TypeBuilder<Component>& type);
 
+  /// The object that the component belongs to, for as long as the component lives.
   GameObject& GetGameObject() const { return *gameObject; }
+  /// Its object's transform.
   Transform& GetTransform() const;
   const std::string& Name() const override;
   void SetName(std::string value) override;
@@ -155,7 +157,7 @@ void EndLifeCycle();
 GameObject* gameObject = nullptr;
 std::array<int32_t, frameHookCount> hookSlots{-1, -1, -1, -1};  ///< Its places in the per-frame lists.
 uint16_t hooks = 0;
-bool switchedOn = true;
+bool switchedOn = true;  ///< Whether the component is enabled: it gets its callbacks while its object is active.
 bool created = false;
 bool creating = false;
 bool started = false;

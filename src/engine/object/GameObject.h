@@ -28,20 +28,26 @@ class GameObject final : public Object {
 
   /// The first active object with that name, or at the end of that path; a leading "/" starts at the roots.
   static GameObject* Find(std::string_view path);
+  /// The first active object with that tag; null when none has it.
   static GameObject* FindWithTag(std::string_view tag);
 
+  /// The object's transform, which every object has from its start to its end.
   Transform& GetTransform() const { return *transform; }
   /// Null for a template.
   Scene* GetScene() const { return scene; }
   bool IsTemplate() const { return scene == nullptr; }
 
+  /// Whether the object itself is switched on, whatever its parents are.
   bool ActiveSelf() const { return activeSelf; }
+  /// Whether the object and all its parents are on, so that its components get callbacks.
   bool ActiveInHierarchy() const { return activeInHierarchy; }
+  /// Switches the object on or off; its components are enabled or disabled before this returns.
   void SetActive(bool active);
 
   /// From 0 to 31; any other is an error.
   int Layer() const { return layer; }
   void SetLayer(int value);
+  /// A label that `FindWithTag` searches by; empty for none.
   const std::string& Tag() const { return tag; }
   void SetTag(std::string value) { tag = std::move(value); }
   /// Whether the object is promised never to move.

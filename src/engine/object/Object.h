@@ -13,11 +13,11 @@ namespace Vell {
 
 /// How an object is kept out of the usual handling.
 enum class HideFlags : uint8_t {
-  None = 0,
-  HideInHierarchy = 1,
-  DontSave = 2,    ///< Made at run time; cloning leaves out a component marked so.
-  DontUnload = 4,  ///< An asset that stays although no handle names it.
-  HideAndDontSave = 7,
+  None = 0,             ///< Handled as usual.
+  HideInHierarchy = 1,  ///< Left out of the developer tools' hierarchy.
+  DontSave = 2,         ///< Made at run time; cloning leaves out a component marked so.
+  DontUnload = 4,       ///< An asset that stays although no handle names it.
+  HideAndDontSave = 7,  ///< All of the above: a helper object that no one sees or keeps.
 };
 
 constexpr HideFlags operator|(HideFlags a, HideFlags b) { return HideFlags(uint8_t(a) | uint8_t(b)); }
@@ -34,6 +34,7 @@ class Object {
 
   /// Unique for the process, and never 0.
   int32_t InstanceId() const { return self.Id(); }
+  /// The class of the object as described, the most derived one that is registered.
   const Type& GetType() const { return *self.Cell()->type; }
   ObjectCell* Cell() const { return self.Cell(); }
   bool IsDestroyed() const { return self.GetObject() != this; }
@@ -42,11 +43,13 @@ class Object {
   /// Whether it is to be destroyed when this frame ends.
   bool IsDoomed() const { return doomed; }
 
+  /// The object's name; a component's is its game object's.
   virtual const std::string& Name() const { return name; }
   virtual void SetName(std::string value) { name = std::move(value); }
   /// "name (Vell.Class)".
   std::string ToString() const;
 
+  /// How the object is kept out of the usual handling.
   HideFlags GetHideFlags() const { return hideFlags; }
   void SetHideFlags(HideFlags value) { hideFlags = value; }
   bool HasHideFlag(HideFlags flag) const { return (uint8_t(hideFlags) & uint8_t(flag)) != 0; }

@@ -16,13 +16,16 @@ class Transform : public Component {
  public:
   static void Describe(TypeBuilder<Transform>& type);
 
+  /// The transform above this one; null for a root.
   Transform* Parent() const { return parent; }
+  /// The topmost transform above this one; itself for a root.
   Transform& Root();
   /// Null makes it a root. Throws when the parent lies below it, or only one of the two is in a template.
   void SetParent(Transform* value, bool keepWorldPlacement = true);
 
   /// Any callback may change it: copy it, or walk by index.
   std::span<Transform* const> Children() const { return children; }
+  /// How many children the transform has directly.
   int ChildCount() const { return static_cast<int>(children.size()); }
   /// Throws when there is no such child.
   Transform& GetChild(int index) const;
@@ -33,15 +36,21 @@ class Transform : public Component {
   /// The names from the root down, joined by "/".
   std::string Path() const;
 
+  /// The place among its parent's children, or among the scene's roots, from 0.
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
+  /// Moves the transform to the front of its parent's children.
   void SetAsFirstSibling() { SetSiblingIndex(0); }
+  /// Moves the transform to the end of its parent's children.
   void SetAsLastSibling() { SetSiblingIndex(INT32_MAX); }
 
+  /// The position relative to the parent, in the parent's units.
   const Vector3& LocalPosition() const { return localPosition; }
   void SetLocalPosition(const Vector3& value);
+  /// The rotation relative to the parent.
   const Quaternion& LocalRotation() const { return localRotation; }
   void SetLocalRotation(const Quaternion& value);
+  /// The scale along each of its own axes, relative to the parent.
   const Vector3& LocalScale() const { return localScale; }
   void SetLocalScale(const Vector3& value);
   /// In degrees.
@@ -50,33 +59,47 @@ class Transform : public Component {
   /// All three at once and unchecked, for animation; the rotation is already of unit length.
   void SetLocalPose(const Vector3& position, const Quaternion& rotation, const Vector3& scale);
 
+  /// The position in the world.
   Vector3 Position() const;
   /// A position, rotation or scale that is not finite is refused with a logged error.
   void SetPosition(const Vector3& value);
+  /// The rotation in the world.
   const Quaternion& Rotation() const { return Refreshed().worldRotation; }
   void SetRotation(const Quaternion& value);
+  /// Sets the world position and rotation in one change, so that the world placement is refreshed once.
   void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
+  /// The world rotation as Euler angles in degrees, applied in the order z, x, y.
   Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
   void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
   /// The world scale, as nearly as three numbers can give it.
   Vector3 LossyScale() const;
 
+  /// The direction of its blue axis, z, in the world; setting it turns the transform to face that way.
   Vector3 Forward() const { return Rotation() * Vector3::Forward; }
   void SetForward(const Vector3& direction) { SetRotation(Quaternion::LookRotation(direction, Vector3::Up)); }
+  /// The direction of its red axis, x, in the world.
   Vector3 Right() const { return Rotation() * Vector3::Right; }
+  /// The direction of its green axis, y, in the world.
   Vector3 Up() const { return Rotation() * Vector3::Up; }
 
+  /// The matrix that takes points from its own space into the world.
   const Matrix4x4& LocalToWorld() const { return Refreshed().localToWorld; }
+  /// The matrix that takes points from the world into its own space.
   Matrix4x4 WorldToLocal() const { return LocalToWorld().Inverse(); }
   /// Changes whenever the world placement does, and is never 0.
   uint32_t WorldVersion() const { return Refreshed().worldVersion; }
 
+  /// A point of its own space in the world, with position, rotation and scale.
   Vector3 TransformPoint(const Vector3& point) const { return LocalToWorld().MultiplyPoint3x4(point); }
+  /// A vector of its own space in the world, rotated and scaled but not moved.
   Vector3 TransformVector(const Vector3& vector) const { return LocalToWorld().MultiplyVector(vector); }
+  /// A direction of its own space in the world, only rotated, so that its length stays.
   Vector3 TransformDirection(const Vector3& direction) const { return Rotation() * direction; }
   /// An axis that is scaled to nothing gives 0.
   Vector3 InverseTransformPoint(const Vector3& point) const;
+  /// A vector of the world in its own space, unrotated and unscaled but not moved.
   Vector3 InverseTransformVector(const Vector3& vector) const;
+  /// A direction of the world in its own space, only unrotated.
   Vector3 InverseTransformDirection(const Vector3& direction) const { return Rotation().Inverse() * direction; }
 
   /// Moves along its own axes.

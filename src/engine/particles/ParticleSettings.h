@@ -30,8 +30,8 @@ void LoadValue(ParticleRange& range, const Json& json, LoadContext& context);
 struct ParticleBurst {
   static void Describe(TypeBuilder<ParticleBurst>& type);
 
-  float time = 0;  ///< Seconds into the cycle.
-  ParticleRange count = 10;
+  float time = 0;            ///< Seconds into the cycle.
+  ParticleRange count = 10;  ///< How many are born.
 };
 
 enum class EmitterKind {
@@ -53,12 +53,12 @@ struct EmitterShape {
 
   Start Draw(RandomSource& random) const;
 
-  EmitterKind kind = EmitterKind::Cone;
-  float radius = 0;
-  float angle = 25;             ///< Degrees between a cone's axis and its side.
-  Vector3 size = Vector3::One;  ///< Of a box.
-  bool fromEdge = false;        ///< Whether round shapes use only their rim or surface.
-  Quaternion rotation;
+  EmitterKind kind = EmitterKind::Cone;  ///< The form that particles are born on.
+  float radius = 0;                      ///< Of a cone's disc, a sphere or a circle; 0 is a point.
+  float angle = 25;                      ///< Degrees between a cone's axis and its side.
+  Vector3 size = Vector3::One;           ///< Of a box.
+  bool fromEdge = false;                 ///< Whether round shapes use only their rim or surface.
+  Quaternion rotation;                   ///< Turns the shape within its system's space.
 };
 
 enum class ParticleSpace {
@@ -68,35 +68,36 @@ enum class ParticleSpace {
 
 /// All that is authored about a particle system. Times are in seconds, angles in degrees.
 struct ParticleSettings {
-  float duration = 5;  ///< Of one cycle of emission.
-  bool loop = true;
-  bool prewarm = false;  ///< A looping system starts as if one cycle had passed.
-  bool playOnEnable = true;
-  bool unscaledTime = false;
-  ParticleRange startDelay;
-  ParticleSpace space = ParticleSpace::Local;
-  int maxParticles = 1000;
-  int seed = 0;  ///< Any but 0 makes every run the same.
+  float duration = 5;                          ///< Of one cycle of emission.
+  bool loop = true;                            ///< Whether emission starts another cycle when one ends.
+  bool prewarm = false;                        ///< A looping system starts as if one cycle had passed.
+  bool playOnEnable = true;                    ///< Whether it starts playing as soon as it is enabled.
+  bool unscaledTime = false;                   ///< Whether it follows real time rather than scaled time.
+  ParticleRange startDelay;                    ///< Seconds from playing to the first birth.
+  ParticleSpace space = ParticleSpace::Local;  ///< Whether living particles follow their system as it moves.
+  int maxParticles = 1000;                     ///< No more are born while this many live.
+  int seed = 0;                                ///< Any but 0 makes every run the same.
 
-  bool emitting = true;
-  ParticleRange rate = 10;  ///< Births in a second.
-  float ratePerDistance = 0;
-  std::vector<ParticleBurst> bursts;
-  EmitterShape shape;
+  bool emitting = true;               ///< Whether it gives birth at all; the particles that live go on.
+  ParticleRange rate = 10;            ///< Births in a second.
+  float ratePerDistance = 0;          ///< Births for each unit that the system moves.
+  std::vector<ParticleBurst> bursts;  ///< Particles born all at once at times of each cycle.
+  EmitterShape shape;                 ///< Where particles are born and which way they fly.
 
-  ParticleRange lifetime = 5;
-  ParticleRange speed = 5;
-  ParticleRange size = 1;
-  ParticleRange angle;
-  ParticleRange spin;  ///< In a second.
-  Color color = Color::White;
+  ParticleRange lifetime = 5;       ///< Seconds that each particle lives.
+  ParticleRange speed = 5;          ///< Units a second that each particle is born with.
+  ParticleRange size = 1;           ///< The width of each particle at birth, in units.
+  ParticleRange angle;              ///< The turn of each particle at birth.
+  ParticleRange spin;               ///< In a second.
+  Color color = Color::White;       ///< The colour of each particle at birth.
   std::optional<Color> otherColor;  ///< Each particle draws a colour between the two.
 
   float gravity = 0;            ///< As a share of the earth's.
   Vector3 acceleration;         ///< Along the world's axes.
   float drag = 0;               ///< How fast speed dies away, in a second.
   AnimationCurve sizeOverLife;  ///< Scales the size, unless it has no keys.
-  Gradient colorOverLife;
+  Gradient
+      colorOverLife;  ///< Multiplies the colour over each particle's life, by the share of the life that has passed.
 };
 
 }  // namespace Vell

@@ -66,6 +66,7 @@ struct Marshal<std::shared_ptr<std::vector<T>>> {
 template <class T>
 struct Stored<std::shared_ptr<std::vector<T>>> {
   using Items = std::vector<T>;
+  static constexpr StoredForm form{StoredForm::Kind::List, nullptr, &Stored<T>::form, true};
   static void Load(std::shared_ptr<Items>& list, const Json& json, LoadContext& context) {
     list = std::make_shared<Items>(LoadAs<Items>(json, context));
   }

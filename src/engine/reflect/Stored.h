@@ -86,10 +86,56 @@ void LoadValue(AnimationCurve& value, const Json& json, LoadContext& context);
 void LoadValue(Gradient& value, const Json& json, LoadContext& context);
 void LoadValue(Json& value, const Json& json, LoadContext& context);
 
+/// What a stored field looks like in JSON, for the schema that editors check templates and scenes against.
+struct StoredForm {
+  enum class Kind {
+    Bool,
+    Integer,
+    Number,
+    Text,
+    Enum,       ///< A constant's name, a number, or for flags an array of them.
+    Own,        ///< A class with a `LoadValue` of its own: a vector, a colour, a curve.
+    Fields,     ///< A described class, field by field.
+    Reference,  ///< An object of the same file, or an asset.
+    Row,        ///< An instance of a described class or of one derived from it, named by its "type".
+    List,
+    Map,  ///< A JSON object of text keys.
+  };
+
+  Kind kind;
+  const Type& (*type)() = nullptr;   ///< The enumeration, or the class that is stored, referred to or a row's base.
+  const StoredForm* part = nullptr;  ///< A list's element, a map's value.
+  bool acceptsNull = false;
+};
+
+template <class T>
+consteval StoredForm FormOf() {
+  using Kind = StoredForm::Kind;
+  if constexpr (std::is_same_v<T, bool>) {
+    return {Kind::Bool};
+  } else if constexpr (std::is_integral_v<T>) {
+    return {Kind::Integer};
+  } else if constexpr (std::is_floating_point_v<T>) {
+    return {Kind::Number};
+  } else if constexpr (std::is_enum_v<T>) {
+    return {Kind::Enum, &TypeOf<T>};
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return {Kind::Text};
+  } else if constexpr (requires(T & value, const Json& json, LoadContext& context) {
+                         LoadValue(value, json, context);
+                       }) {
+    return {Kind::Own, &TypeOf<T>};
+  } else {
+    return {Kind::Fields, &TypeOf<T>};
+  }
+}
+
 /// How a field of type `T` is read from JSON and copied into a clone. This general case covers numbers, texts,
 /// enumerations, classes with a `LoadValue`, and described classes, which go field by field.
 template <class T>
 struct Stored {
+  static constexpr StoredForm form = FormOf<T>();
+
   static void Load(T& value, const Json& json, LoadContext& context) {
     if constexpr (std::is_same_v<T, bool>) {
       value = json.AsBool();
@@ -118,6 +164,7 @@ struct Stored {
 
 template <class T>
 struct Stored<Ref<T>> {
+  static constexpr StoredForm form{StoredForm::Kind::Reference, &TypeOf<T>, nullptr, true};
   static void Load(Ref<T>& value, const Json& json, LoadContext& context) {
     value = Ref<T>::FromCell(context.Resolve(json, TypeOf<T>()).Cell());
   }
@@ -128,6 +175,7 @@ struct Stored<Ref<T>> {
 
 template <class T>
 struct Stored<std::optional<T>> {
+  static constexpr StoredForm form{Stored<T>::form.kind, Stored<T>::form.type, Stored<T>::form.part, true};
   static void Load(std::optional<T>& value, const Json& json, LoadContext& context) {
     json.IsNull() ? value.reset() : Stored<T>::Load(value.emplace(), json, context);
   }
@@ -139,6 +187,7 @@ struct Stored<std::optional<T>> {
 /// A row of any class derived from `T`, named by its "type". A clone gets its own.
 template <class T>
 struct Stored<std::shared_ptr<T>> {
+  static constexpr StoredForm form{StoredForm::Kind::Row, &TypeOf<T>, nullptr, true};
   static void Load(std::shared_ptr<T>& value, const Json& json, LoadContext& context) {
     if (json.IsNull()) return value.reset();
     const Boxed row = CreateShared(StoredType(json, TypeOf<T>()));
@@ -156,6 +205,7 @@ struct Stored<std::shared_ptr<T>> {
 
 template <class T>
 struct Stored<std::vector<T>> {
+  static constexpr StoredForm form{StoredForm::Kind::List, nullptr, &Stored<T>::form};
   static void Load(std::vector<T>& items, const Json& json, LoadContext& context) {
     items.clear();
     for (const Json& element : json.Items()) {
@@ -177,6 +227,7 @@ struct Stored<std::vector<T>> {
 
 template <class T, size_t Size>
 struct Stored<std::array<T, Size>> {
+  static constexpr StoredForm form{StoredForm::Kind::List, nullptr, &Stored<T>::form};
   static void Load(std::array<T, Size>& items, const Json& json, LoadContext& context) {
     for (size_t i = 0; i < json.Items().size(); ++i) {
       context.Within(i, [&] { Stored<T>::Load(At(items, i), json.Items()[i], context); });
@@ -191,6 +242,7 @@ struct Stored<std::array<T, Size>> {
 template <MapLike Map>
 struct Stored<Map> {
   using Mapped = std::remove_cvref_t<decltype(std::declval<Map>().begin()->second)>;
+  static constexpr StoredForm form{StoredForm::Kind::Map, nullptr, &Stored<Mapped>::form};
   static void Load(Map& entries, const Json& json, LoadContext& context) {
     entries = Map();
     for (const Json::Member& member : json.Members()) {

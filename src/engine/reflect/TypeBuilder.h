@@ -27,7 +27,7 @@ class TypeBuilder {
       const auto pointer = field.member.As<Pointer>();
       Stored<Kind>::Clone(static_cast<const T*>(from)->*pointer, static_cast<T*>(to)->*pointer, map);
     };
-    description.AddField({name, load, clone, ErasedPointer(Pointer(member))});
+    description.AddField({name, load, clone, ErasedPointer(Pointer(member)), {}, &Stored<Kind>::form});
     return *this;
   }
 
@@ -43,7 +43,7 @@ class TypeBuilder {
       Stored<Kind>::Clone((static_cast<const T*>(from)->*field.member.As<Getter>())(), value, map);
       (static_cast<T*>(to)->*field.setter.As<Setter>())(std::move(value));
     };
-    description.AddField({name, load, clone, ErasedPointer(getter), ErasedPointer(setter)});
+    description.AddField({name, load, clone, ErasedPointer(getter), ErasedPointer(setter), &Stored<Kind>::form});
     return *this;
   }
 

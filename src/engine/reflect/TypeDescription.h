@@ -13,6 +13,7 @@ namespace Vell {
 class CloneMap;
 class Json;
 class LoadContext;
+struct StoredForm;
 
 /// What a parameter or a result looks like to a script. It picks overloads and writes the scripting reference.
 struct Shape {
@@ -106,6 +107,7 @@ struct StoredField {
   void (*clone)(const StoredField& field, const void* from, void* to, const CloneMap& map);
   ErasedPointer member;  ///< The data member, or the getter.
   ErasedPointer setter;
+  const StoredForm* form = nullptr;  ///< What the field looks like in a file.
 };
 
 /// All that one class says about itself.

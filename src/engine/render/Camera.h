@@ -22,13 +22,18 @@ class CommandBuffer;
 /// What a camera does to its viewport before it draws.
 enum class ClearMode {
   Skybox = 1,  ///< Shows the sky, or the background colour when there is none.
-  SolidColor,
-  Depth,  ///< Keeps the picture and draws over it.
-  Nothing,
+  SolidColor,  ///< Fills the viewport with the background colour.
+  Depth,       ///< Keeps the picture and draws over it.
+  Nothing,     ///< Leaves colour and depth as they are.
 };
 
 /// The extra pictures that a camera is asked for. Any of them gives "_CameraDepthTexture"; no other is made.
-enum class DepthTextureMode { None = 0, Depth = 1, DepthNormals = 2, MotionVectors = 4 };
+enum class DepthTextureMode {
+  None = 0,           ///< No extra picture.
+  Depth = 1,          ///< The depth of the opaque renderers.
+  DepthNormals = 2,   ///< Depth and view-space normals.
+  MotionVectors = 4,  ///< How far each pixel moved since the last frame.
+};
 
 constexpr DepthTextureMode operator|(DepthTextureMode a, DepthTextureMode b) {
   return DepthTextureMode(static_cast<int>(a) | static_cast<int>(b));
@@ -36,17 +41,17 @@ constexpr DepthTextureMode operator|(DepthTextureMode a, DepthTextureMode b) {
 
 /// The points in a camera's rendering at which command buffers run, in order. Content stores the numbers.
 enum class CameraEvent {
-  BeforeOpaque = 10,
-  AfterOpaque,
-  BeforeOpaqueImageEffects,
-  AfterOpaqueImageEffects,
-  BeforeSkybox,
-  AfterSkybox,
-  BeforeTransparent,
-  AfterTransparent,
-  BeforeImageEffects,
-  AfterImageEffects,
-  AfterEverything,
+  BeforeOpaque = 10,         ///< Before the opaque renderers, after the depth picture when one is asked for.
+  AfterOpaque,               ///< After the opaque renderers.
+  BeforeOpaqueImageEffects,  ///< Before the image effects that run on the opaque picture.
+  AfterOpaqueImageEffects,   ///< After the image effects that run on the opaque picture.
+  BeforeSkybox,              ///< Before the sky.
+  AfterSkybox,               ///< After the sky.
+  BeforeTransparent,         ///< Before the transparent renderers.
+  AfterTransparent,          ///< After the transparent renderers.
+  BeforeImageEffects,        ///< Before the image effects of the finished picture.
+  AfterImageEffects,         ///< After the image effects of the finished picture.
+  AfterEverything,           ///< Last of all, once the picture is in the target.
 };
 
 /// A shader that a camera draws with in place of each material's own, and the tag that chooses its passes.
@@ -71,7 +76,9 @@ class Camera final : public Behaviour {
 
   /// Raised for every camera, after the same callback of its own object's components.
   static Event<Camera&>& PreCull();
+  /// Raised before any camera draws, with that camera.
   static Event<Camera&>& PreRender();
+  /// Raised after any camera has drawn, with that camera.
   static Event<Camera&>& PostRender();
 
   /// Lower depths draw first.
@@ -102,6 +109,7 @@ class Camera final : public Behaviour {
   /// Width over height: the viewport's, until one is set.
   float Aspect() const;
   void SetAspect(float value) { settings.aspect = value; }
+  /// Has the aspect follow the viewport again.
   void ResetAspect() { settings.aspect.reset(); }
 
   /// The part of the target that it draws into, from 0 to 1.
@@ -109,7 +117,9 @@ class Camera final : public Behaviour {
   void SetViewport(const Rect& value) { settings.viewport = value; }
   /// The same in pixels, cut to the target.
   PixelRect PixelViewport() const;
+  /// The width of the viewport in pixels.
   int PixelWidth() const { return PixelViewport().width; }
+  /// The height of the viewport in pixels.
   int PixelHeight() const { return PixelViewport().height; }
 
   /// None is the screen. Setting it ends the use of separate buffers.
@@ -131,22 +141,31 @@ class Camera final : public Behaviour {
   /// From the world to the view, which looks along -z. It follows the transform, without its scale, until one is set.
   Matrix4x4 ViewMatrix() const;
   void SetViewMatrix(const Matrix4x4& value) { settings.view = value; }
+  /// Has the view follow the transform again.
   void ResetViewMatrix() { settings.view.reset(); }
   /// From the view to clip space. Until one is set it follows the lens settings, and is finite whatever they are.
   Matrix4x4 ProjectionMatrix() const;
   void SetProjectionMatrix(const Matrix4x4& value) { settings.projection = value; }
+  /// Has the projection follow the lens settings again.
   void ResetProjectionMatrix() { settings.projection.reset(); }
   /// The projection with its near plane moved onto a plane given in view space. Throws when there is no such matrix.
   Matrix4x4 ObliqueProjection(const Vector4& clipPlane) const;
 
+  /// A world point in the viewport: x and y from 0 to 1 across it, z the distance in front of the camera.
   Vector3 WorldToViewportPoint(const Vector3& point) const;
+  /// A viewport point, with z its distance in front of the camera, in the world.
   Vector3 ViewportToWorldPoint(const Vector3& point) const;
+  /// A world point on the screen: x and y in pixels from the bottom left, z the distance in front of the camera.
   Vector3 WorldToScreenPoint(const Vector3& point) const { return ViewportToScreenPoint(WorldToViewportPoint(point)); }
+  /// A screen point in pixels, with z its distance in front of the camera, in the world.
   Vector3 ScreenToWorldPoint(const Vector3& point) const { return ViewportToWorldPoint(ScreenToViewportPoint(point)); }
+  /// A viewport point in pixels from the bottom left of the target.
   Vector3 ViewportToScreenPoint(const Vector3& point) const;
+  /// A point in pixels from the bottom left of the target in the viewport, from 0 to 1 across it.
   Vector3 ScreenToViewportPoint(const Vector3& point) const;
   /// The ray starts on the near plane.
   Ray ViewportPointToRay(const Vector3& point) const;
+  /// The ray from the camera through a point on the screen, in pixels; it starts on the near plane.
   Ray ScreenPointToRay(const Vector3& point) const { return ViewportPointToRay(ScreenToViewportPoint(point)); }
 
   /// Takes every setting above from another camera, and its object's position and rotation.
@@ -159,16 +178,21 @@ class Camera final : public Behaviour {
   /// Draws everything with this shader. With a tag, each material gets the passes that have its value of that tag,
   /// and is left out when there is none.
   void SetReplacementShader(const Ref<Shader>& shader, const std::string& tag);
+  /// Draws with the materials' own shaders again.
   void ResetReplacementShader() { SetReplacementShader({}, {}); }
   /// Draws now, with a replacement shader for this once.
   void RenderWithShader(const Ref<Shader>& shader, const std::string& tag);
 
   /// Buffers at one event run in the order added.
   void AddCommandBuffer(CameraEvent event, const std::shared_ptr<CommandBuffer>& buffer);
+  /// Takes a buffer off an event; one that is not there is passed over.
   void RemoveCommandBuffer(CameraEvent event, const std::shared_ptr<CommandBuffer>& buffer);
+  /// Takes every buffer off every event.
   void RemoveAllCommandBuffers() { attachments.clear(); }
   bool HasCommandBuffer(CameraEvent event, const std::shared_ptr<CommandBuffer>& buffer) const;
+  /// The buffers at an event, in the order that they run.
   std::vector<std::shared_ptr<CommandBuffer>> CommandBuffers(CameraEvent event) const;
+  /// How many buffers the camera has at all its events together.
   int CommandBufferCount() const { return static_cast<int>(attachments.size()); }
 
   void OnEnable() override;

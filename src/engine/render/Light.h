@@ -6,10 +6,18 @@
 
 namespace Vell {
 
-enum class LightType { Directional, Point };
+/// How a light spreads.
+enum class LightType {
+  Directional,  ///< Parallel rays along its object's forward axis, from infinitely far away.
+  Point,        ///< All around its position, fading to nothing at its range.
+};
 
 /// The shadows that a light is marked for. The game's own shadows may ask; the engine draws no shadow maps.
-enum class LightShadows { None, Hard, Soft };
+enum class LightShadows {
+  None,  ///< Casts no shadows.
+  Hard,  ///< Shadows with sharp edges.
+  Soft,  ///< Shadows with blurred edges.
+};
 
 /// Lights the renderers of some layers: along its object's forward axis, or all around its position.
 class Light final : public Behaviour {
@@ -22,7 +30,6 @@ class Light final : public Behaviour {
   void SetColor(const Color& value) { color = value; }
   float Intensity() const { return intensity; }
   void SetIntensity(float value) { intensity = value; }
-  /// The distance at which a point light has faded to nothing.
   float Range() const { return range; }
   void SetRange(float value) { range = value; }
   LayerMask CullingMask() const { return cullingMask; }
@@ -36,13 +43,13 @@ class Light final : public Behaviour {
   void OnDisable() override;
 
  private:
-  LightType lightType = LightType::Directional;
-  Color color{1, 1, 1, 1};
-  float intensity = 1;
-  float range = 10;
-  LayerMask cullingMask = -1;
-  LightShadows shadows = LightShadows::None;
-  float shadowStrength = 1;
+  LightType lightType = LightType::Directional;  ///< Whether it shines along an axis or all around.
+  Color color{1, 1, 1, 1};                       ///< The colour of its light, before the intensity.
+  float intensity = 1;                           ///< A factor on the colour; 0 gives no light.
+  float range = 10;                              ///< The distance at which a point light has faded to nothing.
+  LayerMask cullingMask = -1;                    ///< The layers whose renderers it lights.
+  LightShadows shadows = LightShadows::None;     ///< The shadows that it is marked for.
+  float shadowStrength = 1;                      ///< How dark its shadows are, from 0 to 1.
 };
 
 }  // namespace Vell

@@ -5,11 +5,41 @@
 
 namespace Vell {
 
-enum class AnisotropicFiltering { Off, PerTexture, Forced };
-enum class ShadowQuality { None, Hard, Soft };
-enum class ShadowResolution { Low, Medium, High, VeryHigh };
-enum class ShadowProjection { CloseFit, StableFit };
-enum class SkinWeights { One = 1, Two = 2, Four = 4, Unlimited = 255 };
+/// Whether textures are sharpened where they are seen at a slant.
+enum class AnisotropicFiltering {
+  Off,         ///< Never.
+  PerTexture,  ///< As each texture asks.
+  Forced,      ///< Always.
+};
+
+/// The shadows that the game may draw.
+enum class ShadowQuality {
+  None,  ///< No shadows.
+  Hard,  ///< Shadows with sharp edges only.
+  Soft,  ///< Shadows with blurred edges too.
+};
+
+/// The size of the game's shadow pictures.
+enum class ShadowResolution {
+  Low,       ///< The smallest.
+  Medium,    ///< Twice as wide as the smallest.
+  High,      ///< Four times as wide as the smallest.
+  VeryHigh,  ///< Eight times as wide as the smallest.
+};
+
+/// How shadow pictures follow the camera.
+enum class ShadowProjection {
+  CloseFit,   ///< As tight around what is seen as possible, which may shimmer as the camera moves.
+  StableFit,  ///< Steady as the camera moves, at some cost in sharpness.
+};
+
+/// How many bones may move one vertex of a skinned mesh.
+enum class SkinWeights {
+  One = 1,          ///< The strongest bone alone.
+  Two = 2,          ///< The two strongest bones.
+  Four = 4,         ///< The four strongest bones.
+  Unlimited = 255,  ///< Every bone that the mesh gives.
+};
 
 /// How much the picture may cost. A change shows from the next frame that is drawn.
 struct QualitySettings {
@@ -42,12 +72,13 @@ struct QualitySettings {
   int shadowCascades = 0;
   float shadowCascade2Split = 0.33F;
   Vector3 shadowCascade4Split{0.067F, 0.2F, 0.467F};
-  SkinWeights skinWeights = SkinWeights::Four;
+  SkinWeights skinWeights = SkinWeights::Four;  ///< How many bones may move one vertex.
   int particleRaycastBudget = 4096;
   int maxQueuedFrames = 2;
   int asyncUploadTimeSlice = 2;
   int asyncUploadBufferSize = 4;
-  int shaderMaximumLod = 0;
+  int shaderMaximumLod =
+      0;  ///< The most costly shader level that the game allows; the built-in shaders have one level.
 };
 
 }  // namespace Vell

@@ -87,16 +87,17 @@ class Renderer : public Behaviour {
   void MakeOwn(Ref<Material>& slot);
   void SetVisible(bool value);
 
-  std::vector<Ref<Material>> materials;
+  std::vector<Ref<Material>>
+      materials;                 ///< One for each part of the mesh; any beyond the parts draw the last part again.
   std::vector<int32_t> copyIds;  ///< The materials that this renderer made.
   PropertyBlock properties;
-  Vector4 lightmapScaleOffset{1, 1, 0, 0};
-  int lightmapIndex = -1;
-  int sortingOrder = 0;
-  int sceneSlot = -1;            ///< Its place among the enabled renderers.
-  uint64_t hiddenInCulling = 0;  ///< The culling in which its level of detail was last passed over.
-  bool castShadows = true;
-  bool receiveShadows = true;
+  Vector4 lightmapScaleOffset{1, 1, 0, 0};  ///< Where its light lies in the light map: the scale, then the offset.
+  int lightmapIndex = -1;                   ///< The scene's light map that lights it; -1 for none.
+  int sortingOrder = 0;                     ///< Its place among renderers and canvases of the same queue; lower first.
+  int sceneSlot = -1;                       ///< Its place among the enabled renderers.
+  uint64_t hiddenInCulling = 0;             ///< The culling in which its level of detail was last passed over.
+  bool castShadows = true;                  ///< Whether it is drawn into the game's shadow pictures.
+  bool receiveShadows = true;               ///< Whether shadows fall on it.
   bool visible = false;
   bool seenThisFrame = false;
 };

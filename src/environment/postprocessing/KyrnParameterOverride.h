@@ -255,6 +255,7 @@ namespace Vell {
 template <class T>
 requires std::derived_from<T, Halcyra::KyrnParameterOverride>
 struct Stored<std::shared_ptr<T>> {
+  static constexpr StoredForm form{StoredForm::Kind::Own, &TypeOf<T>};
   static void Load(std::shared_ptr<T>& value, const Json& json, LoadContext& context) {
     if (!value) value = std::make_shared<T>();
     value->Load(json, context);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <set>
 
 #include "engine/reflect/Type.h"
 
@@ -50,7 +51,25 @@ std::string Grouped(std::string type) {
   return compound ? "(" + type + ")" : type;
 }
 
+/// Whether the binding makes the class from a table: a plain value, whose writable properties are set from its keys.
+bool IsMadeFromTables(const Type& type) { return type.IsRegistered() && !type.Description().defaultValue.empty(); }
+
 }  // namespace
+
+std::string AnnotationTypes::ParameterTypeOf(const Shape& shape, const Substitutions& substitutions) {
+  const std::string type = TypeOf(shape, substitutions);
+  if (shape.kind != Shape::Kind::Instance || substitutions.contains(&shape) || !IsMadeFromTables(shape.type())) {
+    return type;
+  }
+  bool numbers = true;
+  for (const Member& member : shape.type().Description().members) {
+    if (member.kind != Member::Kind::Property || !member.setter) continue;
+    const Shape::Kind kind = member.setter.parameters.back()->kind;
+    numbers = numbers && (kind == Shape::Kind::Number || kind == Shape::Kind::Integer);
+  }
+  const std::string tables = numbers ? "number[]|table<string, number>" : "table<string|integer, any>";
+  return type + "|" + tables;
+}
 
 std::string AnnotationTypes::ClassName(const Type& type) {
   if (IsDottedName(type.FullName())) return type.FullName();
@@ -116,22 +135,51 @@ std::string AnnotationTypes::BareTypeOf(const Shape& shape, const Substitutions&
   return "any";
 }
 
+namespace {
+
+/// A callback parameter's name from its type: "Vell.UI.PointerEventData" gives "pointerEventData".
+std::string NameFromType(std::string_view type) {
+  const size_t cut = type.find_first_of("<[|(");
+  type = type.substr(0, cut);
+  if (const size_t dot = type.rfind('.'); dot != std::string_view::npos) type = type.substr(dot + 1);
+  static const std::set<std::string_view> plain{"any", "boolean", "integer", "number", "string", "table", "fun", ""};
+  if (plain.contains(type)) return "value";
+  std::string name(type);
+  name.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(name.front())));
+  return name;
+}
+
+}  // namespace
+
+std::vector<std::string> NamesFromTypes(const std::vector<std::string>& types) {
+  std::map<std::string, int> uses;
+  for (const std::string& type : types) ++uses[NameFromType(type)];
+  std::map<std::string, int> numbers;
+  std::vector<std::string> names;
+  for (const std::string& type : types) {
+    const std::string name = NameFromType(type);
+    names.push_back(uses[name] > 1 ? fmt::format("{}{}", name, ++numbers[name]) : name);
+  }
+  return names;
+}
+
 std::vector<const Type*> AnnotationTypes::TakeUnregistered() { return std::exchange(unregistered, {}); }
 
 std::vector<AnnotationTypes::Generic> AnnotationTypes::TakeGenerics() { return std::exchange(generics, {}); }
 
 std::string FunctionSignature(AnnotationTypes& types, std::span<const Shape* const> parameters, const Shape* result,
                               const AnnotationTypes::Substitutions& substitutions) {
-  std::string list;
-  int number = 0;
+  std::vector<std::string> typeNames;
   for (const Shape* parameter : parameters) {
-    if (!list.empty()) list += ", ";
-    if (parameter->kind == Shape::Kind::Rest) {
-      list += "...: any";
-      break;
-    }
-    list += fmt::format("p{}: {}", ++number, types.TypeOf(*parameter, substitutions));
+    if (parameter->kind == Shape::Kind::Rest) break;
+    typeNames.push_back(types.TypeOf(*parameter, substitutions));
   }
+  const std::vector<std::string> names = NamesFromTypes(typeNames);
+  std::string list;
+  for (size_t index = 0; index < names.size(); ++index) {
+    list += fmt::format("{}{}: {}", index == 0 ? "" : ", ", names[index], typeNames[index]);
+  }
+  if (names.size() < parameters.size()) list += list.empty() ? "...: any" : ", ...: any";
   list += ")";
   if (result) list += ": " + types.TypeOf(*result, substitutions);
   return list;

@@ -25,6 +25,9 @@ class AnnotationTypes {
 
   /// "integer", "Vell.GameObject|nil", "fun(p1: string): boolean", "Vell.List<string>".
   std::string TypeOf(const Vell::Shape& shape, const Substitutions& substitutions = {});
+  /// The type of a parameter, which for a plain value such as a vector or a colour also takes a table of its numbers,
+  /// in the order of its properties or by their names: "Vell.Vector3|number[]|table<string, number>".
+  std::string ParameterTypeOf(const Vell::Shape& shape, const Substitutions& substitutions = {});
   /// The same, without "|nil" for a shape that accepts nil.
   std::string BareTypeOf(const Vell::Shape& shape, const Substitutions& substitutions = {});
 
@@ -44,7 +47,12 @@ class AnnotationTypes {
   std::vector<Generic> generics;
 };
 
-/// The parameter list of a function type, "p1: integer, p2?: string", and its results after a colon.
+/// Names for the parameters of a callback, which C++ leaves unnamed, after their LuaCATS types:
+/// "Vell.UI.PointerEventData" gives "pointerEventData", a plain type "value", and a repeated one is numbered.
+std::vector<std::string> NamesFromTypes(const std::vector<std::string>& types);
+
+/// The parameter list of a function type, "value: integer, text: string", and its results after a colon. A callback's
+/// parameters have no names in C++, so each is named after its type.
 std::string FunctionSignature(AnnotationTypes& types, std::span<const Vell::Shape* const> parameters,
                               const Vell::Shape* result, const AnnotationTypes::Substitutions& substitutions = {});
 

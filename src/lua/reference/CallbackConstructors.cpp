@@ -73,8 +73,9 @@ std::string FunctionTypeOf(std::string_view name, bool withOwner) {
     return "";
   }
   std::string list = withOwner ? "owner: any" : "";
+  const std::vector<std::string> names = NamesFromTypes(parameters);
   for (size_t index = 0; index < parameters.size(); ++index) {
-    list += fmt::format("{}p{}: {}", list.empty() ? "" : ", ", index + 1, parameters[index]);
+    list += fmt::format("{}{}: {}", list.empty() ? "" : ", ", names[index], parameters[index]);
   }
   return fmt::format("fun({}){}", list, result.empty() ? "" : ": " + result);
 }

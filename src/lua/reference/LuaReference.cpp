@@ -7,7 +7,9 @@
 
 #include "engine/base/Files.h"
 #include "engine/reflect/Type.h"
+#include "engine/reflect/TypeDescription.h"
 #include "lua/reference/CallbackConstructors.h"
+#include "lua/reference/TemplateSchema.h"
 
 namespace Qelua {
 
@@ -43,16 +45,83 @@ struct Form {
   bool isStatic = false;
   std::vector<Parameter> parameters;  ///< Without the receiver.
   std::vector<std::string> results;
+  std::string comment;
 };
 
-std::vector<Form> FormsOf(AnnotationTypes& types, const Member& member,
-                          const AnnotationTypes::Substitutions& substitutions) {
+/// A C++ parameter name that Lua would read as a keyword gains an underscore.
+std::string ParameterName(std::string name, size_t index) {
+  if (name.empty()) return fmt::format("arg{}", index + 1);
+  return IsIdentifier(name) ? name : name + "_";
+}
+
+/// "Vell.Vector3 = {0, 1, 0}" style: the type of a constant.
+std::string ConstantType(const Value& value) {
+  if (value.Get<bool>()) return "boolean";
+  if (value.Get<int64_t>()) return "integer";
+  if (value.Get<double>()) return "number";
+  if (value.Get<std::string>()) return "string";
+  if (const Boxed* boxed = value.Get<Boxed>(); boxed && boxed->type) return AnnotationTypes::ClassName(*boxed->type);
+  if (value.Get<Ref<Object>>()) return "Vell.Object";
+  return "any";
+}
+
+/// What a parameter is to a script, as the declarations name it, to tell overloads of one count apart.
+std::string_view ScriptKind(const Shape& shape) {
+  switch (shape.kind) {
+    case Shape::Kind::Bool:
+      return "bool";
+    case Shape::Kind::Integer:
+    case Shape::Kind::Number:
+    case Shape::Kind::Enum:
+      return "number";
+    case Shape::Kind::Text:
+      return "text";
+    case Shape::Kind::Function:
+      return "function";
+    case Shape::Kind::Array:
+      return "list";
+    default:
+      return shape.IsList() ? "list" : "other";
+  }
+}
+
+/// A comment as lines of "---", each paragraph its own.
+std::string CommentLines(std::string_view comment, std::string_view indent = "") {
+  std::string lines;
+  while (!comment.empty()) {
+    const size_t end = comment.find('\n');
+    lines += fmt::format("{}---{}\n", indent, comment.substr(0, end));
+    if (end == std::string_view::npos) break;
+    comment.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+/// A comment on one line, for the end of a `---@field`.
+std::string OneLine(std::string comment) {
+  std::ranges::replace(comment, '\n', ' ');
+  return comment;
+}
+
+/// "---@field Name type # Its comment. Read-only.", the description after a "#" so that no type can swallow it.
+std::string FieldLine(std::string_view name, std::string_view type, std::string description) {
+  while (description.starts_with(' ')) description.erase(0, 1);
+  return description.empty() ? fmt::format("---@field {} {}\n", name, type)
+                             : fmt::format("---@field {} {} # {}\n", name, type, description);
+}
+
+std::vector<Form> FormsOf(AnnotationTypes& types, const Declarations& declarations, const Type& type,
+                          const Member& member, const AnnotationTypes::Substitutions& substitutions) {
   std::vector<Form> forms;
   for (const Overload& overload : member.overloads) {
     Form& form = forms.emplace_back(Form{overload.isStatic, {}, {}});
     const size_t receiver = overload.isStatic ? 0 : 1;
     const auto parameters = overload.binding.parameters.subspan(receiver);
     const size_t firstDefault = parameters.size() - std::min(parameters.size(), overload.defaults.size());
+    std::vector<std::string> kinds;
+    for (const Shape* shape : parameters) kinds.emplace_back(ScriptKind(*shape));
+    const Declarations::Form* declared = declarations.FormFor(type.FullName(), member.name, forms.size() - 1, kinds);
+    if (declared) form.comment = declared->comment;
     for (size_t index = 0; index < parameters.size(); ++index) {
       const Shape& shape = *parameters[index];
       if (shape.kind == Shape::Kind::Rest) {
@@ -60,7 +129,9 @@ std::vector<Form> FormsOf(AnnotationTypes& types, const Member& member,
         break;
       }
       const bool optional = static_cast<int>(index + receiver) >= overload.binding.required || index >= firstDefault;
-      form.parameters.push_back({fmt::format("p{}", index + 1), types.TypeOf(shape, substitutions), optional});
+      const bool named = declared && declared->parameters.size() == parameters.size();
+      form.parameters.push_back({ParameterName(named ? declared->parameters[index] : "", index),
+                                 types.ParameterTypeOf(shape, substitutions), optional});
     }
     for (const Shape* result : overload.binding.results) {
       form.results.push_back(result->kind == Shape::Kind::Rest ? "any ..." : types.TypeOf(*result, substitutions));
@@ -88,7 +159,7 @@ std::string FunctionType(const Form& form, const std::string& className) {
 /// The first form as a documented function, the others as its overloads.
 std::string FunctionDefinition(const std::vector<Form>& forms, const std::string& className, const std::string& table,
                                std::string_view name) {
-  std::string text = "\n";
+  std::string text = "\n" + CommentLines(forms.front().comment);
   std::string arguments;
   for (const Parameter& parameter : forms.front().parameters) {
     text += fmt::format("---@param {}{} {}\n", parameter.name, parameter.optional ? "?" : "", parameter.type);
@@ -137,7 +208,7 @@ class LuaReference::File {
   std::vector<std::string> parents;
 };
 
-LuaReference::LuaReference(LuaState& state) {
+LuaReference::LuaReference(LuaState& state, Declarations declarations) : declarations(std::move(declarations)) {
   for (CallbackConstructor& constructor : FindCallbackConstructors(state)) {
     constructors[constructor.owner].push_back(std::move(constructor.path));
   }
@@ -164,7 +235,23 @@ std::string LuaReference::ModuleFile(const ReferenceModule& module) {
 std::string LuaReference::LibraryFile() {
   File file("The binding layer's own tables and functions. Written by `halcyra --write-lua-reference`.");
   file.Need("System.GC");
-  file.body += LibraryAnnotations();
+  // `Qelua.Type` gives each class's table by any of its names, typed as the class.
+  const std::string_view library = LibraryAnnotations();
+  constexpr std::string_view typeFunction = "function Qelua.Type(name) end\n";
+  const size_t split = library.find(typeFunction);
+  std::string overloads;
+  std::set<std::string> named;
+  std::vector<const Type*> sorted(declared.begin(), declared.end());
+  std::ranges::sort(sorted, {}, &Type::FullName);
+  for (const Type* type : sorted) {
+    std::vector<std::string> names = AnnotationTypes::ScriptPaths(*type);
+    names.insert(names.begin(), type->FullName());
+    for (const std::string& name : names) {
+      if (name.find_first_of("\"\\<>, ") != std::string::npos || !named.insert(name).second) continue;
+      overloads += fmt::format("---@overload fun(name: \"{}\"): {}\n", name, AnnotationTypes::ClassName(*type));
+    }
+  }
+  file.body += std::string(library.substr(0, split)) + overloads + std::string(library.substr(split));
   for (const auto& [owner, paths] : constructors) WriteCallbackConstructors(file, paths);
   constructors.clear();
   WriteNewcomers(file);
@@ -179,6 +266,7 @@ void LuaReference::Write(const std::filesystem::path& folder, std::span<const Re
   }
   for (const ReferenceModule& module : modules) Files::Write(folder / (module.name + ".lua"), ModuleFile(module));
   Files::Write(folder / "Library.lua", LibraryFile());
+  Files::Write(folder / "templates.schema.json", TemplateSchema(declarations));
 }
 
 void LuaReference::WriteClass(File& file, const ReferenceModule::Part& part) {
@@ -197,9 +285,21 @@ void LuaReference::WriteClass(File& file, const ReferenceModule::Part& part) {
       if (!covered) bases += (bases.empty() ? " : " : ", ") + AnnotationTypes::ClassName(*ancestor.type);
     }
   }
-  file.body += fmt::format("\n---@class {}{}\n", AnnotationTypes::ClassName(type), bases);
-  WriteMembers(file, type, AnnotationTypes::ClassName(type), paths.empty() ? "" : paths.front(), part.declaresClass,
-               part.members, {});
+  file.body += "\n";
+  if (part.declaresClass) file.body += CommentLines(ClassComment(type));
+  // A class that scripts cannot name gets a table of its own, local to a block, for its functions.
+  const std::string className = AnnotationTypes::ClassName(type);
+  const bool local = paths.empty() && std::ranges::any_of(part.members, [&](const std::string& name) {
+                       const Member* member = type.Description().FindMember(name);
+                       return member && member->kind == Member::Kind::Method && !IsMetamethod(name);
+                     });
+  if (local) {
+    file.body += fmt::format("do\n---@class {}{}\n", className, bases);
+    WriteMembers(file, type, className, "Class", false, part.members, {});
+    return;
+  }
+  file.body += fmt::format("---@class {}{}\n", className, bases);
+  WriteMembers(file, type, className, paths.empty() ? "" : paths.front(), part.declaresClass, part.members, {});
   if (!part.declaresClass || paths.empty()) return;
   for (const std::string& alias : std::span(paths).subspan(1)) {
     file.Assign(alias);
@@ -207,14 +307,25 @@ void LuaReference::WriteClass(File& file, const ReferenceModule::Part& part) {
   }
 }
 
+std::string LuaReference::ClassComment(const Type& type) const {
+  const Declarations::Class* declared = declarations.Find(type.FullName());
+  return declared ? declared->comment : "";
+}
+
 void LuaReference::WriteEnum(File& file, const Type& type) {
   declared.insert(&type);
   const std::vector<std::string> paths = AnnotationTypes::ScriptPaths(type);
-  file.body += fmt::format("\n---@enum {}\n", AnnotationTypes::ClassName(type));
+  file.body += "\n" + CommentLines(ClassComment(type));
+  file.body += fmt::format("---@enum {}\n", AnnotationTypes::ClassName(type));
+  const Declarations::Class* declared = declarations.Find(type.FullName());
   std::string values;
   for (const Member& member : type.Description().members) {
     if (member.kind != Member::Kind::Constant) continue;
     const std::string key = IsIdentifier(member.name) ? member.name : fmt::format("[\"{}\"]", member.name);
+    if (declared) {
+      const auto comment = declared->values.find(member.name);
+      if (comment != declared->values.end()) values += CommentLines(comment->second, "  ");
+    }
     values += fmt::format("  {} = {},\n", key, member.constant.AsInteger());
   }
   if (!paths.empty()) file.Assign(paths.front());
@@ -262,16 +373,24 @@ void LuaReference::WriteMembers(File& file, const Type& type, const std::string&
         }
       }
       std::string notes;
+      if (const Declarations::Form* declared = declarations.FormFor(type.FullName(), name)) {
+        notes = OneLine(declared->comment);
+      }
       if (member->kind == Member::Kind::StaticProperty) notes += " Of the class.";
       if (!member->setter) notes += " Read-only.";
-      file.body += fmt::format("---@field {} {}{}\n", field, typeName, notes);
+      file.body += FieldLine(field, typeName, notes);
       continue;
     }
     if (member->kind == Member::Kind::Constant) {
-      file.body += fmt::format("---@field {} any A constant: {}.\n", field, member->constant.ToString());
+      const Declarations::Form* declared = declarations.FormFor(type.FullName(), name);
+      const std::string comment = declared ? OneLine(declared->comment) : "";
+      file.body += FieldLine(field, ConstantType(member->constant),
+                             member->constant.Get<Boxed>()
+                                 ? comment + " A constant."
+                                 : fmt::format("{} A constant: {}.", comment, member->constant.ToString()));
       continue;
     }
-    const std::vector<Form> forms = FormsOf(types, *member, substitutions);
+    const std::vector<Form> forms = FormsOf(types, declarations, type, *member, substitutions);
     if (IsMetamethod(name)) {
       const Form& form = forms.front();
       const std::string result = form.results.empty() ? "nil" : form.results.front();
@@ -283,15 +402,19 @@ void LuaReference::WriteMembers(File& file, const Type& type, const std::string&
         file.body += fmt::format("---@field [integer] {}\n", result);
       }
     } else if (table.empty()) {
-      // A class that scripts cannot name has no table to put functions into.
-      std::string type;
-      for (const Form& form : forms) type += (type.empty() ? "" : "|") + FunctionType(form, className);
-      file.body += fmt::format("---@field {} {}\n", field, type);
+      // A generic class has no table to put functions into: each form is a field of its own, which LuaCATS joins.
+      for (const Form& form : forms) {
+        file.body += FieldLine(field, FunctionType(form, className), OneLine(form.comment));
+      }
     } else {
       functions += FunctionDefinition(forms, className, table, name);
     }
   }
   if (table.empty()) return;
+  if (table == "Class") {
+    file.body += "local Class = {}\n" + functions + "end\n";
+    return;
+  }
   if (makesTable) {
     file.Assign(table);
     file.body += table + " = {}\n";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lua/reference/AnnotationTypes.h"
+#include "lua/reference/Declarations.h"
 
 namespace Qelua {
 
@@ -31,8 +32,9 @@ struct ReferenceModule {
 /// Everything but those tables comes from the class descriptions and from a state made as the client makes one.
 class LuaReference {
  public:
-  /// The state gives the callback constructors, wherever a module has put them.
-  explicit LuaReference(LuaState& state);
+  /// The state gives the callback constructors, wherever a module has put them; the declarations give comments and
+  /// parameter names.
+  explicit LuaReference(LuaState& state, Declarations declarations = {});
 
   /// The file of one module. Give the modules in order, each after those it needs: a class that no module registers
   /// is declared by the first one that names it.
@@ -41,7 +43,8 @@ class LuaReference {
   /// and the callback constructors that belong to no class.
   std::string LibraryFile();
 
-  /// Writes `NAME.lua` for each module and `Library.lua` into the folder, replacing every other Lua file there.
+  /// Writes `NAME.lua` for each module and `Library.lua` into the folder, replacing every other Lua file there, and
+  /// `templates.schema.json`, the schema of templates, scenes, materials and data assets.
   void Write(const std::filesystem::path& folder, std::span<const ReferenceModule> modules);
 
  private:
@@ -49,6 +52,7 @@ class LuaReference {
 
   void WriteClass(File& file, const ReferenceModule::Part& part);
   void WriteEnum(File& file, const Vell::Type& type);
+  std::string ClassComment(const Vell::Type& type) const;
   void WriteGeneric(File& file, const AnnotationTypes::Generic& generic);
   /// The fields and operators of the class comment, then the table unless `makesTable` is false, then its functions.
   /// `table` is where scripts find the class; empty when they cannot name it, which makes the functions fields.
@@ -58,6 +62,7 @@ class LuaReference {
   void WriteNewcomers(File& file);
   void WriteCallbackConstructors(File& file, const std::vector<std::string>& paths);
 
+  Declarations declarations;
   AnnotationTypes types;
   std::set<const Vell::Type*> declared;
   /// The callback constructors by the class whose table holds them; null for those under no class.

@@ -25,11 +25,10 @@ class CameraFollow2 final : public CameraRig {
   const Vell::Ref<Vell::Transform>& Target() const { return target; }
   /// Takes the target, even the same one again, and moves the focal point to it.
   void SetTarget(const Vell::Ref<Vell::Transform>& value);
+  /// The listener that is kept at the target, so that sounds are heard from where the hero stands.
   const Vell::Ref<Vell::AudioListener>& AudioListener() const { return audioListener; }
   void SetAudioListener(const Vell::Ref<Vell::AudioListener>& value) { audioListener = value; }
-  /// Made when the camera starts; none before.
   const Vell::Ref<Vell::Transform>& FocalPoint() const { return focalPoint; }
-  /// The pitch (x) and yaw (y) asked for.
   Vell::Vector2 Angle() const { return angle; }
   /// The distance that the smoothing has reached.
   float SmoothedDistance() const { return oldDistance; }
@@ -38,33 +37,35 @@ class CameraFollow2 final : public CameraRig {
   void SyncRotation();
   /// Puts the focal point at the target, shifted by `TargetOffset` turned with the target.
   void MoveToTarget();
+  /// Moves the focal point to the target now, when there is one.
   void SyncImmediate();
   /// Turns by a swipe in the gesture's screen units.
   void Swipe(float x, float y);
   /// Zooms by a pinch delta: 100 is 3 units closer.
   void Pinch(float delta);
+  /// Brings the distance and the pitch back within their limits.
   void ClampRotationAndDistance();
   /// The height of the first walkable surface under a place, or the place's own height over none.
   static float GetHeight(Vell::Vector3 position);
 
-  Vell::Vector3 TargetOffset;   ///< The focal point's offset from the target, in the target's frame.
-  float SmoothOffsetSpeed = 5;  ///< Idle.
-  bool AllowRotation = true;
-  bool AllowXRotation = true;         ///< Whether swipes change the pitch.
-  bool AllowYRotation = true;         ///< Whether swipes change the yaw.
-  Vell::Vector2 OriginAngle{45, 10};  ///< Pitch and yaw at the start.
-  Vell::Vector2 RotationSensitivity{5, 5};
-  float MinPitchAngle = 15;
-  float MaxPitchAngle = 55;
-  float MinYawAngle = -10;       ///< Idle.
-  float MaxYawAngle = 10;        ///< Idle.
-  float RotationSmoothing = 20;  ///< Per second.
-  bool AutoSmoothing = true;     ///< Idle.
-  bool AllowZoom = true;
-  float Distance = 9;
-  float MaxDistance = 13;
-  float MinDistance = 1;
-  float ZoomSmoothing = 10;  ///< Per second.
+  Vell::Vector3 TargetOffset;               ///< The focal point's offset from the target, in the target's frame.
+  float SmoothOffsetSpeed = 5;              ///< Idle.
+  bool AllowRotation = true;                ///< Whether swipes turn the camera at all.
+  bool AllowXRotation = true;               ///< Whether swipes change the pitch.
+  bool AllowYRotation = true;               ///< Whether swipes change the yaw.
+  Vell::Vector2 OriginAngle{45, 10};        ///< Pitch and yaw at the start.
+  Vell::Vector2 RotationSensitivity{5, 5};  ///< Degrees of pitch and of yaw for ten units of swipe.
+  float MinPitchAngle = 15;                 ///< The lowest that the camera looks down.
+  float MaxPitchAngle = 55;                 ///< The steepest that the camera looks down.
+  float MinYawAngle = -10;                  ///< Idle.
+  float MaxYawAngle = 10;                   ///< Idle.
+  float RotationSmoothing = 20;             ///< Per second.
+  bool AutoSmoothing = true;                ///< Idle.
+  bool AllowZoom = true;                    ///< Whether pinches change the distance.
+  float Distance = 9;                       ///< The distance from the focal point asked for.
+  float MaxDistance = 13;                   ///< The farthest that pinches take the camera.
+  float MinDistance = 1;                    ///< The nearest that pinches take the camera.
+  float ZoomSmoothing = 10;                 ///< Per second.
 
  private:
   void OnStart() override;
@@ -74,13 +75,13 @@ class CameraFollow2 final : public CameraRig {
   Vell::Quaternion RequestedRotation() const { return Vell::Quaternion::Euler(angle.x, angle.y, 0); }
   void KeepCameraAboveGround() const;
 
-  Vell::Ref<Vell::Transform> target;
-  Vell::Ref<Vell::AudioListener> audioListener;
-  float oldDistance = 0;  ///< From 0, so that the first frames zoom out from the focal point.
-  Vell::Quaternion oldRotation = Vell::Quaternion::Identity;
-  Vell::Vector2 angle;
-  Vell::Vector3 currentOffset;  ///< The smoothed offset of the focal point.
-  Vell::Ref<Vell::Transform> focalPoint;
+  Vell::Ref<Vell::Transform> target;             ///< What the focal point follows.
+  Vell::Ref<Vell::AudioListener> audioListener;  ///< The listener kept at the target.
+  float oldDistance = 0;                         ///< From 0, so that the first frames zoom out from the focal point.
+  Vell::Quaternion oldRotation = Vell::Quaternion::Identity;  ///< The rotation that the smoothing has reached.
+  Vell::Vector2 angle;                                        ///< The pitch (x) and yaw (y) asked for.
+  Vell::Vector3 currentOffset;                                ///< The smoothed offset of the focal point.
+  Vell::Ref<Vell::Transform> focalPoint;       ///< The point that the rig turns about; made when the camera starts.
   Vell::Ref<Vell::Transform> cameraTransform;  ///< The child camera, found when the rig starts.
   Vell::Vector3 cameraLocalPosition;           ///< Its local position then.
 };

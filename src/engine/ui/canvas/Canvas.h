@@ -21,7 +21,14 @@ enum class RenderMode {
 };
 
 /// The vertex channels beside position, colour and the first texture coordinates.
-enum class ShaderChannels { None = 0, TexCoord1 = 1, TexCoord2 = 2, TexCoord3 = 4, Normal = 8, Tangent = 16 };
+enum class ShaderChannels {
+  None = 0,       ///< No channel beyond the usual ones.
+  TexCoord1 = 1,  ///< The second texture coordinates.
+  TexCoord2 = 2,  ///< The third texture coordinates.
+  TexCoord3 = 4,  ///< The fourth texture coordinates.
+  Normal = 8,     ///< The normals.
+  Tangent = 16,   ///< The tangents.
+};
 
 constexpr ShaderChannels operator|(ShaderChannels a, ShaderChannels b) { return ShaderChannels(int(a) | int(b)); }
 constexpr bool Includes(ShaderChannels all, ShaderChannels some) { return (int(all) & int(some)) == int(some); }
@@ -43,7 +50,9 @@ class Canvas final : public RectBehaviour {
   Canvas();
   ~Canvas() override;
 
+  /// The topmost canvas of its tree, which decides mode, camera and scale; itself for a root.
   Canvas& RootCanvas() const;
+  /// Whether it is the topmost canvas of its tree.
   bool IsRootCanvas() const { return &RootCanvas() == this; }
   /// The canvas that draws this one's graphics: the nearest that is a root or overrides sorting.
   Canvas& SortingCanvas() const;
@@ -60,9 +69,11 @@ class Canvas final : public RectBehaviour {
   void SetWorldCamera(const Ref<Camera>& value);
   /// The camera that pointers look through: none for an overlay, the main one for a world canvas that names none.
   Camera* EventCamera() const;
+  /// How far in front of its camera a camera canvas is drawn, in units.
   float PlaneDistance() const { return planeDistance; }
   void SetPlaneDistance(float value);
 
+  /// Whether a nested canvas sorts by its own order, apart from the canvases above it.
   bool OverrideSorting() const { return overrideSorting; }
   void SetOverrideSorting(bool value);
   /// The sorting canvas's order, which canvases share with renderers.
@@ -103,11 +114,11 @@ class Canvas final : public RectBehaviour {
   Canvas* ParentCanvas() const;
   void AnnounceChange();
 
-  RenderMode renderMode = RenderMode::Overlay;
-  Ref<Camera> worldCamera;
-  float planeDistance = 100;
-  bool overrideSorting = false;
-  int sortingOrder = 0;
+  RenderMode renderMode = RenderMode::Overlay;  ///< How a root canvas is drawn.
+  Ref<Camera> worldCamera;                      ///< The camera of a root canvas that is not an overlay.
+  float planeDistance = 100;                    ///< How far in front of its camera a camera canvas is drawn.
+  bool overrideSorting = false;                 ///< Whether a nested canvas sorts by its own order.
+  int sortingOrder = 0;                         ///< Its order among canvases and renderers, when it sorts.
   float scaleFactor = 1;
   float referencePixelsPerUnit = 100;
   bool pixelPerfect = false;

@@ -18,8 +18,8 @@ struct RaycastResult {
 
   Ref<GameObject> gameObject;  ///< None when nothing was hit.
   Ref<Camera> camera;          ///< None on an overlay canvas.
-  Vector3 worldPosition;
-  int sortingOrder = 0;
+  Vector3 worldPosition;       ///< Where the pointer's ray met the graphic, in the world.
+  int sortingOrder = 0;        ///< The order of the canvas that draws the graphic.
 };
 
 /// What every handler is given. Scripts get copies.
@@ -30,17 +30,29 @@ struct EventData {
   bool used = false;
 };
 
-enum class MoveDirection { Left, Up, Right, Down, None };
+/// The way that an arrow key points.
+enum class MoveDirection {
+  Left,   ///< The left arrow.
+  Up,     ///< The up arrow.
+  Right,  ///< The right arrow.
+  Down,   ///< The down arrow.
+  None,   ///< No arrow.
+};
 
 /// An arrow key, sent to the selected object.
 struct AxisEventData : EventData {
   static void Describe(TypeBuilder<AxisEventData>& type);
 
-  MoveDirection direction = MoveDirection::None;
-  Vector2 moveVector;
+  MoveDirection direction = MoveDirection::None;  ///< The way that the key points.
+  Vector2 moveVector;                             ///< The same as a unit vector: (-1, 0) for left.
 };
 
-enum class PointerButton { Left, Right, Middle };
+/// The mouse button of a pointer; a finger counts as the left one.
+enum class PointerButton {
+  Left,    ///< The primary button, and every finger.
+  Right,   ///< The secondary button.
+  Middle,  ///< The wheel's button.
+};
 
 /// The state of one finger or mouse button. Positions are screen pixels from the bottom left.
 struct PointerEventData : EventData {
@@ -50,23 +62,24 @@ struct PointerEventData : EventData {
 
   int pointerId = MouseId;                     ///< A finger's id, or a mouse button's.
   PointerButton button = PointerButton::Left;  ///< Left for a finger.
-  Vector2 position;
-  Vector2 delta;  ///< Since the last frame.
-  Vector2 pressPosition;
-  Vector2 scrollDelta;  ///< Notches of the wheel.
-  int clickCount = 0;   ///< 2 for the second press of a double click.
-  float clickTime = 0;  ///< The unscaled time of the last press.
-  bool eligibleForClick = false;
+  Vector2 position;                            ///< Where the pointer is.
+  Vector2 delta;                               ///< Since the last frame.
+  Vector2 pressPosition;                       ///< Where the press began.
+  Vector2 scrollDelta;                         ///< Notches of the wheel.
+  int clickCount = 0;                          ///< 2 for the second press of a double click.
+  float clickTime = 0;                         ///< The unscaled time of the last press.
+  bool eligibleForClick = false;               ///< Whether releasing now would click: the press has not become a drag.
   bool useDragThreshold = true;
-  bool dragging = false;
-  RaycastResult currentRaycast;
-  RaycastResult pressRaycast;
+  bool dragging = false;         ///< Whether the press has become a drag.
+  RaycastResult currentRaycast;  ///< What the pointer is over now.
+  RaycastResult pressRaycast;    ///< What the pointer was over when the press began.
   Ref<GameObject> pointerEnter;  ///< What it is over.
   Ref<GameObject> pointerPress;  ///< What handled the press.
   Ref<GameObject> pointerDrag;   ///< What handles the drag.
 
   /// The camera of the canvas that was pressed, and of the one that the pointer is over.
   Camera* PressCamera() const;
+  /// The camera of the canvas that the pointer is over; null for an overlay.
   Camera* EnterCamera() const;
 };
 

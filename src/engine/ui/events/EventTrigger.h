@@ -29,32 +29,33 @@ class EventTrigger : public Behaviour,
                      public SubmitHandler,
                      public CancelHandler {
  public:
+  /// The event that an entry answers, by the handler that receives it.
   enum class Kind {
-    PointerEnter,
-    PointerExit,
-    PointerDown,
-    PointerUp,
-    PointerClick,
-    PotentialDrag,
-    BeginDrag,
-    Drag,
-    EndDrag,
-    Drop,
-    Scroll,
-    Select,
-    Deselect,
-    UpdateSelected,
-    Move,
-    Submit,
-    Cancel
+    PointerEnter,    ///< A pointer came over the object.
+    PointerExit,     ///< A pointer left the object.
+    PointerDown,     ///< A press began on the object.
+    PointerUp,       ///< A press that began on the object ended.
+    PointerClick,    ///< A press began and ended on the object.
+    PotentialDrag,   ///< A press began that may become a drag of the object.
+    BeginDrag,       ///< A press on the object moved far enough to be a drag.
+    Drag,            ///< A drag of the object moved.
+    EndDrag,         ///< A drag of the object ended.
+    Drop,            ///< A drag ended over the object.
+    Scroll,          ///< The wheel turned over the object.
+    Select,          ///< The object became the selected one.
+    Deselect,        ///< The object stopped being the selected one.
+    UpdateSelected,  ///< Every frame while the object is selected.
+    Move,            ///< A direction was pressed while the object is selected.
+    Submit,          ///< The submit button was pressed while the object is selected.
+    Cancel,          ///< The cancel button was pressed while the object is selected.
   };
 
   /// What is called on one kind of event.
   struct Entry {
     static void Describe(TypeBuilder<Entry>& type);
 
-    Kind event = Kind::PointerClick;
-    std::vector<StoredCall> calls;
+    Kind event = Kind::PointerClick;  ///< The event that it answers.
+    std::vector<StoredCall> calls;    ///< The members that it calls, in order.
   };
 
   static void Describe(TypeBuilder<EventTrigger>& type);
@@ -80,7 +81,7 @@ class EventTrigger : public Behaviour,
  private:
   void Run(Kind kind) const;
 
-  std::vector<Entry> triggers;
+  std::vector<Entry> triggers;  ///< What it calls, each on its kind of event.
 };
 
 }  // namespace Vell::UI

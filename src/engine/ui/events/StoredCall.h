@@ -51,6 +51,7 @@ template <class... Args>
 struct Vell::Stored<Vell::UI::WidgetEvent<Args...>> {
   using Self = UI::WidgetEvent<Args...>;
   using Calls = Stored<std::vector<UI::StoredCall>>;
+  static constexpr StoredForm form = Calls::form;
 
   static void Load(Self& event, const Json& json, LoadContext& context) {
     Calls::Load(event.storedCalls, json, context);

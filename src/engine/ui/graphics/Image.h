@@ -12,13 +12,21 @@ namespace Vell::UI {
 /// Shows a sprite, or a plain colour without one. Its quads run clockwise from bottom left.
 class Image : public MaskableGraphic, public LayoutProvider {
  public:
+  /// How the sprite fills the rectangle.
   enum class Kind {
-    Simple,
+    Simple,  ///< Stretched over the whole rectangle.
     Sliced,  ///< The sprite's border keeps its size.
     Tiled,   ///< The same, and the middle repeats instead of stretching.
     Filled,  ///< Only a share of it shows.
   };
-  enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+  /// How a filled image grows with its amount.
+  enum class FillMethod {
+    Horizontal,  ///< From one side to the other.
+    Vertical,    ///< From the bottom or the top.
+    Radial90,    ///< A quarter turn about a corner.
+    Radial180,   ///< A half turn about the middle of an edge.
+    Radial360,   ///< A whole turn about the centre.
+  };
 
   static void Describe(TypeBuilder<Image>& type);
 
@@ -69,15 +77,15 @@ class Image : public MaskableGraphic, public LayoutProvider {
   Rect DrawnRect() const;
   void AddBordered(VertexBuilder& builder) const;
 
-  Ref<Sprite> sprite;
+  Ref<Sprite> sprite;  ///< What it shows; none shows its colour alone.
   Ref<Sprite> overrideSprite;
-  Kind kind = Kind::Simple;
-  bool preserveAspect = false;
-  bool fillCenter = true;
-  FillMethod fillMethod = FillMethod::Radial360;
-  float fillAmount = 1;
-  bool fillClockwise = true;
-  int fillOrigin = 0;
+  Kind kind = Kind::Simple;                       ///< How the sprite fills the rectangle.
+  bool preserveAspect = false;                    ///< Whether a simple or filled image keeps the sprite's shape.
+  bool fillCenter = true;                         ///< Whether a sliced or tiled image draws inside its border.
+  FillMethod fillMethod = FillMethod::Radial360;  ///< How a filled image grows with its amount.
+  float fillAmount = 1;                           ///< The share of a filled image that shows, from 0 to 1.
+  bool fillClockwise = true;                      ///< Whether a radial fill turns clockwise.
+  int fillOrigin = 0;                             ///< Where the fill starts; see `FillOrigin`.
 };
 
 }  // namespace Vell::UI

@@ -74,15 +74,15 @@ class Text : public MaskableGraphic, public LayoutProvider {
   /// The text in 16-bit units, in a buffer of its own that spares each measurement an allocation.
   std::u16string_view MeasuredUnits();
 
-  std::string text;
-  Ref<Font> font;
-  int fontSize = 14;
-  FontStyle fontStyle = FontStyle::Normal;
-  TextAnchor alignment = TextAnchor::UpperLeft;
-  float lineSpacing = 1;
-  bool richText = true;
-  HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
-  VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+  std::string text;                              ///< What it shows, in UTF-8, with markup when rich.
+  Ref<Font> font;                                ///< Its own font; none takes the default one.
+  int fontSize = 14;                             ///< The size of its glyphs, in pixels of the canvas.
+  FontStyle fontStyle = FontStyle::Normal;       ///< Bold, italic, both or neither, for text without markup.
+  TextAnchor alignment = TextAnchor::UpperLeft;  ///< Where the lines lie within the rectangle.
+  float lineSpacing = 1;                         ///< The distance between lines, in line heights.
+  bool richText = true;                          ///< Whether tags such as `<color>` and `<b>` mark up the text.
+  HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;  ///< Whether long lines wrap or run on.
+  VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;    ///< Whether lines below the rectangle show.
   TextGenerator generator;
   Subscription fontRebuilt;
   bool ignoresFontRebuilds = false;

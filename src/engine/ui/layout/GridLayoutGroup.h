@@ -7,8 +7,19 @@ namespace Vell::UI {
 /// Puts its children in cells of one size.
 class GridLayoutGroup : public LayoutGroup {
  public:
-  enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
-  enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
+  /// The corner of the first cell.
+  enum class Corner {
+    UpperLeft,   ///< Rows run rightwards and columns downwards.
+    UpperRight,  ///< Rows run leftwards and columns downwards.
+    LowerLeft,   ///< Rows run rightwards and columns upwards.
+    LowerRight,  ///< Rows run leftwards and columns upwards.
+  };
+  /// What fixes the number of rows and columns.
+  enum class Constraint {
+    Flexible,          ///< As many cells as fit the rectangle.
+    FixedColumnCount,  ///< The constraint count of columns, and as many rows as the children need.
+    FixedRowCount,     ///< The constraint count of rows, and as many columns as the children need.
+  };
 
   static void Describe(TypeBuilder<GridLayoutGroup>& type);
 
@@ -18,7 +29,6 @@ class GridLayoutGroup : public LayoutGroup {
   void SetSpacing(Vector2 value) { Change(spacing, value); }
   Corner StartCorner() const { return startCorner; }
   void SetStartCorner(Corner value) { Change(startCorner, value); }
-  /// The direction that is filled first.
   Axis StartAxis() const { return startAxis; }
   void SetStartAxis(Axis value) { Change(startAxis, value); }
   Constraint GetConstraint() const { return constraint; }
@@ -38,12 +48,12 @@ class GridLayoutGroup : public LayoutGroup {
   /// The length of that many cells and the gaps between them.
   float Extent(Axis axis, int cells) const;
 
-  Vector2 cellSize{100, 100};
-  Vector2 spacing;
-  Corner startCorner = Corner::UpperLeft;
-  Axis startAxis = Axis::Horizontal;
-  Constraint constraint = Constraint::Flexible;
-  int constraintCount = 2;
+  Vector2 cellSize{100, 100};                    ///< The size that every child is given.
+  Vector2 spacing;                               ///< The gaps between columns and between rows.
+  Corner startCorner = Corner::UpperLeft;        ///< The corner of the first cell.
+  Axis startAxis = Axis::Horizontal;             ///< The direction that is filled first.
+  Constraint constraint = Constraint::Flexible;  ///< What fixes the number of rows and columns.
+  int constraintCount = 2;                       ///< The number of columns or rows that a fixed constraint keeps.
 };
 
 }  // namespace Vell::UI

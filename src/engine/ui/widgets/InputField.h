@@ -19,9 +19,19 @@ class Text;
 class InputField : public Selectable, public UpdateSelectedHandler, public DragHandler, public SubmitHandler {
  public:
   /// What may be typed, and how it shows.
-  enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, Password };
+  enum class ContentType {
+    Standard,       ///< Any text.
+    IntegerNumber,  ///< Digits, with a leading minus.
+    DecimalNumber,  ///< Digits and one decimal point, with a leading minus.
+    Alphanumeric,   ///< Letters and digits of ASCII.
+    Password,       ///< Any text, shown as asterisks, which cannot be copied.
+  };
   /// Whether the text wraps, and whether Return ends the editing or starts a line.
-  enum class LineType { SingleLine, MultiLineSubmit, MultiLineNewline };
+  enum class LineType {
+    SingleLine,        ///< One line; Return ends the editing.
+    MultiLineSubmit,   ///< Wraps; Return ends the editing.
+    MultiLineNewline,  ///< Wraps; Return starts a new line.
+  };
 
   static void Describe(TypeBuilder<InputField>& type);
 
@@ -32,6 +42,7 @@ class InputField : public Selectable, public UpdateSelectedHandler, public DragH
   std::string GetText() const;
   /// Cut to the limit; raises the value-changed event when that differs.
   void SetText(const std::string& value);
+  /// Sets the text as `SetText` does, without raising the value-changed event.
   void SetTextWithoutNotify(const std::string& value);
   /// Shows the part of the text that the caret is in.
   const Ref<Text>& TextComponent() const { return textComponent; }
@@ -42,23 +53,30 @@ class InputField : public Selectable, public UpdateSelectedHandler, public DragH
   /// 0 is none.
   int CharacterLimit() const { return characterLimit; }
   void SetCharacterLimit(int value);
+  /// What may be typed, and how it shows.
   ContentType GetContentType() const { return contentType; }
   void SetContentType(ContentType value) { Change(contentType, value); }
+  /// Whether the text wraps, and what Return does.
   LineType GetLineType() const { return lineType; }
   void SetLineType(LineType value) { Change(lineType, value); }
+  /// Whether the text can be selected and copied but not changed.
   bool ReadOnly() const { return readOnly; }
   void SetReadOnly(bool value) { readOnly = value; }
+  /// Where the caret stands, in 16-bit units from the start of the text.
   int CaretPosition() const { return editor.Caret(); }
   void SetCaretPosition(int value);
 
+  /// Raised with the text whenever it changes.
   Event<std::string>& OnValueChanged() { return onValueChanged; }
   /// Raised when the editing ends: by Return, by Escape, which first puts the old text back, or by losing the
   /// selection.
   Event<std::string>& OnEndEdit() { return onEndEdit; }
 
+  /// Whether the field is being edited.
   bool IsFocused() const { return focused; }
   /// Selects the field and starts the editing, with all the text selected.
   void Activate();
+  /// Ends the editing, keeping the text, and raises the end-of-edit event.
   void Deactivate();
 
   void OnPointerDown(PointerEventData& event) override;
@@ -87,15 +105,15 @@ class InputField : public Selectable, public UpdateSelectedHandler, public DragH
   void MoveCaretTo(const PointerEventData& event, bool extend);
   void Show();
 
-  Ref<Text> textComponent;
-  Ref<Graphic> placeholder;
-  int characterLimit = 0;
-  ContentType contentType = ContentType::Standard;
-  LineType lineType = LineType::SingleLine;
-  bool readOnly = false;
-  Color selectionColor{0.4f, 0.6f, 1, 0.45f};
-  WidgetEvent<std::string> onValueChanged;
-  WidgetEvent<std::string> onEndEdit;
+  Ref<Text> textComponent;                          ///< Shows the part of the text that the caret is in.
+  Ref<Graphic> placeholder;                         ///< Enabled only while the text is empty.
+  int characterLimit = 0;                           ///< The most 16-bit units that the text may have; 0 is no limit.
+  ContentType contentType = ContentType::Standard;  ///< What may be typed, and how it shows.
+  LineType lineType = LineType::SingleLine;         ///< Whether the text wraps, and what Return does.
+  bool readOnly = false;                            ///< Whether the text can be selected but not changed.
+  Color selectionColor{0.4f, 0.6f, 1, 0.45f};       ///< The colour behind selected text.
+  WidgetEvent<std::string> onValueChanged;          ///< Raised with the text whenever it changes.
+  WidgetEvent<std::string> onEndEdit;               ///< Raised with the text when the editing ends.
 
   TextEditor editor;
   std::u16string textBeforeEditing;

@@ -19,10 +19,15 @@ class ScrollView : public RectBehaviour,
                    public ScrollHandler {
  public:
   /// What happens at the content's ends.
-  enum class MovementType { Unrestricted, Elastic, Clamped };
+  enum class MovementType {
+    Unrestricted,  ///< The content may move anywhere.
+    Elastic,       ///< It may be pulled past its ends and springs back.
+    Clamped,       ///< It stops at its ends.
+  };
 
   static void Describe(TypeBuilder<ScrollView>& type);
 
+  /// The rectangle that scrolls, usually a child of the viewport.
   const Ref<RectTransform>& Content() const { return content; }
   void SetContent(const Ref<RectTransform>& value) { content = value; }
   /// The viewport that it was given, if any.
@@ -30,15 +35,19 @@ class ScrollView : public RectBehaviour,
   void SetViewport(const Ref<RectTransform>& value) { viewport = value; }
   /// That viewport, or else its own rectangle.
   RectTransform& ViewRect() const { return viewport ? *viewport : GetRectTransform(); }
+  /// Whether the content scrolls sideways.
   bool Horizontal() const { return horizontal; }
   void SetHorizontal(bool value) { horizontal = value; }
+  /// Whether the content scrolls up and down.
   bool Vertical() const { return vertical; }
   void SetVertical(bool value) { vertical = value; }
+  /// What happens at the content's ends.
   MovementType GetMovementType() const { return movementType; }
   void SetMovementType(MovementType value) { movementType = value; }
   /// About how many seconds the content takes to spring back.
   float Elasticity() const { return elasticity; }
   void SetElasticity(float value) { elasticity = value; }
+  /// Whether released content coasts on.
   bool Inertia() const { return inertia; }
   void SetInertia(bool value) { inertia = value; }
   /// The share of its speed that coasting content keeps after a second.
@@ -47,22 +56,28 @@ class ScrollView : public RectBehaviour,
   /// Units for a notch of the wheel.
   float ScrollSensitivity() const { return scrollSensitivity; }
   void SetScrollSensitivity(float value) { scrollSensitivity = value; }
+  /// The scrollbar that shows and sets the sideways position; none for none.
   const Ref<Scrollbar>& HorizontalScrollbar() const { return horizontalScrollbar; }
   void SetHorizontalScrollbar(const Ref<Scrollbar>& value);
+  /// The scrollbar that shows and sets the upright position; none for none.
   const Ref<Scrollbar>& VerticalScrollbar() const { return verticalScrollbar; }
   void SetVerticalScrollbar(const Ref<Scrollbar>& value);
 
   /// Units per second.
   Vector2 Velocity() const { return velocity; }
   void SetVelocity(Vector2 value) { velocity = value; }
+  /// Stops content that coasts or springs back where it is.
   void StopMovement() { velocity = {}; }
+  /// Whether a drag of the content is under way.
   bool IsDragging() const { return dragging; }
 
   /// (0, 0) shows the content's lower left corner and (1, 1) its upper right one. Setting it is not clamped.
   Vector2 NormalizedPosition() const;
   void SetNormalizedPosition(Vector2 value);
+  /// The sideways share of the normalised position.
   float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
   void SetHorizontalNormalizedPosition(float value) { SetNormalizedAlong(Axis::Horizontal, value); }
+  /// The upright share of the normalised position.
   float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
   void SetVerticalNormalizedPosition(float value) { SetNormalizedAlong(Axis::Vertical, value); }
   /// Raised with the normalised position in the late update after anything moved or resized the content or the view.
@@ -91,18 +106,18 @@ class ScrollView : public RectBehaviour,
   void ReportChange();
   void ListenToScrollbars();
 
-  Ref<RectTransform> content;
-  Ref<RectTransform> viewport;
-  bool horizontal = true;
-  bool vertical = true;
-  MovementType movementType = MovementType::Elastic;
-  float elasticity = 0.1f;
-  bool inertia = true;
-  float decelerationRate = 0.135f;
-  float scrollSensitivity = 30;
-  Ref<Scrollbar> horizontalScrollbar;
-  Ref<Scrollbar> verticalScrollbar;
-  WidgetEvent<Vector2> onValueChanged;
+  Ref<RectTransform> content;                         ///< The rectangle that scrolls.
+  Ref<RectTransform> viewport;                        ///< The window onto it; none takes its own rectangle.
+  bool horizontal = true;                             ///< Whether the content scrolls sideways.
+  bool vertical = true;                               ///< Whether the content scrolls up and down.
+  MovementType movementType = MovementType::Elastic;  ///< What happens at the content's ends.
+  float elasticity = 0.1f;                            ///< About how many seconds the content takes to spring back.
+  bool inertia = true;                                ///< Whether released content coasts on.
+  float decelerationRate = 0.135f;      ///< The share of its speed that coasting content keeps after a second.
+  float scrollSensitivity = 30;         ///< Units for a notch of the wheel.
+  Ref<Scrollbar> horizontalScrollbar;   ///< The scrollbar of the sideways position.
+  Ref<Scrollbar> verticalScrollbar;     ///< The scrollbar of the upright position.
+  WidgetEvent<Vector2> onValueChanged;  ///< Raised with the normalised position after the content moved.
 
   Vector2 velocity;
   bool dragging = false;

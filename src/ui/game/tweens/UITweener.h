@@ -16,7 +16,12 @@ namespace Halcyra {
 class UITweenerItem {
  public:
   /// The side that the element comes in from.
-  enum class MoveTypeEnum { LeftToRight = 0, RightToLeft = 1, TopToDown = 2, DownToTop = 3 };
+  enum class MoveTypeEnum {
+    LeftToRight = 0,  ///< From the left, moving right.
+    RightToLeft = 1,  ///< From the right, moving left.
+    TopToDown = 2,    ///< From above, moving down.
+    DownToTop = 3,    ///< From below, moving up.
+  };
 
   static void Describe(Vell::TypeBuilder<UITweenerItem>& type);
 
@@ -29,14 +34,14 @@ class UITweenerItem {
   float MoveTime() const { return moveTime; }
 
  private:
-  Vell::Ref<Vell::UI::RectTransform> targetRect;
-  MoveTypeEnum moveType = MoveTypeEnum::LeftToRight;
-  uint32_t distance = 0;
-  Vell::Ease ease = Vell::Ease::Linear;
-  bool isAlpha = false;
-  Vell::Ease alphaEase = Vell::Ease::Linear;
-  float moveTime = 0;  ///< Seconds.
-  bool copyEase = false;
+  Vell::Ref<Vell::UI::RectTransform> targetRect;      ///< The element that slides in.
+  MoveTypeEnum moveType = MoveTypeEnum::LeftToRight;  ///< The side that the element comes in from.
+  uint32_t distance = 0;                              ///< How far it slides, in units of its parent.
+  Vell::Ease ease = Vell::Ease::Linear;               ///< How its slide follows the time.
+  bool isAlpha = false;                               ///< Whether it also fades in from transparent.
+  Vell::Ease alphaEase = Vell::Ease::Linear;          ///< How its fade follows the time.
+  float moveTime = 0;                                 ///< Seconds that the slide and the fade take.
+  bool copyEase = false;  ///< Kept from the files that name it; the fade always has its own easing.
 };
 
 /// Plays an entrance whenever its object is enabled: late in the next update, each item's element jumps back by its
@@ -45,7 +50,6 @@ class UITweener final : public Vell::UI::RectBehaviour {
  public:
   static void Describe(Vell::TypeBuilder<UITweener>& type);
 
-  /// Whether the entrance starts at the next late update.
   bool WillPlay() const { return play; }
 
   void OnCreate() override;
@@ -65,9 +69,9 @@ class UITweener final : public Vell::UI::RectBehaviour {
   /// Stops the running tweens, each with its element at its end.
   void FinishRunning();
 
-  Vell::Ref<Vell::UI::RectTransform> rect;
-  bool play = false;
-  std::vector<UITweenerItem> itemList;
+  Vell::Ref<Vell::UI::RectTransform> rect;  ///< Its own rectangle; none takes its object's.
+  bool play = false;                        ///< Whether the entrance starts at the next late update.
+  std::vector<UITweenerItem> itemList;      ///< The elements that slide in, each with its own settings.
   std::vector<Running> tweenerList;
 };
 

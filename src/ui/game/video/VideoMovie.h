@@ -33,12 +33,16 @@ class VideoMovie final : public Vell::Behaviour {
 
   /// Chooses the source, and whether to play as soon as it is applied. Before the start an address wins over a clip.
   void SetVideoClip(const Vell::Ref<Vell::VideoClip>& clip, bool play);
+  /// Chooses a file or an address to play, and whether to play as soon as it is applied.
   void SetVideoClip(const std::string& url, bool play);
 
   /// From the start with `replay`; shows the raw image.
   void Play(bool replay);
+  /// Pauses a playing video, or plays a paused or stopped one.
   void PlayOrPause();
+  /// Holds the video at its current picture.
   void Pause();
+  /// Ends the video; playing again starts it from the beginning.
   void Stop();
   /// The video's length in whole seconds; 0 until the player knows its frame rate.
   int GetTime() const;
@@ -46,9 +50,13 @@ class VideoMovie final : public Vell::Behaviour {
   void SetTime(int seconds);
 
   // Each stores a callback only when one is given.
+  /// The function called when the player has prepared the video and can play it.
   void SetPlayerPlayCallBack(const PlayerCallBack& callback);
+  /// The function called for every new picture of the video.
   void SetVideoPlayingCallBack(const PlayerCallBack& callback);
+  /// The function called whenever the video reaches its end, looping or not.
   void SetPlayEndOrPlayLoopCallBack(const PlayerCallBack& callback);
+  /// The function called with the message of an error of the player.
   void SetPlayerErrorCallBack(const PlayerErrorCallBack& callback);
 
   /// The packaged file of that name.
@@ -69,18 +77,18 @@ class VideoMovie final : public Vell::Behaviour {
   void ApplySource();
   void ShowImage() const;
 
-  Vell::Ref<Vell::VideoPlayer> player;
-  Vell::Ref<Vell::UI::RawImage> rawImage;
-  Vell::Ref<Vell::AudioSource> audioSource;
-  Vell::Ref<Vell::VideoClip> m_clip;
-  std::string m_url;
-  bool m_play = false;
-  bool is_starr = false;
+  Vell::Ref<Vell::VideoPlayer> player;       ///< The player that decodes the video.
+  Vell::Ref<Vell::UI::RawImage> rawImage;    ///< The image that shows its pictures.
+  Vell::Ref<Vell::AudioSource> audioSource;  ///< The source that plays its sound.
+  Vell::Ref<Vell::VideoClip> m_clip;         ///< The clip to play, when no address is given.
+  std::string m_url;                         ///< The file or address to play.
+  bool m_play = false;                       ///< Whether to play as soon as the source is applied.
+  bool is_starr = false;  ///< Whether the component has started, so that a new source applies at once.
 
-  PlayerCallBack videoPlayerPlayCallBack;
-  PlayerCallBack playEndOrPlayLoopCallBack;
-  PlayerCallBack videoPlayingCallBack;
-  PlayerErrorCallBack playerErrorCallBack;
+  PlayerCallBack videoPlayerPlayCallBack;    ///< Called when the video is prepared.
+  PlayerCallBack playEndOrPlayLoopCallBack;  ///< Called whenever the video reaches its end.
+  PlayerCallBack videoPlayingCallBack;       ///< Called for every new picture.
+  PlayerErrorCallBack playerErrorCallBack;   ///< Called with the message of an error.
   Vell::Subscription prepared;
   Vell::Subscription loopPointReached;
   Vell::Subscription frameReady;
