@@ -96,10 +96,10 @@ return function(Shoot, Await)
   local most = chat.MostHeight(chat.lines[#chat.lines].says)
   for index = #chat.lines - #hostile, #chat.lines do
     local line = chat.lines[index]
-    local shown = line.says.text
+    local says = line.says.text
     assert(line.says:GetRectSize().y <= most, "a hostile line runs " .. line.says:GetRectSize().y .. " high")
-    assert(shown == line.text or (shown:sub(-#"…") == "…" and line.text:sub(1, #shown - #"…") == shown:sub(1, -#"…" - 1)),
-      "a hostile line shows from elsewhere than its start: " .. shown:sub(1, 40))
+    local cut = says:sub(-#"…") == "…" and line.text:sub(1, #says - #"…") == says:sub(1, -#"…" - 1)
+    assert(says == line.text or cut, "a hostile line shows from elsewhere than its start: " .. says:sub(1, 40))
   end
   local newest = chat.lines[#chat.lines]
   local room = chat.view:Find("Lines"):GetComponent(Vell.UI.RectTransform).Rect.height

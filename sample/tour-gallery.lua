@@ -90,7 +90,8 @@ return function(Shoot, Await, Click)
   local picture = Vell.ScreenCapture.ToTexture()
   local plain, blurred = Shade("Plain", picture), Shade("Blurred", picture)
   local apart = math.abs(plain.r - blurred.r) + math.abs(plain.g - blurred.g) + math.abs(plain.b - blurred.b)
-  assert(apart < 0.3, string.format("the blurred peach shows (%.2f, %.2f, %.2f) where the plain one shows (%.2f, %.2f, %.2f)",
+  assert(apart < 0.3, string.format(
+    "the blurred peach shows (%.2f, %.2f, %.2f) where the plain one shows (%.2f, %.2f, %.2f)",
     blurred.r, blurred.g, blurred.b, plain.r, plain.g, plain.b))
   Shoot("gallery-effects")
 

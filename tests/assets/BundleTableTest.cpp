@@ -8,6 +8,14 @@
 namespace Testing {
 namespace {
 
+/// A chain long enough that work quadratic in its length would take minutes. The sanitizers make each bundle's load
+/// many times slower, so there a quarter of it, which such work still takes many seconds over.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int LongChain = 5000;
+#else
+constexpr int LongChain = 20000;
+#endif
+
 using namespace Halcyra;
 using namespace Vell;
 using ::testing::ElementsAre;
@@ -159,8 +167,8 @@ TEST_F(BundleTable, ACycleKeepsItselfLoadedUntilTheTableIsEmptied) {
   EXPECT_THAT(AssetBundle::All(), SizeIs(0));
 }
 
-TEST_F(BundleTable, AChainOfTwentyThousandBundlesLoadsInOrderAndUnloadsWhole) {
-  constexpr int length = 20000;
+TEST_F(BundleTable, ALongChainOfBundlesLoadsInOrderAndUnloadsWhole) {
+  constexpr int length = LongChain;
   std::vector<std::pair<std::string, std::vector<std::string>>> graph;
   std::vector<std::string> names;
   for (int i = 0; i < length; ++i) {
@@ -192,7 +200,7 @@ TEST_F(BundleTable, AChainOfTwentyThousandBundlesLoadsInOrderAndUnloadsWhole) {
 }
 
 TEST_F(BundleTable, AChainLoadedAtOnceFromTheDeviceComesWhole) {
-  constexpr int length = 20000;
+  constexpr int length = LongChain;
   std::vector<std::pair<std::string, std::vector<std::string>>> graph;
   for (int i = 0; i < length; ++i) graph.push_back({fmt::format("chain/{}", i), {fmt::format("chain/{}", i + 1)}});
   graph.back().second.clear();

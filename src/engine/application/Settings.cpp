@@ -64,9 +64,12 @@ void Settings::Load(const std::string& gameFolder) {
 void Settings::Set(std::string_view key, Json value) { Stock().overrides[std::string(key)] = std::move(value); }
 
 const Json* Settings::Find(std::string_view key) {
-  const SettingValues& values = Stock();
-  const auto changed = values.overrides.find(key);
-  const Json* value = changed != values.overrides.end() ? &changed->second : Descend(values.file, key);
+  // Reading makes nothing, so that a worker thread which asks before any settings exist gets the defaults and leaves
+  // no stock behind that no engine would end.
+  const SettingValues* values = Singleton<SettingValues>::Existing();
+  if (!values) return nullptr;
+  const auto changed = values->overrides.find(key);
+  const Json* value = changed != values->overrides.end() ? &changed->second : Descend(values->file, key);
   return value && !value->IsNull() ? value : nullptr;
 }
 
