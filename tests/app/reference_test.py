@@ -16,41 +16,15 @@ import unittest
 
 import jsonschema
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "support"))
+from json_text import without_comments  # noqa: E402
+
 CLIENT, SAMPLE = sys.argv[1:3]
 CONTENT_SUFFIXES = (".prefab", ".scene", ".material", ".asset")
 
 # How many described members still lack their sentence, because their headers have no comment for them yet. The
 # number only goes down: write the comment in the header and lower it; at 0 the test demands a sentence everywhere.
 UNDESCRIBED_CEILING = 1909
-
-
-def without_comments(text):
-    """JSON text without the `//` and `/* */` comments that the loader allows."""
-    out, index, in_string = [], 0, False
-    while index < len(text):
-        char = text[index]
-        if in_string:
-            out.append(char)
-            if char == "\\":
-                out.append(text[index + 1])
-                index += 1
-            elif char == '"':
-                in_string = False
-        elif char == '"':
-            in_string = True
-            out.append(char)
-        elif text.startswith("//", index):
-            index = text.find("\n", index)
-            if index < 0:
-                break
-            continue
-        elif text.startswith("/*", index):
-            index = text.find("*/", index) + 2
-            continue
-        else:
-            out.append(char)
-        index += 1
-    return "".join(out)
 
 
 def results_of_function_types(type_text):

@@ -61,6 +61,9 @@ import tempfile
 import time
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "support"))
+from json_text import without_comments as WithoutComments  # noqa: E402
+
 HERE = Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
 MARKER = re.compile(r"<!--\s*doc-test:(.*?)-->", re.S)
@@ -136,31 +139,6 @@ def ReadBlocks(path):
             pending = pending + ParseDirectives(MARKER.search(comment).group(1))
         index += 1
     return blocks
-
-
-def WithoutComments(text):
-    """JSON with // comments, as the client reads it, made plain."""
-    out, in_string, index = [], False, 0
-    while index < len(text):
-        char = text[index]
-        if in_string:
-            out.append(char)
-            if char == "\\":
-                out.append(text[index + 1])
-                index += 1
-            elif char == '"':
-                in_string = False
-        elif char == '"':
-            in_string = True
-            out.append(char)
-        elif text.startswith("//", index):
-            while index < len(text) and text[index] != "\n":
-                index += 1
-            continue
-        else:
-            out.append(char)
-        index += 1
-    return "".join(out)
 
 
 def LuaString(text):
