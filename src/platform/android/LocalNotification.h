@@ -27,6 +27,7 @@ class LocalNotification {
   /// Shows it first at that time and then every interval.
   static void SendRepeatingNotification(int32_t id, int64_t triggerAtMillis, CalendarUnit repeatInterval,
                                         const std::string& title, const std::string& message);
+  /// Cancels the notification of that id, whether it was to show once or repeatedly.
   static void CancelNotification(int32_t id);
   /// Cancels every notification with an id up to `maxID`.
   static void CancelAllNotifications(int32_t maxID);
