@@ -461,9 +461,17 @@ class Reader:
             entry["kinds"] = self.kinds(exact[0])[:max(count, 0)]
             entry["comment"] = comment_text(exact[0].raw_comment)
             entry["declared"] = self.where(exact[0])
-        elif count > 0:
+        elif not candidates:
+            # The compiler's own constructor: nothing in the header to quote, so say what it does.
             fields = [c.spelling for c in definition.get_children() if c.kind == K.FIELD_DECL]
-            entry["parameters"] = fields[:count]
+            entry["parameters"] = fields[:max(count, 0)]
+            if count <= 0:
+                entry["comment"] = "A new one, with every field at its default."
+            elif count >= len(fields):
+                entry["comment"] = "A new one from its fields, in the order of their declaration."
+            else:
+                entry["comment"] = (f"A new one from its first {'field' if count == 1 else f'{count} fields'}, in the "
+                                    "order of their declaration; the rest keep their defaults.")
 
     def constructors_of(self, definition, depth=0):
         """The class's constructors; for one that takes its base's with `using`, the base's."""
@@ -475,7 +483,8 @@ class Reader:
             template = ci.conf.lib.clang_getSpecializedCursorTemplate(declared)
             declared = template if template is not None else declared
             declared = declared.get_definition() or declared
-            found = self.constructors_of(declared, depth + 1)
+            if self.in_project(declared):
+                found = self.constructors_of(declared, depth + 1)
         return found
 
     @staticmethod
