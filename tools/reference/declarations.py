@@ -76,8 +76,8 @@ def overridden(cursor):
     return found
 BUILDER_CALLS = {"Method", "Static", "Property", "StaticProperty", "ReadOnly", "Field", "PublicField", "Constant",
                  "Constructor"}
-ENUM_CALLS = {"RegisterEnum", "RegisterFlags"}
-MARKERS = re.compile(r"TypeBuilder<|RegisterEnum|RegisterFlags")
+ENUM_CALLS = {"RegisterEnum", "RegisterOpenEnum", "RegisterFlags", "RegisterCounted"}
+MARKERS = re.compile(r"TypeBuilder<|Register(?:Open)?Enum|RegisterFlags|RegisterCounted")
 
 
 def comment_text(raw):
@@ -529,6 +529,22 @@ class Reader:
             if constant.kind == K.ENUM_CONSTANT_DECL and constant.raw_comment:
                 by_line.setdefault(constant.location.line, comment_text(constant.raw_comment))
         values = {}
+        if call.spelling == "RegisterCounted":
+            # Names by the values counted from 0.
+            by_value = {c.enum_value: c for c in definition.get_children() if c.kind == K.ENUM_CONSTANT_DECL}
+            names = [json.loads(c.spelling) for c in call.walk_preorder() if c.kind == K.STRING_LITERAL]
+            if not names:  # A named array of them.
+                for child in call.walk_preorder():
+                    if child.kind == K.DECL_REF_EXPR and child.referenced is not None and \
+                            child.referenced.kind == K.VAR_DECL:
+                        names = [json.loads(c.spelling) for c in child.referenced.walk_preorder()
+                                 if c.kind == K.STRING_LITERAL]
+                        break
+            for index, name_of_value in enumerate(names):
+                constant = by_value.get(index)
+                if constant is not None:
+                    values[name_of_value] = {"comment": comment_text(constant.raw_comment) or
+                                             by_line.get(constant.location.line, ""), "declared": self.where(constant)}
         pending = None
         for child in call.walk_preorder():
             if child.kind == K.STRING_LITERAL:
