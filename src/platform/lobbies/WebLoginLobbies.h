@@ -45,7 +45,7 @@ class WebLoginLobby : public PCIntegration {
   std::shared_ptr<ChildProcess> process;
 };
 
-/// The browser-login lobby of the channel "wn1".
+/// The browser login lobby of the "wn1" channel; there is one, reached through `Instance`.
 class PCWn1 final : public WebLoginLobby {
  public:
   static void Describe(Vell::TypeBuilder<PCWn1>& type);
@@ -53,7 +53,7 @@ class PCWn1 final : public WebLoginLobby {
   static PCWn1& Instance();
 };
 
-/// The browser-login lobby of the channel "wn4".
+/// The browser login lobby of the "wn4" channel; there is one, reached through `Instance`.
 class PCWn4 final : public WebLoginLobby {
  public:
   static void Describe(Vell::TypeBuilder<PCWn4>& type);
