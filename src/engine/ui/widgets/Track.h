@@ -15,11 +15,15 @@ class Track : public Selectable, public PotentialDragHandler, public DragHandler
 
   static void Describe(TypeBuilder<Track>& type);
 
+  /// The value that the handle shows, always within what the slider or scroll bar allows.
   float GetValue() const { return value; }
   /// Raises the event when the value, once limited, differs.
   void SetValue(float newValue) { Store(newValue, true); }
+  /// Stores the value, limited as `SetValue` does, without raising the event.
   void SetValueWithoutNotify(float newValue) { Store(newValue, false); }
+  /// Raised with the new value whenever dragging, a key or `SetValue` changes it.
   Event<float>& OnValueChanged() { return onValueChanged; }
+  /// Which way the value grows along the track; `LeftToRight` unless set.
   Direction GetDirection() const { return direction; }
   void SetDirection(Direction newDirection);
   /// The handle moves within its parent's rectangle.
