@@ -15,6 +15,7 @@ class VariableRef {
  public:
   static void Describe(Vell::TypeBuilder<VariableRef>& type);
 
+  /// The name of the variable in the bind's table; empty or unknown counts as false.
   const std::string& VariableName() const { return variableName; }
   /// Set while bound.
   const std::shared_ptr<UIVariable>& Variable() const { return variable; }
@@ -28,16 +29,18 @@ class VariableRef {
   bool Compare(int value) const;
 
   std::string variableName;
+  /// How a number is compared with the reference: the variable's value first, so `Less` is true while it is below.
   CompareModeEnum compareMode = CompareModeEnum::Equal;
-  int referenceInt = 0;
-  float referenceFloat = 0;
-  bool reverse = false;
+  int referenceInt = 0;      ///< What an Integer variable is compared with.
+  float referenceFloat = 0;  ///< What a Float variable is compared with; `Equal` allows for rounding.
+  bool reverse = false;      ///< Whether the say is inverted; a missing variable stays false even so.
   std::shared_ptr<UIVariable> variable;
 };
 
 /// Turns variables of its table into one true or false, and shows that on a widget of its own object.
 class UIVariableBindBool : public UIVariableBind {
  public:
+  /// How the references' says are joined: `And` needs all true, `Or` any.
   enum class BooleanLogic { And, Or };
 
   static void Describe(Vell::TypeBuilder<UIVariableBindBool>& type);
@@ -55,7 +58,8 @@ class UIVariableBindBool : public UIVariableBind {
   std::string LoggerName() const override { return "UIVariableBindBool"; }
 
  private:
-  BooleanLogic booleanLogic = BooleanLogic::And;
+  BooleanLogic booleanLogic = BooleanLogic::And;  ///< `And` is true while every reference is, `Or` while any is.
+  /// The references joined; an empty entry has no say, and none at all makes the result false.
   std::optional<std::vector<std::optional<VariableRef>>> variables;
 };
 
