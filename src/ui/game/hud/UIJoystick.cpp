@@ -24,6 +24,7 @@ Ref<RectTransform> ChildRect(const Transform& parent, std::string_view name) {
 }
 
 template <auto member>
+// The stick's event, which a script adds listeners to; assigning a function to it replaces all that it holds.
 auto& EventOf(UIJoystick& stick) {
   return stick.*member;
 }

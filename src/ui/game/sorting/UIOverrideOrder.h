@@ -26,6 +26,8 @@ class UIOverrideOrder : public Vell::UI::RectBehaviour, public IOverrideOrder, p
   /// Hands the rectangle to its running maskable graphics, while it supports clipping.
   void SetClipRect(const Vell::Rect& clipRect, bool validRect) override;
 
+  /// The canvas of the sorting group that it has joined, on the object of its nearest canvas scaler; nil while it is in
+  /// none.
   Vell::UI::Canvas* GroupCanvas() const;
   bool IsSupportClip() const { return isSupportClip; }
 
