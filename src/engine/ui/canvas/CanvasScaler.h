@@ -8,12 +8,15 @@ namespace Vell::UI {
 class CanvasScaler final : public RectBehaviour {
  public:
   /// Whether the canvas keeps one scale factor or grows with the screen.
-  enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+  enum class ScaleMode {
+    ConstantPixelSize,    ///< The canvas scales by `ScaleFactor` on any screen.
+    ScaleWithScreenSize,  ///< The reference resolution is scaled to the screen.
+  };
   /// How a screen of another shape than the reference is met.
   enum class ScreenMatchMode {
-    MatchWidthOrHeight,
-    Expand,  ///< The canvas is never smaller than the reference.
-    Shrink,  ///< The canvas is never larger than the reference.
+    MatchWidthOrHeight,  ///< Between the reference's width and its height, as `MatchWidthOrHeight` weighs them.
+    Expand,              ///< The canvas is never smaller than the reference.
+    Shrink,              ///< The canvas is never larger than the reference.
   };
 
   static void Describe(TypeBuilder<CanvasScaler>& type);

@@ -42,7 +42,7 @@ class Graphic : public RectBehaviour {
   void SetMaterialDirty() { Mark(DirtyMaterial); }
   /// Has the layout around the graphic rebuilt, for a change to the size it asks for; nothing while it is not running.
   void SetLayoutDirty();
-  /// Marks the mesh, material, placement and layout at once.
+  /// Has the mesh, material and placement redone and the layout rebuilt before the next frame is drawn.
   void SetAllDirty();
   /// Gives the rectangle the size of what it shows.
   virtual void SetNativeSize() {}

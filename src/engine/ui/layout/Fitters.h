@@ -28,7 +28,11 @@ class Fitter : public RectBehaviour, public LayoutController {
 class ContentSizeFitter final : public Fitter {
  public:
   /// Which of the sizes that the object's providers ask for a fitter gives its rectangle along an axis.
-  enum class FitMode { Unconstrained, MinSize, PreferredSize };
+  enum class FitMode {
+    Unconstrained,  ///< The size is left alone.
+    MinSize,        ///< The minimum size.
+    PreferredSize,  ///< The preferred size.
+  };
 
   static void Describe(TypeBuilder<ContentSizeFitter>& type);
 
@@ -53,7 +57,13 @@ class ContentSizeFitter final : public Fitter {
 class AspectRatioFitter final : public Fitter {
  public:
   /// Which side follows which, or how the rectangle sits in its parent's.
-  enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
+  enum class AspectMode {
+    None,                 ///< The rectangle is left alone.
+    WidthControlsHeight,  ///< The height follows the width.
+    HeightControlsWidth,  ///< The width follows the height.
+    FitInParent,          ///< As large as fits wholly inside the parent.
+    EnvelopeParent,       ///< As small as covers the whole parent.
+  };
 
   static void Describe(TypeBuilder<AspectRatioFitter>& type);
 

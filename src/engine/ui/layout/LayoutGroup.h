@@ -39,8 +39,7 @@ class LayoutGroup : public RectBehaviour, public LayoutProvider, public LayoutCo
 
   /// Collects the children; an override calls it first.
   void CalculateLayoutInputHorizontal() override;
-  /// What the children need together, as last measured: the sum along the line or the largest across it, with padding
-  /// and spacing.
+  /// What the children need together in width, as last measured, with padding and spacing.
   float MinWidth() override { return totalMin.x; }
   /// What the children ask for together, as last measured, with padding and spacing; never below the minimum.
   float PreferredWidth() override { return totalPreferred.x; }

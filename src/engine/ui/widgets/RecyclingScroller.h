@@ -26,7 +26,10 @@ class ScrollerCell;
 class RecyclingScroller final : public RectBehaviour {
  public:
   /// The axis along which the cells follow one another.
-  enum class ScrollDirectionEnum { Vertical, Horizontal };
+  enum class ScrollDirectionEnum {
+    Vertical,    ///< Down from the top.
+    Horizontal,  ///< Right from the left.
+  };
 
   /// What the list shows. Each query comes while the list lays out or refreshes; an exception passes to its caller.
   class DataSource {

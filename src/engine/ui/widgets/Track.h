@@ -11,7 +11,12 @@ namespace Vell::UI {
 class Track : public Selectable, public PotentialDragHandler, public DragHandler, public MoveHandler {
  public:
   /// The way in which the value grows.
-  enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+  enum class Direction {
+    LeftToRight,  ///< The least value at the left.
+    RightToLeft,  ///< The least value at the right.
+    BottomToTop,  ///< The least value at the bottom.
+    TopToBottom,  ///< The least value at the top.
+  };
 
   static void Describe(TypeBuilder<Track>& type);
 

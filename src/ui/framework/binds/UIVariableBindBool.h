@@ -8,7 +8,13 @@
 namespace Halcyra {
 
 /// How a reference compares an Integer or Float variable with its number.
-enum class CompareModeEnum { Less, LessEqual, Equal, Great, GreatEqual };
+enum class CompareModeEnum {
+  Less,        ///< True while the variable is below the number.
+  LessEqual,   ///< True while it is at most the number.
+  Equal,       ///< True while it equals the number; a Float within rounding.
+  Great,       ///< True while it is above the number.
+  GreatEqual,  ///< True while it is at least the number.
+};
 
 /// One variable's say in a boolean bind: a Boolean as it is, a number compared with a reference, perhaps inverted.
 class VariableRef {
@@ -41,7 +47,10 @@ class VariableRef {
 class UIVariableBindBool : public UIVariableBind {
  public:
   /// How the references' says are joined: `And` needs all true, `Or` any.
-  enum class BooleanLogic { And, Or };
+  enum class BooleanLogic {
+    And,  ///< True while every reference is.
+    Or,   ///< True while any reference is.
+  };
 
   static void Describe(Vell::TypeBuilder<UIVariableBindBool>& type);
 

@@ -49,7 +49,7 @@ class UIVariableBindSlider final : public UIVariableBind {
   enum class TweenType {
     IncreaseOnly,  ///< Rises, wrapping from the maximum to the minimum, until it meets the target.
     DecreaseOnly,  ///< Falls, wrapping from the minimum to the maximum.
-    DoubleWay,
+    DoubleWay,     ///< Straight towards the target, up or down.
   };
 
   static void Describe(Vell::TypeBuilder<UIVariableBindSlider>& type);

@@ -16,7 +16,11 @@ class Texture;
 namespace Halcyra {
 
 /// How the effect shader lays a colour or a texture over a graphic's own colour.
-enum class ColorModeEnum { Blend, Additive, Screen };
+enum class ColorModeEnum {
+  Blend,     ///< Laid over it by its alpha.
+  Additive,  ///< Added to it, which only brightens.
+  Screen,    ///< Screened with it, a softer brightening than adding.
+};
 
 /// The settings of every material effect of one graphic. Graphics with equal keys share one material.
 struct UIEffectMaterialKey {

@@ -16,7 +16,11 @@ namespace Halcyra {
 class FlowLayout : public Vell::UI::LayoutGroup {
  public:
   /// Where a child sits in a row that is higher than it.
-  enum class RowAnchor { Upper, Middle, Lower };
+  enum class RowAnchor {
+    Upper,   ///< At the row's top.
+    Middle,  ///< In the row's middle.
+    Lower,   ///< At the row's bottom.
+  };
 
   static void Describe(Vell::TypeBuilder<FlowLayout>& type);
 

@@ -9,9 +9,15 @@ namespace Halcyra {
 class GridView : public ListView {
  public:
   /// The axis along which a grid scrolls.
-  enum class ScrollDirectionEnum { Horizontal, Vertical };
+  enum class ScrollDirectionEnum {
+    Horizontal,  ///< Sideways, in columns.
+    Vertical,    ///< Up and down, in rows.
+  };
   /// The order of the cells within a line: from the left (or bottom), or from the right (or top).
-  enum class FillDirectionEnum { Forward, Reverse };
+  enum class FillDirectionEnum {
+    Forward,  ///< From the left, or the bottom.
+    Reverse,  ///< From the right, or the top.
+  };
 
   static void Describe(Vell::TypeBuilder<GridView>& type);
 

@@ -12,7 +12,10 @@ namespace Halcyra {
 class LinearView : public ListView {
  public:
   /// The axis along which a linear view scrolls.
-  enum class ScrollDirectionEnum { Horizontal, Vertical };
+  enum class ScrollDirectionEnum {
+    Horizontal,  ///< From the left.
+    Vertical,    ///< From the bottom.
+  };
 
   static void Describe(Vell::TypeBuilder<LinearView>& type);
 

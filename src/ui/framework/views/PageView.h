@@ -9,7 +9,10 @@ namespace Halcyra {
 class PageView : public ListView {
  public:
   /// The axis along which the pages follow one another.
-  enum class PageDirectionEnum { Horizontal, Vertical };
+  enum class PageDirectionEnum {
+    Horizontal,  ///< Side by side.
+    Vertical,    ///< One above the other.
+  };
 
   static void Describe(Vell::TypeBuilder<PageView>& type);
 

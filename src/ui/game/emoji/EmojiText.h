@@ -16,7 +16,11 @@ namespace Halcyra::EmojiTextSpace {
 struct EmojiInfo;
 
 /// Where underlines sit against the glyphs they underline.
-enum class LineMode { Top = 0, Middle = 1, Under = 2 };
+enum class LineMode {
+  Top = 0,     ///< Along their tops.
+  Middle = 1,  ///< Through their middles, striking them out.
+  Under = 2,   ///< Beneath them.
+};
 
 /// A text that shows emoji markup (see `EmojiTextUtil`): emoji are drawn from an atlas through the second texture
 /// coordinates, long emoji as strips over their cells, flash glyphs are marked for the shader, underline spans get

@@ -12,8 +12,8 @@ class VirticalText : public Vell::UI::MeshEffect {
  public:
   /// Which way the columns follow each other.
   enum class PosType {
-    leftToRight = 0,
-    righTotLeft = 1,
+    leftToRight = 0,  ///< The first column at the left.
+    righTotLeft = 1,  ///< The first column at the right.
   };
 
   static void Describe(Vell::TypeBuilder<VirticalText>& type);
