@@ -102,6 +102,12 @@ def comment_text(raw):
     return "\n".join(paragraphs)
 
 
+def bare_name(name):
+    """A field's or an accessor's name without what marks it as one: "speed" for `Speed`, `GetSpeed`, `SetSpeed`,
+    `IsSpeed`, `isSpeed`, `m_speed` and `speed_`."""
+    return re.sub(r"^(?:(?:Get|Set|Is|Has|is|has)(?=[A-Z])|m_|_+)|_+$", "", name).lower()
+
+
 def qualified(cursor):
     """`Vell::UI::Text` for a declaration, without anonymous or inline namespaces."""
     parts = []
@@ -252,25 +258,32 @@ class Reader:
                 child.referenced.kind == K.FIELD_DECL}
         return next(iter(used.values())) if len(used) == 1 else None
 
-    def accessor_comment(self, declaration):
+    def accessor_comment(self, declaration, member=None):
         """An accessor's comment from its data member's, or a data member's from a commented accessor's: the header
-        says once what a property is, at the field or at its getter."""
+        says once what a property is, at the field or at its getter. A field takes a method's comment only from one
+        named after it, after its accessor or after the member that scripts see: others may do anything with it."""
         owner = declaration.semantic_parent
         if owner is None:
             return ""
+        accessor = None
         if declaration.kind == K.CXX_METHOD:
             field = self.fields_used(declaration)
             if field is None:
                 return ""
             if field.raw_comment:
                 return comment_text(field.raw_comment)
-            declaration = field
+            accessor, declaration = declaration, field
         key = declaration.canonical.hash
-        for method in owner.get_children():
-            if method.kind == K.CXX_METHOD and method.raw_comment:
-                field = self.fields_used(method)
-                if field is not None and field.canonical.hash == key:
-                    return comment_text(method.raw_comment)
+        names = {bare_name(declaration.spelling), bare_name(member or ""),
+                 bare_name(accessor.spelling if accessor is not None else "")} - {""}
+        commented = [method for method in owner.get_children() if method.kind == K.CXX_METHOD and method.raw_comment]
+        # A getter says what the value is; a setter's comment may speak only of setting it.
+        commented.sort(key=lambda method: len(list(method.get_arguments())) > 0)
+        for method in commented:
+            field = self.fields_used(method)
+            if field is not None and field.canonical.hash == key and (
+                    bare_name(method.spelling) in names):
+                return comment_text(method.raw_comment)
         return ""
 
     def lambda_comment(self, lam, member=None):
@@ -372,7 +385,7 @@ class Reader:
                     entry["comment"] = entry["comment"] or text
                     pending.append(base)
         if not entry["comment"] and declaration.kind in (K.CXX_METHOD, K.FIELD_DECL):
-            entry["comment"] = self.accessor_comment(declaration)
+            entry["comment"] = self.accessor_comment(declaration, member)
         entry["declared"] = self.where(declaration)
         entry["inProject"] = self.in_project(declaration)
         return entry
