@@ -14,7 +14,12 @@ class AnimationClip;
 class StateBehaviour;
 
 /// The kind of value that an animator parameter holds. A trigger is a flag that the transition it lets start resets.
-enum class ParameterKind { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
+enum class ParameterKind {
+  Float = 1,    ///< A number with a fraction, such as a pace.
+  Int = 3,      ///< A whole number, such as a status.
+  Bool = 4,     ///< A flag that stays as the game sets it.
+  Trigger = 9,  ///< A flag that stays set until a transition that tests it starts, or `ResetTrigger`.
+};
 
 /// A value that the game sets and that transitions test.
 struct AnimatorParameter {
@@ -31,7 +36,14 @@ struct AnimatorParameter {
 
 /// How a condition compares its parameter with its value. `True` and `False` test a flag or trigger, or whether a
 /// number is other than 0.
-enum class ConditionTest { True, False, Equals, NotEquals, Greater, Less };
+enum class ConditionTest {
+  True,       ///< The flag or trigger is set, or the number is other than 0.
+  False,      ///< The flag or trigger is not set, or the number is 0.
+  Equals,     ///< The number is the condition's value.
+  NotEquals,  ///< The number is not the condition's value.
+  Greater,    ///< The number is above the condition's value.
+  Less,       ///< The number is below the condition's value.
+};
 
 /// A test of one parameter. A trigger that lets a transition start is reset by it.
 struct GraphCondition {

@@ -13,8 +13,8 @@ class AudioMixerGroup final : public DataAsset {
   float Gain() const;
 
   float volume = 1;  ///< From 0 to 1.
-  bool mute = false;
-  Ref<AudioMixerGroup> parent;
+  bool mute = false;            ///< Silences the group and every group that feeds into it, whatever their volume.
+  Ref<AudioMixerGroup> parent;  ///< The group that this one feeds into, whose volume and mute apply too; none for the top.
 };
 
 }  // namespace Vell

@@ -11,10 +11,12 @@ namespace Vell {
 /// The points p for which Dot(normal, p) + distance is zero.
 struct Plane {
   Vector3 normal = Vector3::Up;  ///< Of length 1.
-  float distance = 0;
+  float distance = 0;  ///< How far the origin lies behind the plane: the plane is at -distance along the normal.
 
   constexpr Plane() = default;
+  /// A plane facing along `normal`, which is made of length 1, at `distance` as the field has it.
   Plane(Vector3 normal, float distance) : normal(normal.Normalized()), distance(distance) {}
+  /// A plane facing along `facing` through a point.
   Plane(Vector3 facing, Vector3 point) : normal(facing.Normalized()), distance(-Vector3::Dot(normal, point)) {}
   /// Through three points that run clockwise as seen from the front.
   Plane(Vector3 a, Vector3 b, Vector3 c) : Plane(Vector3::Cross(b - a, c - a), a) {}
