@@ -11,6 +11,7 @@ class TextAsset final : public Object {
  public:
   static void Describe(TypeBuilder<TextAsset>& type);
 
+  /// A text asset of those bytes, which may be any; none makes an empty one.
   explicit TextAsset(std::string bytes = {}) : bytes(std::move(bytes)) {}
 
   const std::string& Bytes() const { return bytes; }
