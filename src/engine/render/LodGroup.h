@@ -15,7 +15,7 @@ struct LodLevel {
   static void Describe(TypeBuilder<LodLevel>& type);
 
   float screenHeight = 0;  ///< It shows while the group covers at least this share of the view's height.
-  std::vector<Ref<Renderer>> renderers;
+  std::vector<Ref<Renderer>> renderers;  ///< What shows at this level; a renderer may belong to several.
 };
 
 /// Lets each camera see the renderers of one level, and none beyond the last. While it is disabled all levels show.
@@ -52,7 +52,7 @@ class LodGroup final : public Behaviour {
 
   std::vector<LodLevel> levels;
   Vector3 center;
-  float size = 1;
+  float size = 1;  ///< The group's height in its own space, scaled by its object and the quality's LOD bias.
   int forcedLevel = -1;
 };
 

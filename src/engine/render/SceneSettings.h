@@ -14,7 +14,7 @@ class SceneSettings final : public Component {
   void OnCreate() override;
   void OnDestroy() override;
 
-  RenderSettings settings;
+  RenderSettings settings;  ///< The fog, ambient light, sky and lightmaps that the scene has while its settings are in force.
 };
 
 }  // namespace Vell
