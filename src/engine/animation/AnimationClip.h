@@ -12,7 +12,7 @@ namespace Vell {
 struct ClipEvent {
   static void Describe(TypeBuilder<ClipEvent>& type);
 
-  float time = 0;  ///< Seconds from the clip's start.
+  float time = 0;         ///< Seconds from the clip's start.
   std::string name;       ///< What happened, as the scripts that listen test it, such as "step".
   std::string parameter;  ///< Free text passed along with the name, such as "left"; empty when there is none.
 };

@@ -20,7 +20,7 @@ class AnimatorGraph final : public AnimatorController {
 
  private:
   std::vector<AnimatorParameter> parameters;  ///< The values that the game sets and that transitions test.
-  std::vector<GraphLayer> layers;  ///< State machines played together, each over the pose of those before it.
+  std::vector<GraphLayer> layers;         ///< State machines played together, each over the pose of those before it.
   std::shared_ptr<const GraphData> data;  ///< Both, linked. Animators keep it when the graph is unloaded.
 };
 

@@ -56,7 +56,7 @@ class ClipPlayer final : public Behaviour, private FrameWorker {
 
   Ref<AnimationClip> clip;
   std::vector<Ref<AnimationClip>> clips;  ///< More clips that the player can play, each under its own name.
-  ClipWrap wrap = ClipWrap::Default;  ///< That of each new state.
+  ClipWrap wrap = ClipWrap::Default;      ///< That of each new state.
   bool playAutomatically = true;
 
   std::vector<std::shared_ptr<ClipState>> states;

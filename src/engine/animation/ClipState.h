@@ -9,11 +9,11 @@ namespace Vell {
 
 /// What a clip player does at a clip's end.
 enum class ClipWrap {
-  Default,  ///< `Loop` for a looping clip, else `Once`.
-  Once,     ///< Shows the last pose, stops and rewinds.
+  Default,   ///< `Loop` for a looping clip, else `Once`.
+  Once,      ///< Shows the last pose, stops and rewinds.
   Loop,      ///< Starts again from the beginning.
   PingPong,  ///< Plays backwards to the beginning, then forwards again, for ever.
-  Hold,  ///< Goes on showing the last pose.
+  Hold,      ///< Goes on showing the last pose.
 };
 
 /// One clip of a clip player, and how far it has played.

@@ -26,7 +26,7 @@ enum class TrackChannel {
 enum class Interpolation {
   Step,    ///< Keeps each key's value until the next key.
   Linear,  ///< In a straight line; rotations along the shortest arc.
-  Cubic,  ///< Each key has three values: the slope before it, its own, and the slope after it.
+  Cubic,   ///< Each key has three values: the slope before it, its own, and the slope after it.
 };
 
 /// Where a time lies among a track's keys. Outside them both keys are the same.

@@ -49,9 +49,9 @@ enum class ConditionTest {
 struct GraphCondition {
   static void Describe(TypeBuilder<GraphCondition>& type);
 
-  std::string parameter;                  ///< The name of the graph's parameter that is tested.
+  std::string parameter;                   ///< The name of the graph's parameter that is tested.
   ConditionTest is = ConditionTest::True;  ///< How the parameter is compared with `value`.
-  double value = 0;                        ///< The number that `Equals`, `NotEquals`, `Greater` and `Less` compare with.
+  double value = 0;  ///< The number that `Equals`, `NotEquals`, `Greater` and `Less` compare with.
 
   int parameterIndex = -1;
 };
@@ -60,12 +60,12 @@ struct GraphCondition {
 struct GraphTransition {
   static void Describe(TypeBuilder<GraphTransition>& type);
 
-  std::string to;                   ///< The name of the state that the transition leads to, in the same layer.
+  std::string to;                    ///< The name of the state that the transition leads to, in the same layer.
   std::vector<GraphCondition> when;  ///< All must hold for the transition to start; none waits for `exitTime` alone.
-  std::optional<float> exitTime;  ///< The normalised time to wait for; 1 when there is no condition either.
-  float duration = 0;             ///< Seconds of cross-fade.
-  float offset = 0;               ///< The normalised time at which the other state begins.
-  bool toSelf = false;            ///< Whether one from any state restarts its own destination.
+  std::optional<float> exitTime;     ///< The normalised time to wait for; 1 when there is no condition either.
+  float duration = 0;                ///< Seconds of cross-fade.
+  float offset = 0;                  ///< The normalised time at which the other state begins.
+  bool toSelf = false;               ///< Whether one from any state restarts its own destination.
 
   int stateIndex = -1;
 };
@@ -76,9 +76,9 @@ struct GraphState {
 
   std::string name;  ///< Unique in its layer; `Play` and `IsName` take it alone or after the layer's name and a dot.
   std::string tag;   ///< A name that several states may share, for `IsTag`; empty for none.
-  Ref<AnimationClip> clip;   ///< Without one the state moves nothing and is a second long.
-  std::optional<bool> loop;  ///< Overrules the clip.
-  float speed = 1;           ///< Below 0 the clip plays backwards.
+  Ref<AnimationClip> clip;                   ///< Without one the state moves nothing and is a second long.
+  std::optional<bool> loop;                  ///< Overrules the clip.
+  float speed = 1;                           ///< Below 0 the clip plays backwards.
   std::string speedParameter;                ///< A float parameter that multiplies `speed`; empty for none.
   std::vector<GraphTransition> transitions;  ///< Tried in order each frame; the first that may start is taken.
   std::vector<std::shared_ptr<StateBehaviour>> behaviours;  ///< Code told when the state begins, plays and ends.
@@ -96,8 +96,8 @@ struct GraphLayer {
   /// The index of the state with that short or full name, or -1.
   int FindState(NameHash state) const;
 
-  std::string name = "Base";  ///< Names the layer for `FindLayer` and before the full names of its states.
-  float weight = 1;           ///< From 0 to 1: how far the layer's pose replaces that of the layers before it.
+  std::string name = "Base";       ///< Names the layer for `FindLayer` and before the full names of its states.
+  float weight = 1;                ///< From 0 to 1: how far the layer's pose replaces that of the layers before it.
   std::vector<std::string> mask;   ///< The branches that the layer moves; all when empty.
   std::vector<GraphState> states;  ///< The layer starts in the first.
   std::vector<GraphTransition> anyState;  ///< Transitions tried from every state before the state's own.

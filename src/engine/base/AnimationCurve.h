@@ -10,7 +10,7 @@ struct Keyframe {
   float value = 0;       ///< The curve's value at the key.
   float inTangent = 0;   ///< The slope as the curve arrives at the key, in value per unit of time.
   float outTangent = 0;  ///< The slope as the curve leaves the key, in value per unit of time.
-  int tangentMode = 0;  ///< How an authoring tool chose the slopes; evaluation ignores it.
+  int tangentMode = 0;   ///< How an authoring tool chose the slopes; evaluation ignores it.
 
   bool operator==(const Keyframe&) const = default;
 };

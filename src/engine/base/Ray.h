@@ -6,7 +6,7 @@ namespace Vell {
 
 /// A half-line.
 struct Ray {
-  Vector3 origin;  ///< Where the ray starts.
+  Vector3 origin;                        ///< Where the ray starts.
   Vector3 direction = Vector3::Forward;  ///< Of length 1.
 
   constexpr Ray() = default;

@@ -68,11 +68,11 @@ struct Vector2 {
                             float deltaTime);
 };
 
-inline constexpr Vector2 Vector2::Zero{0, 0};    ///< (0, 0): the origin.
-inline constexpr Vector2 Vector2::One{1, 1};     ///< (1, 1).
-inline constexpr Vector2 Vector2::Up{0, 1};      ///< (0, 1).
-inline constexpr Vector2 Vector2::Down{0, -1};   ///< (0, -1).
-inline constexpr Vector2 Vector2::Left{-1, 0};   ///< (-1, 0).
-inline constexpr Vector2 Vector2::Right{1, 0};   ///< (1, 0).
+inline constexpr Vector2 Vector2::Zero{0, 0};   ///< (0, 0): the origin.
+inline constexpr Vector2 Vector2::One{1, 1};    ///< (1, 1).
+inline constexpr Vector2 Vector2::Up{0, 1};     ///< (0, 1).
+inline constexpr Vector2 Vector2::Down{0, -1};  ///< (0, -1).
+inline constexpr Vector2 Vector2::Left{-1, 0};  ///< (-1, 0).
+inline constexpr Vector2 Vector2::Right{1, 0};  ///< (1, 0).
 
 }  // namespace Vell

@@ -101,13 +101,13 @@ struct Vector3 {
                             float deltaTime);
 };
 
-inline constexpr Vector3 Vector3::Zero{0, 0, 0};      ///< (0, 0, 0): the origin.
-inline constexpr Vector3 Vector3::One{1, 1, 1};       ///< (1, 1, 1), as a scale that changes nothing.
-inline constexpr Vector3 Vector3::Up{0, 1, 0};        ///< (0, 1, 0).
-inline constexpr Vector3 Vector3::Down{0, -1, 0};     ///< (0, -1, 0).
-inline constexpr Vector3 Vector3::Left{-1, 0, 0};     ///< (-1, 0, 0).
-inline constexpr Vector3 Vector3::Right{1, 0, 0};     ///< (1, 0, 0).
-inline constexpr Vector3 Vector3::Forward{0, 0, 1};   ///< (0, 0, 1), where an object faces.
-inline constexpr Vector3 Vector3::Back{0, 0, -1};     ///< (0, 0, -1).
+inline constexpr Vector3 Vector3::Zero{0, 0, 0};     ///< (0, 0, 0): the origin.
+inline constexpr Vector3 Vector3::One{1, 1, 1};      ///< (1, 1, 1), as a scale that changes nothing.
+inline constexpr Vector3 Vector3::Up{0, 1, 0};       ///< (0, 1, 0).
+inline constexpr Vector3 Vector3::Down{0, -1, 0};    ///< (0, -1, 0).
+inline constexpr Vector3 Vector3::Left{-1, 0, 0};    ///< (-1, 0, 0).
+inline constexpr Vector3 Vector3::Right{1, 0, 0};    ///< (1, 0, 0).
+inline constexpr Vector3 Vector3::Forward{0, 0, 1};  ///< (0, 0, 1), where an object faces.
+inline constexpr Vector3 Vector3::Back{0, 0, -1};    ///< (0, 0, -1).
 
 }  // namespace Vell

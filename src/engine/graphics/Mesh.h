@@ -24,7 +24,7 @@ enum class Topology { Triangles, Lines, LineStrip };
 
 /// The four bones that move a vertex, and how much each does.
 struct BoneWeight {
-  std::array<int, 4> bones{};       ///< Indices, from 0, into the renderer's bones and the mesh's bind poses.
+  std::array<int, 4> bones{};      ///< Indices, from 0, into the renderer's bones and the mesh's bind poses.
   std::array<float, 4> weights{};  ///< How much each of the bones moves the vertex; together they usually make 1.
 
   bool operator==(const BoneWeight&) const = default;

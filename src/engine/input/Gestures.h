@@ -14,10 +14,10 @@ struct Gesture {
 
   int fingerIndex = 0;    ///< The touch's finger id, as `Touch.FingerId` gives it; 0 for the mouse.
   Vector2 startPosition;  ///< Where the finger came down.
-  Vector2 position;      ///< For a pinch, the point between the fingers.
-  Vector2 swipeVector;   ///< The way gone in this frame.
-  float pinchDelta = 0;  ///< How much further apart the fingers came in this frame.
-  bool overUI = false;   ///< The finger came down on the UI.
+  Vector2 position;       ///< For a pinch, the point between the fingers.
+  Vector2 swipeVector;    ///< The way gone in this frame.
+  float pinchDelta = 0;   ///< How much further apart the fingers came in this frame.
+  bool overUI = false;    ///< The finger came down on the UI.
 };
 
 /// Recognises taps, swipes and pinches, before each frame's updates. The left mouse button is finger 0 and the wheel

@@ -28,7 +28,7 @@ struct Touch {
   int fingerId = 0;                      ///< Stays the same while the finger is down; another may reuse it later.
   TouchPhase phase = TouchPhase::Began;  ///< What the finger did in this frame.
   Vector2 position;                      ///< Where the finger is now.
-  Vector2 deltaPosition;  ///< Since the last frame.
+  Vector2 deltaPosition;                 ///< Since the last frame.
 };
 
 /// The keys, the mouse and the touches as they are in this frame. Positions are screen pixels from the bottom left.

@@ -40,10 +40,10 @@ class TrailRenderer final : public EffectRenderer, private FrameWorker {
   void Build(const CameraView& view, Geometry& geometry) const override;
 
   float time = 1;
-  float width = 0.2f;  ///< In units of the world, before `widthOverLength` scales it.
+  float width = 0.2f;              ///< In units of the world, before `widthOverLength` scales it.
   float spacing = 0.1f;            ///< The least distance between two points.
   AnimationCurve widthOverLength;  ///< Scales the width from the head (0) to the end (1), unless it has no keys.
-  Gradient colorOverLength;  ///< The colour from the head (0) to the end (1); opaque white without keys.
+  Gradient colorOverLength;        ///< The colour from the head (0) to the end (1); opaque white without keys.
   bool emitting = true;
 
   std::vector<Point> points;  ///< The oldest first.

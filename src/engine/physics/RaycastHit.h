@@ -13,9 +13,9 @@ class TypeBuilder;
 struct RaycastHit {
   static void Describe(TypeBuilder<RaycastHit>& type);
 
-  Vector3 point;  ///< Where the ray meets the surface, in the world.
-  Vector3 normal;      ///< Of length 1, out of the surface.
-  float distance = 0;  ///< From the ray's origin.
+  Vector3 point;           ///< Where the ray meets the surface, in the world.
+  Vector3 normal;          ///< Of length 1, out of the surface.
+  float distance = 0;      ///< From the ray's origin.
   Ref<Collider> collider;  ///< The collider that the ray met.
 };
 

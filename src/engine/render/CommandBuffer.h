@@ -139,7 +139,7 @@ class CommandBuffer {
   RenderCommand& Add(RenderCommand::Kind kind, PropertyId id = {});
   PropertyBlock& AddGlobal(PropertyId id) { return Add(RenderCommand::Kind::SetGlobal, id).properties; }
 
-  std::string name;  ///< Names the buffer for whoever inspects it; it changes nothing that is drawn.
+  std::string name;                     ///< Names the buffer for whoever inspects it; it changes nothing that is drawn.
   std::vector<RenderCommand> commands;  ///< Those past the count are blank, and kept for their storage.
   size_t count = 0;
 };

@@ -14,7 +14,7 @@ struct CameraView;
 struct LodLevel {
   static void Describe(TypeBuilder<LodLevel>& type);
 
-  float screenHeight = 0;  ///< It shows while the group covers at least this share of the view's height.
+  float screenHeight = 0;                ///< It shows while the group covers at least this share of the view's height.
   std::vector<Ref<Renderer>> renderers;  ///< What shows at this level; a renderer may belong to several.
 };
 

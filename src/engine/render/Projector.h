@@ -41,8 +41,8 @@ class Projector final : public Behaviour {
   void OnDisable() override;
 
  private:
-  Ref<Material> material;  ///< What draws the beam on the meshes that it meets; none draws nothing.
-  LayerMask ignoreLayers;  ///< Meshes on these layers are not drawn on.
+  Ref<Material> material;       ///< What draws the beam on the meshes that it meets; none draws nothing.
+  LayerMask ignoreLayers;       ///< Meshes on these layers are not drawn on.
   bool orthographic = false;    ///< A beam of parallel sides, as a box; else a pyramid that widens from the projector.
   float orthographicSize = 10;  ///< Half the height of an orthographic beam, in units.
   float fieldOfView = 60;       ///< Degrees between the top and bottom of a beam in perspective.

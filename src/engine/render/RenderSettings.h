@@ -40,17 +40,17 @@ struct RenderSettings {
   /// The settings in force, to read and write.
   static RenderSettings& Current();
 
-  bool fog = false;                    ///< Whether the scene's shaders fade distant surfaces into the fog colour.
-  FogMode fogMode = FogMode::Linear;   ///< How the fog thickens with distance.
+  bool fog = false;                     ///< Whether the scene's shaders fade distant surfaces into the fog colour.
+  FogMode fogMode = FogMode::Linear;    ///< How the fog thickens with distance.
   Color fogColor{0.5F, 0.5F, 0.5F, 1};  ///< What distant surfaces fade into; its alpha is not used.
-  float fogDensity = 0.01F;  ///< For the exponential modes.
-  float fogStart = 0;        ///< For the linear mode.
-  float fogEnd = 300;        ///< For the linear mode: the distance at which the fog is full.
+  float fogDensity = 0.01F;             ///< For the exponential modes.
+  float fogStart = 0;                   ///< For the linear mode.
+  float fogEnd = 300;                   ///< For the linear mode: the distance at which the fog is full.
 
-  AmbientMode ambientMode = AmbientMode::Gradient;  ///< Which of the colours below light the scene from all around.
-  float ambientIntensity = 1;                       ///< Multiplies the three colours in the `Sky` mode.
-  Color ambientLight{0.3F, 0.3F, 0.3F, 1};          ///< The one colour of the `Flat` mode.
-  Color ambientSkyColor{0.46F, 0.51F, 0.6F, 1};     ///< The light on surfaces that face up.
+  AmbientMode ambientMode = AmbientMode::Gradient;    ///< Which of the colours below light the scene from all around.
+  float ambientIntensity = 1;                         ///< Multiplies the three colours in the `Sky` mode.
+  Color ambientLight{0.3F, 0.3F, 0.3F, 1};            ///< The one colour of the `Flat` mode.
+  Color ambientSkyColor{0.46F, 0.51F, 0.6F, 1};       ///< The light on surfaces that face up.
   Color ambientEquatorColor{0.42F, 0.43F, 0.45F, 1};  ///< The light on surfaces that face the horizon.
   Color ambientGroundColor{0.3F, 0.27F, 0.24F, 1};    ///< The light on surfaces that face down.
 
@@ -58,7 +58,8 @@ struct RenderSettings {
   Ref<Cubemap> customReflection;  ///< The surroundings that shiny surfaces mirror in the `Custom` mode.
   float reflectionIntensity = 1;  ///< Multiplies what shiny surfaces mirror; 0 mirrors nothing.
 
-  Ref<Material> skybox;  ///< Drawn behind everything by cameras that clear to the sky and have no `Skybox` of their own.
+  /// Drawn behind everything by cameras that clear to the sky and have no `Skybox` of their own.
+  Ref<Material> skybox;
   std::vector<Ref<Texture2D>> lightmaps;  ///< Baked light, which a renderer picks by its lightmap index from 0.
 };
 

@@ -14,7 +14,8 @@ class SceneSettings final : public Component {
   void OnCreate() override;
   void OnDestroy() override;
 
-  RenderSettings settings;  ///< The fog, ambient light, sky and lightmaps that the scene has while its settings are in force.
+  /// The fog, ambient light, sky and lightmaps that the scene has while its settings are in force.
+  RenderSettings settings;
 };
 
 }  // namespace Vell

@@ -23,12 +23,12 @@ struct SequenceSpan {
 
   float End() const;
 
-  float start = 0;     ///< Seconds from the sequence's start at which the span begins.
-  float duration = 0;  ///< 0 takes what is left of the clip.
+  float start = 0;          ///< Seconds from the sequence's start at which the span begins.
+  float duration = 0;       ///< 0 takes what is left of the clip.
   Ref<AnimationClip> clip;  ///< What an animation track plays during the span; activation spans need none.
-  float clipStart = 0;  ///< Where in the clip the span begins.
-  float speed = 1;      ///< How fast the clip plays in the span; 2 is twice as fast.
-  float blendIn = 0;  ///< How long it takes over from the span before it.
+  float clipStart = 0;      ///< Where in the clip the span begins.
+  float speed = 1;          ///< How fast the clip plays in the span; 2 is twice as fast.
+  float blendIn = 0;        ///< How long it takes over from the span before it.
 };
 
 /// What happens to one object in a sequence. A player binds the object by the track's name.
@@ -37,9 +37,9 @@ struct SequenceTrack {
 
   std::string name;  ///< The name by which a player's bindings give the track its object.
   SequenceTrackKind kind = SequenceTrackKind::Animation;  ///< What the track does to its object.
-  bool muted = false;               ///< Silences the tracks below it too, in every player.
-  std::vector<SequenceSpan> spans;  ///< In order of their starts.
-  std::vector<std::shared_ptr<SequenceTrack>> tracks;  ///< The tracks below this one, for a group.
+  bool muted = false;                                     ///< Silences the tracks below it too, in every player.
+  std::vector<SequenceSpan> spans;                        ///< In order of their starts.
+  std::vector<std::shared_ptr<SequenceTrack>> tracks;     ///< The tracks below this one, for a group.
 };
 
 /// A cutscene's tracks; docs/animation.md has the format.

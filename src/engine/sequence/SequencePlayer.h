@@ -64,10 +64,10 @@ class SequencePlayer final : public Behaviour, private FrameWorker {
   void OnDisable() override { Stop(); }
   void Work() override;
 
-  Ref<Sequence> sequence;  ///< The sequence that the player plays.
+  Ref<Sequence> sequence;                           ///< The sequence that the player plays.
   std::map<std::string, Ref<GameObject>> bindings;  ///< The object of each track, by the track's name.
   SequenceEnd atEnd = SequenceEnd::Stop;            ///< What the player does at the sequence's end.
-  bool playOnEnable = false;  ///< Whether the sequence plays each time the player is enabled.
+  bool playOnEnable = false;                        ///< Whether the sequence plays each time the player is enabled.
   bool unscaledTime = false;  ///< Whether it plays by the clock that the time scale does not slow or stop.
 
   std::shared_ptr<SequenceCast> cast;  ///< Shared, since a callback may drop it while it is in use.

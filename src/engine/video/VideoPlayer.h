@@ -86,7 +86,7 @@ class VideoPlayer final : public Behaviour {
   Ref<VideoClip> clip;
   std::string url;
   Ref<AudioSource> audioSource;
-  bool loop = false;  ///< Whether the video starts again at its end; else it pauses there.
+  bool loop = false;         ///< Whether the video starts again at its end; else it pauses there.
   bool playOnEnable = true;  ///< Whether it plays each time the player is enabled.
 
   std::unique_ptr<Playback> playback;

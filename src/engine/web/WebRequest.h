@@ -35,8 +35,8 @@ class DownloadHandler {
 
 /// How a web request ended, or that it has not.
 enum class WebResult {
-  InProgress,  ///< Not sent, or no answer yet.
-  Success,     ///< A whole answer came with a status below 400.
+  InProgress,       ///< Not sent, or no answer yet.
+  Success,          ///< A whole answer came with a status below 400.
   ConnectionError,  ///< No whole answer came: a bad address, a refusal, a cut body, a time-out, an abort.
   ProtocolError,    ///< The status is 400 or more.
 };
