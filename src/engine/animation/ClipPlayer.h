@@ -39,6 +39,7 @@ class ClipPlayer final : public Behaviour, private FrameWorker {
   bool CrossFade(std::string_view name, float seconds);
   /// Stops and rewinds every clip.
   void Stop();
+  /// Whether any of its clips plays, fading out included.
   bool IsPlaying() const;
   /// Writes the pose of the playing clips now.
   void Sample();

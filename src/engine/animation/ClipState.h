@@ -25,6 +25,7 @@ class ClipState {
 
   /// What `Play` and `FindState` call the clip: the clip's own name, or the one it was added under.
   const std::string& Name() const { return name; }
+  /// The clip that the state plays.
   const Ref<AnimationClip>& Clip() const { return clip; }
   /// In seconds, at speed 1.
   float Length() const { return clip ? clip->Length() : 0; }

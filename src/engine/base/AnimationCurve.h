@@ -41,6 +41,7 @@ class AnimationCurve {
   /// The keys in order of time.
   const std::vector<Keyframe>& Keys() const { return keys; }
   void SetKeys(std::vector<Keyframe> value);
+  /// How many keys the curve has.
   int Length() const { return static_cast<int>(keys.size()); }
   /// The time of the last key; 0 when there are none.
   float Duration() const { return keys.empty() ? 0 : keys.back().time; }

@@ -21,6 +21,7 @@ struct Bounds {
 
   constexpr bool operator==(const Bounds&) const = default;
 
+  /// The box's length along each axis: twice the extents.
   constexpr Vector3 Size() const { return extents * 2; }
   /// The corner of least coordinates.
   constexpr Vector3 Min() const { return center - extents; }

@@ -11,7 +11,8 @@ namespace Vell {
 /// The points p for which Dot(normal, p) + distance is zero.
 struct Plane {
   Vector3 normal = Vector3::Up;  ///< Of length 1.
-  float distance = 0;  ///< How far the origin lies behind the plane: the plane is at -distance along the normal.
+  /// The origin's distance from the plane, positive in front: the plane passes through -distance * normal.
+  float distance = 0;
 
   constexpr Plane() = default;
   /// A plane facing along `normal`, which is made of length 1, at `distance` as the field has it.
@@ -25,6 +26,7 @@ struct Plane {
 
   /// Positive in front of the plane, negative behind it.
   constexpr float DistanceToPoint(Vector3 point) const { return Vector3::Dot(normal, point) + distance; }
+  /// The point of the plane nearest to a point: its foot along the normal.
   constexpr Vector3 ClosestPoint(Vector3 point) const { return point - normal * DistanceToPoint(point); }
   /// How far along the ray it meets the plane; nothing when it runs parallel or away.
   std::optional<float> Raycast(const Ray& ray) const;

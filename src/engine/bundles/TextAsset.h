@@ -14,6 +14,7 @@ class TextAsset final : public Object {
   /// A text asset of those bytes, which may be any; none makes an empty one.
   explicit TextAsset(std::string bytes = {}) : bytes(std::move(bytes)) {}
 
+  /// The file's bytes as they are, which may be any.
   const std::string& Bytes() const { return bytes; }
   /// The bytes without a byte order mark.
   std::string_view Text() const;

@@ -67,15 +67,25 @@ class Material final : public Object {
   /// Whether the shader lists the property or the material holds a value for it.
   bool HasProperty(PropertyId id) const;
 
+  /// Sets a number property of the material, such as "_Glossiness", in place of its shader's default.
   void SetFloat(PropertyId id, float value) { values.SetFloat(id, value); }
+  /// Sets a number property to a whole number; shaders read it as a float.
   void SetInt(PropertyId id, int value) { values.SetInt(id, value); }
+  /// Sets a property of four numbers.
   void SetVector(PropertyId id, const Vector4& value) { values.SetVector(id, value); }
+  /// Sets a colour property, such as "_Color".
   void SetColor(PropertyId id, const Color& value) { values.SetColor(id, value); }
+  /// Sets a matrix property.
   void SetMatrix(PropertyId id, const Matrix4x4& value) { values.SetMatrix(id, value); }
+  /// Sets a texture property, such as "_MainTex"; none clears it.
   void SetTexture(PropertyId id, const Ref<Texture>& value) { values.SetTexture(id, value); }
+  /// Sets an array of numbers for a shader's array uniform.
   void SetFloatArray(PropertyId id, std::span<const float> array) { values.SetFloatArray(id, array); }
+  /// Sets an array of four-number vectors for a shader's array uniform.
   void SetVectorArray(PropertyId id, std::span<const Vector4> array) { values.SetVectorArray(id, array); }
+  /// Sets an array of colours for a shader's array uniform.
   void SetColorArray(PropertyId id, std::span<const Color> array) { values.SetColorArray(id, array); }
+  /// Sets an array of matrices for a shader's array uniform.
   void SetMatrixArray(PropertyId id, std::span<const Matrix4x4> array) { values.SetMatrixArray(id, array); }
 
   /// A property that the material has not set reads as its shader's default, or else as zero.
@@ -86,10 +96,15 @@ class Material final : public Object {
   Vector4 GetVector(PropertyId id) const { return Holder(id).GetVector(id); }
   /// The same for a colour.
   Color GetColor(PropertyId id) const { return Holder(id).GetColor(id); }
+  /// The material's own matrix of that name; zero when it has not set one.
   Matrix4x4 GetMatrix(PropertyId id) const { return values.GetMatrix(id); }
+  /// The material's own texture of that name; none when it has not set one.
   Ref<Texture> GetTexture(PropertyId id) const { return values.GetTexture(id); }
+  /// The material's own numbers of that name; empty when it has not set them.
   std::vector<float> GetFloatArray(PropertyId id) const { return values.GetFloatArray(id); }
+  /// The material's own vectors of that name; empty when it has not set them.
   std::vector<Vector4> GetVectorArray(PropertyId id) const { return values.GetVectorArray(id); }
+  /// The material's own matrices of that name; empty when it has not set them.
   std::vector<Matrix4x4> GetMatrixArray(PropertyId id) const { return values.GetMatrixArray(id); }
 
   /// How a texture is tiled and shifted; shaders read both from the texture's name with "_ST" appended.

@@ -56,7 +56,9 @@ class Mesh final : public Object {
   /// Leaves no vertices and one empty sub-mesh.
   void Clear();
 
+  /// How many vertices the mesh has.
   int VertexCount() const { return static_cast<int>(vertices.size()); }
+  /// The positions of the vertices, in the mesh's own space.
   const std::vector<Vector3>& Vertices() const { return vertices; }
   /// One direction of length 1 for each vertex, which lighting takes as the surface's facing; empty for none.
   const std::vector<Vector3>& Normals() const { return normals; }

@@ -60,6 +60,7 @@ class RenderTexture final : public Texture {
 
   /// Takes the device memory now. Throws when the device refuses.
   void Allocate();
+  /// Whether the texture holds device memory now.
   bool IsAllocated() const { return static_cast<bool>(framebuffer); }
 
   /// Gives the device memory back; the next use starts clear black again.

@@ -31,6 +31,7 @@ class ParticleSystem final : public Behaviour, private FrameWorker, public Parti
 
   /// Whether `Pause` or `Simulate` froze the system.
   bool IsPaused() const { return isPaused; }
+  /// Whether it is making new particles: from `Play` until `Stop`, or the end of a cycle that does not loop.
   bool IsEmitting() const { return simulation.IsEmitting(); }
   /// Whether it emits or has living particles.
   bool IsAlive() const { return IsEmitting() || ParticleCount() > 0; }

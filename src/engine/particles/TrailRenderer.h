@@ -21,7 +21,9 @@ class TrailRenderer final : public EffectRenderer, private FrameWorker {
   bool IsEmitting() const { return emitting; }
   void SetEmitting(bool value) { emitting = value; }
 
+  /// Removes the ribbon at once; it grows again from where the object is.
   void Clear() { points.clear(); }
+  /// How many places the ribbon passes through now.
   int PointCount() const { return static_cast<int>(points.size()); }
 
   Bounds WorldBounds() const override;

@@ -26,6 +26,7 @@ class LodGroup final : public Behaviour {
   /// The most detailed first.
   const std::vector<LodLevel>& Levels() const { return levels; }
   void SetLevels(const std::vector<LodLevel>& value) { levels = value; }
+  /// How many levels the group has.
   int LevelCount() const { return static_cast<int>(levels.size()); }
 
   /// The centre and the extent by which the group is measured, in its own space.
