@@ -70,7 +70,8 @@ struct GraphTransition {
   int stateIndex = -1;
 };
 
-/// One state of a layer: a clip that plays, and the ways out of it.
+/// One state of a controller's layer: the clip it plays, how fast and whether it loops, and the transitions that
+/// leave it.
 struct GraphState {
   static void Describe(TypeBuilder<GraphState>& type);
 
