@@ -12,9 +12,9 @@ namespace Vell {
 struct ClipEvent {
   static void Describe(TypeBuilder<ClipEvent>& type);
 
-  float time = 0;  ///< Seconds from the clip's start.
-  std::string name;
-  std::string parameter;
+  float time = 0;         ///< Seconds from the clip's start.
+  std::string name;       ///< What happened, as the scripts that listen test it, such as "step".
+  std::string parameter;  ///< Free text passed along with the name, such as "left"; empty when there is none.
 };
 
 /// Tracks that move an object and its descendants, from a model or from JSON; docs/animation.md has the formats.
@@ -32,6 +32,8 @@ class AnimationClip final : public Object {
   void AddTrack(ClipTrack track);
 
   const std::vector<ClipEvent>& Events() const { return events; }
+  /// Adds an event at `time` seconds, after any others at that time. Players of the clip raise it from the next time
+  /// they pass it.
   void AddEvent(ClipEvent event);
 
   /// Visits in order the events from `from` up to but not at `to`, both counted in clip lengths. Played once, the
@@ -42,10 +44,10 @@ class AnimationClip final : public Object {
   void OnLoaded() override;
 
  private:
-  std::vector<ClipTrack> tracks;
+  std::vector<ClipTrack> tracks;  ///< What the clip moves: each track names an object by path and a property by name.
   std::vector<ClipEvent> events;  ///< In order of time.
   float length = 0;
-  bool loop = false;
+  bool loop = false;  ///< Whether a player with the `Default` wrap plays the clip over and over; else once.
 };
 
 }  // namespace Vell

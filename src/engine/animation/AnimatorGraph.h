@@ -19,8 +19,8 @@ class AnimatorGraph final : public AnimatorController {
   void OnLoaded() override;
 
  private:
-  std::vector<AnimatorParameter> parameters;
-  std::vector<GraphLayer> layers;
+  std::vector<AnimatorParameter> parameters;  ///< The values that the game sets and that transitions test.
+  std::vector<GraphLayer> layers;         ///< State machines played together, each over the pose of those before it.
   std::shared_ptr<const GraphData> data;  ///< Both, linked. Animators keep it when the graph is unloaded.
 };
 

@@ -15,6 +15,7 @@ class AnimatorOverrides final : public AnimatorController {
   /// A set over a graph, or a copy of another set.
   static Ref<AnimatorOverrides> New(const Ref<AnimatorController>& original);
 
+  /// The graph whose states, transitions and parameters the set plays; none plays nothing.
   const Ref<AnimatorGraph>& Graph() const { return graph; }
   /// Replaces the graph's clips of that name; none brings them back.
   void SetClip(const std::string& originalName, const Ref<AnimationClip>& clip);

@@ -27,15 +27,19 @@ class ClipPlayer final : public Behaviour, private FrameWorker {
 
   /// Adds a clip under a name, in place of any that has it.
   void AddClip(const Ref<AnimationClip>& added, const std::string& name);
+  /// One state for each clip the player has: the default clip, those of `clips` and those added, in that order.
   const std::vector<std::shared_ptr<ClipState>>& States();
   /// The state of that name, or the default clip's for the empty name; null when there is none.
   std::shared_ptr<ClipState> FindState(std::string_view name = {});
 
   /// Plays a clip and stops the others; one that already plays is not rewound. False when there is no such clip.
   bool Play(std::string_view name = {}) { return CrossFade(name, 0); }
+  /// Plays a clip, fading it in and the others out over that many seconds; 0 cuts at once. False when there is no
+  /// such clip.
   bool CrossFade(std::string_view name, float seconds);
   /// Stops and rewinds every clip.
   void Stop();
+  /// Whether any of its clips plays, fading out included.
   bool IsPlaying() const;
   /// Writes the pose of the playing clips now.
   void Sample();
@@ -52,8 +56,8 @@ class ClipPlayer final : public Behaviour, private FrameWorker {
   void Adopt(const Ref<AnimationClip>& adopted);
 
   Ref<AnimationClip> clip;
-  std::vector<Ref<AnimationClip>> clips;
-  ClipWrap wrap = ClipWrap::Default;  ///< That of each new state.
+  std::vector<Ref<AnimationClip>> clips;  ///< More clips that the player can play, each under its own name.
+  ClipWrap wrap = ClipWrap::Default;      ///< That of each new state.
   bool playAutomatically = true;
 
   std::vector<std::shared_ptr<ClipState>> states;

@@ -22,10 +22,11 @@ enum class TrackChannel {
   Property,
 };
 
+/// How a track moves between two keys.
 enum class Interpolation {
-  Step,
-  Linear,
-  Cubic,  ///< Each key has three values: the slope before it, its own, and the slope after it.
+  Step,    ///< Keeps each key's value until the next key.
+  Linear,  ///< In a straight line; rotations along the shortest arc.
+  Cubic,   ///< Each key has three values: the slope before it, its own, and the slope after it.
 };
 
 /// Where a time lies among a track's keys. Outside them both keys are the same.

@@ -13,30 +13,45 @@ namespace Vell {
 class AnimationClip;
 class StateBehaviour;
 
-enum class ParameterKind { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
+/// The kind of value that an animator parameter holds. A trigger is a flag that the transition it lets start resets.
+enum class ParameterKind {
+  Float = 1,    ///< A number with a fraction, such as a pace.
+  Int = 3,      ///< A whole number, such as a status.
+  Bool = 4,     ///< A flag that stays as the game sets it.
+  Trigger = 9,  ///< A flag that stays set until a transition that tests it starts, or `ResetTrigger`.
+};
 
 /// A value that the game sets and that transitions test.
 struct AnimatorParameter {
   static void Describe(TypeBuilder<AnimatorParameter>& type);
 
-  std::string name;
-  ParameterKind kind = ParameterKind::Float;
-  float defaultFloat = 0;
-  int defaultInt = 0;
-  bool defaultBool = false;
+  std::string name;                           ///< What conditions and `Animator.SetFloat` and the like call it.
+  ParameterKind kind = ParameterKind::Float;  ///< Which of the values below it starts with.
+  float defaultFloat = 0;                     ///< The value of a `Float` parameter when the animator starts.
+  int defaultInt = 0;                         ///< The value of an `Int` parameter when the animator starts.
+  bool defaultBool = false;                   ///< Whether a `Bool` or `Trigger` parameter starts set.
 
-  int nameHash = 0;
+  int nameHash = 0;  ///< `Animator.Hash` of the name, which stands for it wherever a name is taken.
 };
 
-enum class ConditionTest { True, False, Equals, NotEquals, Greater, Less };
+/// How a condition compares its parameter with its value. `True` and `False` test a flag or trigger, or whether a
+/// number is other than 0.
+enum class ConditionTest {
+  True,       ///< The flag or trigger is set, or the number is other than 0.
+  False,      ///< The flag or trigger is not set, or the number is 0.
+  Equals,     ///< The number is the condition's value.
+  NotEquals,  ///< The number is not the condition's value.
+  Greater,    ///< The number is above the condition's value.
+  Less,       ///< The number is below the condition's value.
+};
 
 /// A test of one parameter. A trigger that lets a transition start is reset by it.
 struct GraphCondition {
   static void Describe(TypeBuilder<GraphCondition>& type);
 
-  std::string parameter;
-  ConditionTest is = ConditionTest::True;
-  double value = 0;
+  std::string parameter;                   ///< The name of the graph's parameter that is tested.
+  ConditionTest is = ConditionTest::True;  ///< How the parameter is compared with `value`.
+  double value = 0;  ///< The number that `Equals`, `NotEquals`, `Greater` and `Less` compare with.
 
   int parameterIndex = -1;
 };
@@ -45,12 +60,12 @@ struct GraphCondition {
 struct GraphTransition {
   static void Describe(TypeBuilder<GraphTransition>& type);
 
-  std::string to;
-  std::vector<GraphCondition> when;
-  std::optional<float> exitTime;  ///< The normalised time to wait for; 1 when there is no condition either.
-  float duration = 0;             ///< Seconds of cross-fade.
-  float offset = 0;               ///< The normalised time at which the other state begins.
-  bool toSelf = false;            ///< Whether one from any state restarts its own destination.
+  std::string to;                    ///< The name of the state that the transition leads to, in the same layer.
+  std::vector<GraphCondition> when;  ///< All must hold for the transition to start; none waits for `exitTime` alone.
+  std::optional<float> exitTime;     ///< The normalised time to wait for; 1 when there is no condition either.
+  float duration = 0;                ///< Seconds of cross-fade.
+  float offset = 0;                  ///< The normalised time at which the other state begins.
+  bool toSelf = false;               ///< Whether one from any state restarts its own destination.
 
   int stateIndex = -1;
 };
@@ -60,14 +75,14 @@ struct GraphTransition {
 struct GraphState {
   static void Describe(TypeBuilder<GraphState>& type);
 
-  std::string name;
-  std::string tag;
-  Ref<AnimationClip> clip;   ///< Without one the state moves nothing and is a second long.
-  std::optional<bool> loop;  ///< Overrules the clip.
-  float speed = 1;           ///< Below 0 the clip plays backwards.
-  std::string speedParameter;
-  std::vector<GraphTransition> transitions;
-  std::vector<std::shared_ptr<StateBehaviour>> behaviours;
+  std::string name;  ///< Unique in its layer; `Play` and `IsName` take it alone or after the layer's name and a dot.
+  std::string tag;   ///< A name that several states may share, for `IsTag`; empty for none.
+  Ref<AnimationClip> clip;                   ///< Without one the state moves nothing and is a second long.
+  std::optional<bool> loop;                  ///< Overrules the clip.
+  float speed = 1;                           ///< Below 0 the clip plays backwards.
+  std::string speedParameter;                ///< A float parameter that multiplies `speed`; empty for none.
+  std::vector<GraphTransition> transitions;  ///< Tried in order each frame; the first that may start is taken.
+  std::vector<std::shared_ptr<StateBehaviour>> behaviours;  ///< Code told when the state begins, plays and ends.
 
   int shortNameHash = 0;
   int fullPathHash = 0;
@@ -82,11 +97,11 @@ struct GraphLayer {
   /// The index of the state with that short or full name, or -1.
   int FindState(NameHash state) const;
 
-  std::string name = "Base";
-  float weight = 1;
+  std::string name = "Base";       ///< Names the layer for `FindLayer` and before the full names of its states.
+  float weight = 1;                ///< From 0 to 1: how far the layer's pose replaces that of the layers before it.
   std::vector<std::string> mask;   ///< The branches that the layer moves; all when empty.
   std::vector<GraphState> states;  ///< The layer starts in the first.
-  std::vector<GraphTransition> anyState;
+  std::vector<GraphTransition> anyState;  ///< Transitions tried from every state before the state's own.
 };
 
 /// The unchanging contents of a graph, shared by its animators.

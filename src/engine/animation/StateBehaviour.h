@@ -12,16 +12,17 @@ struct AnimatorStateInfo {
 
   /// Whether the state has this name, alone or after its layer's and a dot.
   bool IsName(std::string_view name) const;
+  /// Whether the state's tag is this one; the empty tag matches a state without one.
   bool IsTag(std::string_view tag) const;
 
-  int fullPathHash = 0;
-  int shortNameHash = 0;
-  int tagHash = 0;
-  float normalizedTime = 0;  ///< In lengths since the state began. It keeps growing, looping or not.
-  float length = 0;          ///< The seconds of one loop at the state's own speed.
-  float speed = 1;
+  int fullPathHash = 0;       ///< `Animator.Hash` of the layer's name, a dot and the state's name.
+  int shortNameHash = 0;      ///< `Animator.Hash` of the state's name alone.
+  int tagHash = 0;            ///< `Animator.Hash` of the state's tag; 0 without one.
+  float normalizedTime = 0;   ///< In lengths since the state began. It keeps growing, looping or not.
+  float length = 0;           ///< The seconds of one loop at the state's own speed.
+  float speed = 1;            ///< The state's own speed; below 0 it plays backwards.
   float speedMultiplier = 1;  ///< The value of the state's speed parameter.
-  bool loop = false;
+  bool loop = false;          ///< Whether the state's clip starts again at its end; else it holds its last pose.
 };
 
 /// Code that a graph places on a state. Each animator has its own copies, made from their stored fields.

@@ -140,11 +140,14 @@ void Application::Describe(TypeBuilder<Application>& type) {
       .StaticProperty("CompanyName", &CompanyName)
       .StaticProperty("Version", &Version)
       .StaticProperty("EngineVersion", &EngineVersion)
+      // Which product the client plays the part of, `Android` or `Windows`; it picks the platform bridges.
       .StaticProperty("Edition", [] { return Info().edition; })
       .StaticProperty("DataPath", &DataPath)
       .StaticProperty("PersistentDataPath", &PersistentDataPath)
+      // The program's path, then the arguments that it was launched with.
       .StaticProperty("Arguments", [] { return Info().arguments; })
       .StaticProperty("IsDevelopmentBuild", &IsDevelopmentBuild)
+      // True when the client runs without a window and without sound, so that nothing is shown or heard.
       .StaticProperty("IsHeadless", [] { return Info().headless; })
       .StaticProperty("SystemLanguage", &SystemLanguage)
       .StaticProperty("TargetFrameRate", &TargetFrameRate, &SetTargetFrameRate)

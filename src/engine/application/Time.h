@@ -14,15 +14,18 @@ class Time {
 
   /// The game time that this frame covers; inside a physics step, the step.
   static float DeltaTime();
+  /// The seconds that this frame covers, neither scaled nor capped as `DeltaTime` is.
   static float UnscaledDeltaTime();
   /// Scaled time at the start of this frame. It stands still while the time scale is 0.
   static float GameTime();
   static double PreciseGameTime();
+  /// Seconds at the start of this frame, adding up whole frame lengths that the time scale does not slow.
   static float UnscaledTime();
   /// Game time since the last scene was loaded in single mode.
   static float TimeSinceSceneLoad();
   /// The wall clock since start-up. Never 0.
   static float RealTime();
+  /// The wall clock since start-up, in full precision; it goes on between frames and in a pause.
   static double PreciseRealTime();
   /// Frames begun so far.
   static int FrameCount();

@@ -24,6 +24,7 @@ class AudioClip final : public Object {
   float Length() const { return static_cast<float>(sampleCount) / static_cast<float>(Frequency()); }
   /// For each channel.
   int SampleCount() const { return sampleCount; }
+  /// 1 for mono, 2 for stereo; the samples of the channels are interleaved.
   int Channels() const { return samples.channels; }
   /// Hertz.
   int Frequency() const { return samples.frequency; }

@@ -12,8 +12,9 @@ class AudioMixerGroup final : public DataAsset {
   /// The factor that this group and those it feeds into apply together.
   float Gain() const;
 
-  float volume = 1;  ///< From 0 to 1.
-  bool mute = false;
+  float volume = 1;   ///< From 0 to 1.
+  bool mute = false;  ///< Silences the group and every group that feeds into it, whatever their volume.
+  /// The group that this one feeds into, whose volume and mute apply too; none for the top.
   Ref<AudioMixerGroup> parent;
 };
 

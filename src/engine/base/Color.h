@@ -11,10 +11,10 @@ namespace Vell {
 
 /// A colour with channels that run from 0 to 1, and beyond for bright light. It starts as transparent black.
 struct Color {
-  float r = 0;
-  float g = 0;
-  float b = 0;
-  float a = 0;
+  float r = 0;  ///< Red.
+  float g = 0;  ///< Green.
+  float b = 0;  ///< Blue.
+  float a = 0;  ///< Alpha: 0 is transparent, 1 opaque.
 
   static const Color Clear, Black, White, Gray, Red, Green, Blue, Yellow, Cyan, Magenta;
 
@@ -56,8 +56,11 @@ struct Color {
   static Color FromHsv(float hue, float saturation, float value);
   /// Reads "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or a basic colour name such as "red".
   static std::optional<Color> Parse(std::string_view text);
+  /// The colour a share `t` of the way from `from` to `to`, each channel on its own; `t` beyond 0..1 goes further.
   static constexpr Color LerpUnclamped(Color from, Color to, float t) { return from + (to - from) * t; }
+  /// The colour a share `t` of the way from `from` to `to`: `from` at 0, `to` at 1, with `t` held between them.
   static constexpr Color Lerp(Color from, Color to, float t) { return LerpUnclamped(from, to, Math::Clamp01(t)); }
+  /// Whether two colours differ by less than a negligible amount, all four channels taken together.
   static bool Approximately(Color a, Color b) { return Vector4::Approximately(a.ToVector4(), b.ToVector4()); }
 };
 
@@ -74,10 +77,10 @@ inline constexpr Color Color::Magenta{1, 0, 1};        ///< Opaque magenta: (1, 
 
 /// A colour of one byte a channel, as pixels and vertices store it. It converts to and from `Color` by itself.
 struct Color32 {
-  uint8_t r = 0;
-  uint8_t g = 0;
-  uint8_t b = 0;
-  uint8_t a = 0;
+  uint8_t r = 0;  ///< Red, from 0 to 255.
+  uint8_t g = 0;  ///< Green, from 0 to 255.
+  uint8_t b = 0;  ///< Blue, from 0 to 255.
+  uint8_t a = 0;  ///< Alpha, from 0 (transparent) to 255 (opaque).
 
   constexpr Color32() = default;
   /// A colour of those bytes, opaque unless an alpha is given.

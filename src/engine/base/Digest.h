@@ -19,6 +19,7 @@ struct Hash128 {
   static Hash128 Parse(std::string_view text);
 
   auto operator<=>(const Hash128&) const = default;
+  /// False for the zero hash, which stands for none.
   bool IsValid() const { return *this != Hash128(); }
   /// 32 lower-case hexadecimal digits.
   std::string ToString() const;

@@ -12,7 +12,13 @@
 namespace Vell {
 
 /// The kinds of log line, the most severe first but for exceptions, which always count as errors.
-enum class LogKind { Error, Assert, Warning, Info, Exception };
+enum class LogKind {
+  Error,      ///< Something failed; written to standard error.
+  Assert,     ///< A condition that should hold did not.
+  Warning,    ///< Something may be wrong, and the game goes on.
+  Info,       ///< A plain line of information; written to standard output.
+  Exception,  ///< An error that was thrown and caught, with its trace where there is one.
+};
 
 /// The engine log. Information goes to standard output as it is; all else goes to standard error, each entry marked
 /// "warning: " or "error: ". Any thread may write.

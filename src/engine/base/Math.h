@@ -7,8 +7,11 @@
 /// Single-precision scalar helpers. Angles are in degrees unless a name says otherwise.
 namespace Vell::Math {
 
+/// Half a turn in radians.
 inline constexpr float Pi = 3.14159265358979323846F;
+/// Multiplies degrees into radians.
 inline constexpr float Deg2Rad = Pi / 180;
+/// Multiplies radians into degrees.
 inline constexpr float Rad2Deg = 180 / Pi;
 inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 /// The smallest positive number.
@@ -18,12 +21,15 @@ inline constexpr float NegligibleLength = 1e-5F;
 
 /// Limits a value to a range. A reversed range is allowed: the lower limit is tested first.
 constexpr float Clamp(float value, float low, float high) { return value < low ? low : value > high ? high : value; }
+/// Limits a value to the range from `low` to `high`. A reversed range is allowed: the lower limit is tested first.
 template <class T>
 constexpr T Clamp(T value, T low, T high) {
   return value < low ? low : value > high ? high : value;
 }
+/// Limits a value to the range from 0 to 1.
 constexpr float Clamp01(float value) { return Clamp(value, 0.0F, 1.0F); }
 
+/// Blends two values: `from` at `t` = 0, `to` at 1, and further along the same line beyond them.
 constexpr float LerpUnclamped(float from, float to, float t) { return from + (to - from) * t; }
 /// Blends two values; `t` is limited to 0..1.
 constexpr float Lerp(float from, float to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
@@ -44,6 +50,7 @@ float DeltaAngle(float from, float to);
 float LerpAngle(float from, float to, float t);
 /// Steps towards a target without passing it.
 float MoveTowards(float current, float target, float maxDelta);
+/// Turns an angle towards a target the short way round by at most `maxDelta` degrees, without passing it.
 float MoveTowardsAngle(float current, float target, float maxDelta);
 /// Blends two values, easing in and out.
 float SmoothStep(float from, float to, float t);
@@ -78,6 +85,7 @@ constexpr int AddSaturated(int a, int b) {
   return static_cast<int>(sum);
 }
 
+/// Whether the value is 1, 2, 4, 8 and so on; false for 0 and below.
 constexpr bool IsPowerOfTwo(int value) { return value > 0 && (value & (value - 1)) == 0; }
 /// The smallest power of two that is not below the value, at most 2^30; 0 for values below 1.
 int NextPowerOfTwo(int value);

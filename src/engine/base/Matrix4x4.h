@@ -13,6 +13,7 @@ struct Matrix4x4 {
 
   static const Matrix4x4 Identity, Zero;
 
+  /// The identity, which changes nothing.
   constexpr Matrix4x4() = default;
   /// From four columns.
   constexpr Matrix4x4(Vector4 a, Vector4 b, Vector4 c, Vector4 d)
@@ -43,20 +44,27 @@ struct Matrix4x4 {
   /// Transforms a direction: no translation.
   Vector3 MultiplyVector(Vector3 vector) const;
 
+  /// 0 for a matrix that flattens space and has no inverse; negative for one that mirrors.
   float Determinant() const;
   /// The inverse, or `Zero` when there is none.
   Matrix4x4 Inverse() const;
+  /// Rows and columns swapped; for a pure rotation, its inverse.
   Matrix4x4 Transposed() const { return {Row(0), Row(1), Row(2), Row(3)}; }
 
+  /// The translation: where the matrix takes the origin.
   Vector3 Position() const { return Column(3).XYZ(); }
+  /// The rotation of a matrix made by `TRS`, found from the directions of its z and y axes.
   Quaternion Rotation() const;
   /// The length of each axis; a mirroring shows as a negative x.
   Vector3 LossyScale() const;
 
   /// Scales, then rotates, then translates.
   static Matrix4x4 TRS(Vector3 position, Quaternion rotation, Vector3 scale);
+  /// Moves by an offset.
   static Matrix4x4 Translate(Vector3 offset) { return TRS(offset, Quaternion::Identity, Vector3::One); }
+  /// Rotates about the origin.
   static Matrix4x4 Rotate(Quaternion rotation) { return TRS(Vector3::Zero, rotation, Vector3::One); }
+  /// Scales along each axis from the origin.
   static Matrix4x4 Scale(Vector3 scale) { return TRS(Vector3::Zero, Quaternion::Identity, scale); }
   /// Places an object at `from` with its z axis towards `to`.
   static Matrix4x4 LookAt(Vector3 from, Vector3 to, Vector3 up);
@@ -65,10 +73,12 @@ struct Matrix4x4 {
   static Matrix4x4 Perspective(float fieldOfView, float aspect, float zNear, float zFar);
   /// The same from the edges of the near plane.
   static Matrix4x4 Frustum(float left, float right, float bottom, float top, float zNear, float zFar);
+  /// An OpenGL projection without perspective of the box between those edges, looking down -z.
   static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
 };
 
-inline constexpr Matrix4x4 Matrix4x4::Identity{};
+inline constexpr Matrix4x4 Matrix4x4::Identity{};  ///< Changes nothing: ones on the diagonal.
+/// Every element 0; `Inverse` gives it for a matrix that has none.
 inline constexpr Matrix4x4 Matrix4x4::Zero{Vector4::Zero, Vector4::Zero, Vector4::Zero, Vector4::Zero};
 
 }  // namespace Vell

@@ -59,11 +59,12 @@ struct Quaternion {
   static bool Approximately(Quaternion a, Quaternion b) { return std::abs(Dot(a, b)) > 1 - 1e-6F; }
   /// A normalised straight blend the short way round; cheaper than `Slerp`, but not of even speed.
   static Quaternion LerpUnclamped(Quaternion from, Quaternion to, float t);
-  /// The same with `t` held to 0..1.
+  /// A normalised straight blend the short way round, with `t` held to 0..1; cheaper than `Slerp`, but not of even
+  /// speed.
   static Quaternion Lerp(Quaternion from, Quaternion to, float t) { return LerpUnclamped(from, to, Math::Clamp01(t)); }
   /// A blend of even speed the short way round.
   static Quaternion SlerpUnclamped(Quaternion from, Quaternion to, float t);
-  /// The same with `t` held to 0..1.
+  /// A blend of even speed the short way round, with `t` held to 0..1.
   static Quaternion Slerp(Quaternion from, Quaternion to, float t) {
     return SlerpUnclamped(from, to, Math::Clamp01(t));
   }

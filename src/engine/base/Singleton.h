@@ -13,6 +13,7 @@ void EndSingletons();
 template <class T>
 class Singleton {
  public:
+  /// The one instance, made on first use.
   static T& Instance() {
     if (!instance) {
       instance = new T();

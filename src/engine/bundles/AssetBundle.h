@@ -51,11 +51,14 @@ class AssetBundle final : public Object {
 
   /// Empty, with a logged error, when the file is missing or no bundle.
   static Ref<AssetBundle> LoadFromFile(const std::string& path);
+  /// A bundle from the bytes of a bundle file, read from the network or elsewhere. Empty, with a logged error, when
+  /// they are no bundle.
   static Ref<AssetBundle> LoadFromMemory(std::string bytes);
   /// Reads the file on another thread, and finishes at the start of a later frame: of the next, in a headless run.
   static std::shared_ptr<BundleRequest> LoadFromFileAsync(const std::string& path);
   /// The loaded bundles, oldest first.
   static std::vector<Ref<AssetBundle>> All();
+  /// Unloads every loaded bundle, and with `destroyAssets` everything that was loaded from them.
   static void UnloadAll(bool destroyAssets);
   /// Whether a loaded bundle, or the resources, made the asset: such an asset is shared, and only its bundle ends it.
   static bool IsLoadedAsset(const Object& asset);
@@ -69,12 +72,18 @@ class AssetBundle final : public Object {
   Ref<T> LoadAsset(std::string_view name) {
     return Ref<T>::FromCell(LoadAsset(name, TypeOf<T>()).Cell());
   }
+  /// Loads an asset at the start of a later frame, as `LoadAsset` does. The request's `Error` says why when there is
+  /// no such asset, or when the bundle was unloaded first. Scripts may leave out the class for any object.
   std::shared_ptr<AssetRequest> LoadAssetAsync(std::string name, const Type& type);
+  /// Every asset of that class in all the bundle's files, loading them now; scripts may leave out the class for any
+  /// object. A file that fails is logged and left out.
   std::vector<Ref<Object>> LoadAllAssets(const Type& type);
 
+  /// Whether the bundle has a file of that name, the ways that `LoadAsset` takes it.
   bool Contains(std::string_view name) const;
   /// The paths of all files but scenes and import options, in lower case.
   std::vector<std::string> AssetNames() const;
+  /// The paths of the bundle's scene files, as stored; `SceneManager.LoadScene` takes any of them.
   std::vector<std::string> ScenePaths() const;
   /// A file's bytes, without making an asset of them. Throws when they are corrupt.
   std::optional<std::string> ReadFile(std::string_view name) const;

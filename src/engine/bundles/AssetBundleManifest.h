@@ -24,11 +24,13 @@ class AssetBundleManifest final : public Object {
 
   void Add(const std::string& bundle, Hash128 hash, std::vector<std::string> dependencies = {});
 
+  /// The names of the listed bundles, in the manifest's order.
   std::vector<std::string> AllBundles() const { return bundles.Keys(); }
   /// The bundles whose name ends in a dot and a variant, such as "ui/icons.hd".
   std::vector<std::string> VariantBundles() const;
   /// Zero for a bundle that is not listed.
   Hash128 BundleHash(const std::string& bundle) const;
+  /// The bundles that this one needs itself, without what they need in turn; empty for a bundle that is not listed.
   std::vector<std::string> DirectDependencies(const std::string& bundle) const;
   /// Everything that the bundle needs, however indirectly: each once, the nearest first, never the bundle itself.
   std::vector<std::string> AllDependencies(const std::string& bundle) const;

@@ -18,6 +18,7 @@ void DescribeHash(TypeBuilder<Hash128>& type) {
       .Property("IsValid", &Hash128::IsValid)
       .Method("ToString", &Hash128::ToString)
       .Method("__tostring", &Hash128::ToString)
+      // Whether two hashes have the same sixteen bytes, so that `==` compares them in scripts.
       .Method("__eq", [](const Hash128& a, const Hash128& b) { return a == b; });
 }
 

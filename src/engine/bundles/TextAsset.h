@@ -11,8 +11,10 @@ class TextAsset final : public Object {
  public:
   static void Describe(TypeBuilder<TextAsset>& type);
 
+  /// A text asset of those bytes, which may be any; none makes an empty one.
   explicit TextAsset(std::string bytes = {}) : bytes(std::move(bytes)) {}
 
+  /// The file's bytes as they are, which may be any.
   const std::string& Bytes() const { return bytes; }
   /// The bytes without a byte order mark.
   std::string_view Text() const;

@@ -23,8 +23,12 @@ class Cubemap final : public Texture {
   /// Cuts the faces from a picture that has them side by side, in the order of `CubeFace`.
   static Ref<Cubemap> FromStrip(const Bitmap& strip, bool mipmaps = false);
 
+  /// The colour of a pixel of a face, x from the left and y from the bottom, stored as bytes. Throws outside the face.
   Color GetPixel(CubeFace face, int x, int y) const;
+  /// Changes a pixel of a face, as `GetPixel` counts it; `Apply` shows the change. Throws outside the face.
   void SetPixel(CubeFace face, int x, int y, const Color& color);
+  /// Changes every pixel of a face, row by row from the bottom; `Apply` shows the change. Throws when there are fewer
+  /// colours than pixels.
   void SetPixels(CubeFace face, std::span<const Color> colors);
 
   /// Shows the changes from the next draw on.

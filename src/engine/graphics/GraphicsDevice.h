@@ -13,7 +13,7 @@ class TypeBuilder;
 
 /// Running totals of the work handed to OpenGL; subtract two readings to measure something.
 struct GraphicsCounters {
-  int64_t drawCalls = 0;
+  int64_t drawCalls = 0;  ///< Draw commands handed to OpenGL since start-up; subtract two readings for a frame.
   int64_t triangles = 0;
   int64_t stateChanges = 0;  ///< Bindings and render state that were not filtered out as redundant.
   int64_t uniformUploads = 0;
@@ -29,8 +29,11 @@ class GraphicsDevice {
  public:
   static void Describe(TypeBuilder<GraphicsDevice>& type);
 
+  /// The name that the driver gives the device, such as a graphics card's model.
   static std::string Name();
+  /// The maker of the device or its driver, as the driver says it.
   static std::string Vendor();
+  /// The OpenGL version and the driver's own version, as the driver writes them.
   static std::string Version();
 
   /// 35 for OpenGL ES 3.0, 45 for 3.1 and 50 for 3.2.
@@ -38,6 +41,7 @@ class GraphicsDevice {
 
   /// The device's own memory in megabytes; 0 when it does not say.
   static int MemoryMegabytes();
+  /// The largest width or height in pixels that a texture may have on this device.
   static int MaxTextureSize();
 
   /// Whether the device draws into this very format, without a fallback.

@@ -24,8 +24,8 @@ enum class Topology { Triangles, Lines, LineStrip };
 
 /// The four bones that move a vertex, and how much each does.
 struct BoneWeight {
-  std::array<int, 4> bones{};
-  std::array<float, 4> weights{};
+  std::array<int, 4> bones{};      ///< Indices, from 0, into the renderer's bones and the mesh's bind poses.
+  std::array<float, 4> weights{};  ///< How much each of the bones moves the vertex; together they usually make 1.
 
   bool operator==(const BoneWeight&) const = default;
 };
@@ -46,24 +46,34 @@ class Mesh final : public Object {
 
   static void Describe(TypeBuilder<Mesh>& type);
 
+  /// An empty mesh: no vertices and one empty sub-mesh.
   static Ref<Mesh> New();
 
+  /// An empty mesh: no vertices and one empty sub-mesh.
   Mesh();
   ~Mesh() override;
 
   /// Leaves no vertices and one empty sub-mesh.
   void Clear();
 
+  /// How many vertices the mesh has.
   int VertexCount() const { return static_cast<int>(vertices.size()); }
+  /// The positions of the vertices, in the mesh's own space.
   const std::vector<Vector3>& Vertices() const { return vertices; }
+  /// One direction of length 1 for each vertex, which lighting takes as the surface's facing; empty for none.
   const std::vector<Vector3>& Normals() const { return normals; }
+  /// One for each vertex: the direction of the texture's u axis in xyz, and in w 1 or -1 for the side of v.
   const std::vector<Vector4>& Tangents() const { return tangents; }
+  /// One colour for each vertex, which shaders multiply in; empty for white.
   const std::vector<Color>& Colors() const { return colors; }
+  /// The bones that move each vertex, for a skinned mesh; empty for a mesh that no bones move.
   const std::vector<BoneWeight>& BoneWeights() const { return boneWeights; }
+  /// For each bone, the inverse of its transform relative to the mesh when the mesh was bound to it.
   const std::vector<Matrix4x4>& BindPoses() const { return bindPoses; }
 
   /// A channel of texture coordinates: with all four components, or a copy of the first two.
   const std::vector<Vector4>& Uvs(int channel) const;
+  /// The first two components of a channel of texture coordinates, 0 to 3; throws for another channel.
   std::vector<Vector2> Uvs2(int channel) const;
 
   /// Setting the vertices also makes the bounds follow them again.
@@ -72,18 +82,22 @@ class Mesh final : public Object {
   void SetTangents(std::span<const Vector4> values);
   void SetColors(std::span<const Color> values);
   void SetColors(std::span<const Color32> values);
+  /// Sets a channel of texture coordinates, 0 to 3, one for each vertex; throws for another channel.
   void SetUvs(int channel, std::span<const Vector2> values);
   void SetUvs(int channel, std::span<const Vector4> values);
   void SetBoneWeights(std::span<const BoneWeight> values);
   void SetBindPoses(std::span<const Matrix4x4> values);
 
+  /// How many lists of indices the mesh has, one for each of a renderer's materials.
   int SubMeshCount() const { return subMeshCount; }
   void SetSubMeshCount(int count);
+  /// The indices of a sub-mesh, counted from 0. Throws when there is no such sub-mesh.
   const std::vector<int>& Indices(int subMesh) const;
   Topology GetTopology(int subMesh) const;
 
   /// Throws when an index names no vertex, so set the vertices first.
   void SetIndices(std::span<const int> indices, Topology topology, int subMesh = 0);
+  /// Sets a sub-mesh's indices, three for each triangle. Throws when an index names no vertex.
   void SetTriangles(std::span<const int> indices, int subMesh = 0);
 
   /// The triangles of all sub-meshes as one list.
@@ -95,6 +109,7 @@ class Mesh final : public Object {
   /// The box around the vertices, unless one was set since they were.
   const Bounds& GetBounds() const;
   void SetBounds(const Bounds& value);
+  /// Makes the bounds follow the vertices again, after they were set by hand.
   void RecalculateBounds();
 
   /// Gives each vertex the area-weighted mean of its triangles' normals.

@@ -28,11 +28,13 @@ class RenderTexture final : public Texture {
 
   /// A size below 1 or above `MaxSize` is a logged error and gives no texture.
   static Ref<RenderTexture> New(const RenderTextureDescriptor& descriptor);
+  /// A texture of that size in pixels, with a depth buffer of `depthBits` bits; 0 for none.
   static Ref<RenderTexture> New(int width, int height, int depthBits = 0,
                                 RenderTextureFormat format = RenderTextureFormat::Default);
 
   /// Borrows a texture from the pool, bilinear and clamped, with whatever was last drawn into it.
   static Ref<RenderTexture> GetTemporary(const RenderTextureDescriptor& descriptor);
+  /// The same for a texture of that size in pixels and depth bits; give it back with `ReleaseTemporary`.
   static Ref<RenderTexture> GetTemporary(int width, int height, int depthBits = 0,
                                          RenderTextureFormat format = RenderTextureFormat::Default);
 
@@ -47,14 +49,18 @@ class RenderTexture final : public Texture {
 
   /// As it was asked for, with `Default` and `DefaultHDR` replaced by what they stand for.
   const RenderTextureDescriptor& Descriptor() const { return descriptor; }
+  /// How each pixel is stored; `Default` and `DefaultHDR` read as what they stand for.
   RenderTextureFormat Format() const { return descriptor.format; }
+  /// The bits of the depth buffer; 0 when there is none.
   int DepthBits() const { return descriptor.depthBits; }
+  /// Samples for each pixel: above 1 smooths edges, as far as the device can.
   int Samples() const { return descriptor.samples; }
   bool HasColor() const;
   bool HasDepth() const { return descriptor.depthBits > 0; }
 
   /// Takes the device memory now. Throws when the device refuses.
   void Allocate();
+  /// Whether the texture holds device memory now.
   bool IsAllocated() const { return static_cast<bool>(framebuffer); }
 
   /// Gives the device memory back; the next use starts clear black again.

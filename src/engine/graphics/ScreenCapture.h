@@ -19,6 +19,7 @@ class ScreenCapture {
 
   /// The picture, opaque.
   static Bitmap ToBitmap(int superSize = 1);
+  /// The picture as a new opaque texture, as large as the screen times `superSize`.
   static Ref<Texture2D> ToTexture(int superSize = 1);
 
   /// Writes a PNG file, or a JPEG one when the name ends in ".jpg" or ".jpeg". Throws for another ending, before it

@@ -42,6 +42,7 @@ class Shader final : public Object {
   /// Whether every pass compiles, without keywords, on this device. Compiler errors are logged once.
   bool IsSupported();
 
+  /// How many passes the shader has; each draws every mesh once, in order.
   int PassCount() const;
 
   /// The index of the pass with this name, or -1.

@@ -22,6 +22,7 @@ class Sprite final : public Object {
   static Ref<Sprite> New(const Ref<Texture2D>& texture, const Rect& region, Vector2 pivot = {0.5f, 0.5f},
                          float pixelsPerUnit = 100, const Vector4& border = {});
 
+  /// The picture that the sprite is cut from, whole or in part.
   const Ref<Texture2D>& GetTexture() const { return texture; }
 
   /// Where the sprite lies in its texture, in pixels from the bottom left.
@@ -35,6 +36,7 @@ class Sprite final : public Object {
 
   /// The widths of the edges that slicing does not stretch, in pixels: left, bottom, right, top.
   const Vector4& Border() const { return border; }
+  /// How many of the texture's pixels make one unit of the world.
   float PixelsPerUnit() const { return pixelsPerUnit; }
 
   /// The region's extent around the pivot, in units.
@@ -46,7 +48,9 @@ class Sprite final : public Object {
 
   /// The mesh, in units around the pivot: the region's rectangle unless an outline was set.
   const std::vector<Vector2>& Vertices() const { return vertices; }
+  /// The texture coordinates of the mesh's vertices, one for each.
   const std::vector<Vector2>& Uvs() const { return uvs; }
+  /// Indices into the vertices, three for each triangle of the mesh.
   const std::vector<int>& Triangles() const { return triangles; }
 
   /// Replaces the mesh. The points are in pixels from the region's bottom left.

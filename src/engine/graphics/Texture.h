@@ -20,8 +20,11 @@ class Texture : public Object {
   /// The bounds put on every texture's anisotropy: (1, 1) switches it off, (1, 16) leaves it to each texture.
   static void SetAnisotropyLimits(int least, int most);
 
+  /// In pixels.
   int Width() const { return width; }
+  /// In pixels.
   int Height() const { return height; }
+  /// How many levels of detail the texture has: 1 without mipmaps, else one for each halving of its size.
   int MipCount() const { return mipCount; }
 
   /// How the texture is sampled where it is drawn smaller than its pixels. Setting it sets `MagFilter` too.
@@ -34,10 +37,13 @@ class Texture : public Object {
   /// The wrap mode along u; setting it sets both axes.
   TextureWrap Wrap() const { return wrapU; }
   void SetWrap(TextureWrap value) { wrapU = wrapV = value; }
+  /// What sampling does beyond the edges across, along u: repeat, clamp or mirror.
   TextureWrap WrapU() const { return wrapU; }
   void SetWrapU(TextureWrap value) { wrapU = value; }
+  /// What sampling does beyond the edges up, along v: repeat, clamp or mirror.
   TextureWrap WrapV() const { return wrapV; }
   void SetWrapV(TextureWrap value) { wrapV = value; }
+  /// Sharpness at glancing angles, from 1 (off) to 16, within the limits that the quality settings put on it.
   int Anisotropy() const { return anisotropy; }
   void SetAnisotropy(int value) { anisotropy = value; }
 

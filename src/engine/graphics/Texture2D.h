@@ -25,10 +25,12 @@ class Texture2D final : public Texture {
   static Ref<Texture2D> FromBitmap(const Bitmap& bitmap, TextureFormat format = TextureFormat::RGBA32,
                                    bool mipmaps = false);
 
-  /// Shared textures of one pixel.
+  /// A shared texture of one opaque white pixel.
   static Ref<Texture2D> White();
+  /// A shared texture of one opaque black pixel.
   static Ref<Texture2D> Black();
 
+  /// How the pixels are stored, such as `RGBA32` or a compressed format.
   TextureFormat Format() const { return format; }
 
   /// Gives the texture another size and format, with all bytes zero.
@@ -36,6 +38,7 @@ class Texture2D final : public Texture {
 
   /// A place outside the texture follows the wrap mode.
   Color GetPixel(int x, int y) const;
+  /// The colour at texture coordinates from 0 to 1, blended from the four nearest pixels; outside, by the wrap mode.
   Color GetPixelBilinear(float u, float v) const;
 
   /// A place outside the texture is ignored.
@@ -44,6 +47,8 @@ class Texture2D final : public Texture {
   /// All pixels, or those of a block, row by row from the bottom.
   std::vector<Color> GetPixels() const;
   std::vector<Color> GetPixels(const PixelRect& block) const;
+  /// Changes every pixel, row by row from the bottom; `Apply` shows the change. Throws when there are fewer colours
+  /// than pixels, or the texture is not readable.
   void SetPixels(std::span<const Color> colors);
   void SetPixels(const PixelRect& block, std::span<const Color> colors);
   std::vector<Color32> GetPixels32() const { return ToBitmap().pixels; }
@@ -51,15 +56,20 @@ class Texture2D final : public Texture {
 
   /// The bytes of the largest level, in the texture's own format.
   std::span<const uint8_t> RawData() const;
+  /// Replaces the bytes of the largest level, in the texture's own format; `Apply` shows the change. Throws when there
+  /// are too few bytes or the texture is not readable.
   void SetRawData(std::span<const uint8_t> bytes);
 
   /// Shows the changes from the next draw on. Without `keepReadable` the pixels can no longer be read or changed.
   void Apply(bool keepReadable = true);
+  /// Whether the memory copy is kept, so that pixels can be read and changed; false after `Apply(false)`.
   bool IsReadable() const { return readable; }
 
   /// Replaces the texture with a PNG or JPEG picture. False, with nothing changed, when the bytes are neither.
   bool LoadImage(std::string_view bytes);
+  /// The bytes of a PNG file of the pixels, with their alpha.
   std::string EncodeToPng() const { return ToBitmap().EncodePng(); }
+  /// The bytes of a JPEG file of the pixels, without alpha, at a quality from 1 to 100.
   std::string EncodeToJpeg(int quality = 75) const { return ToBitmap().EncodeJpeg(quality); }
 
   /// Copies a part of the current render target to a place in the memory copy.

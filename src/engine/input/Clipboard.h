@@ -12,6 +12,7 @@ class Clipboard {
  public:
   static void Describe(TypeBuilder<Clipboard>& type);
 
+  /// The text on the clipboard; empty when it holds none, or something that is not text.
   static std::string Text();
   static void SetText(const std::string& text);
 };

@@ -12,15 +12,22 @@ class SimulatedInput {
  public:
   static void Describe(TypeBuilder<SimulatedInput>& type);
 
+  /// Queues a key going down; it stays held until `KeyUp`.
   static void KeyDown(KeyCode key);
+  /// Queues a key coming up.
   static void KeyUp(KeyCode key);
   /// Down in one frame and up in the next.
   static void PressKey(KeyCode key);
+  /// Queues typed characters, which `Input.TypedText` gives, as if the keyboard or the input method typed them.
   static void TypeText(std::string text);
+  /// Queues what the input method has composed but not yet typed; empty ends the composition.
   static void Compose(std::string text);
 
+  /// Queues the pointer moving to a position.
   static void MoveMouse(Vector2 position);
+  /// Queues a mouse button going down where the pointer is.
   static void MouseDown(MouseButton button = MouseButton::Left);
+  /// Queues a mouse button coming up where the pointer is.
   static void MouseUp(MouseButton button = MouseButton::Left);
   /// Down in one frame and up in the next.
   static void Click(Vector2 position, MouseButton button = MouseButton::Left);
@@ -29,9 +36,13 @@ class SimulatedInput {
   /// Positive is up.
   static void Scroll(float notches);
 
+  /// Queues a finger of that id coming down at a position.
   static void TouchDown(int finger, Vector2 position);
+  /// Queues a finger that is down moving to a position.
   static void TouchMove(int finger, Vector2 position);
+  /// Queues a finger being lifted at a position.
   static void TouchUp(int finger, Vector2 position);
+  /// Queues the system taking a finger away, as when a call comes in.
   static void TouchCancel(int finger);
   /// Finger 0 down in one frame and up in the next.
   static void Tap(Vector2 position);

@@ -21,6 +21,7 @@ class Behaviour : public Component {
   TaskHandle StartTask(Task task);
   /// A null or finished task is ignored.
   static void StopTask(const TaskHandle& task);
+  /// Stops every task that this component started; they do not resume.
   void StopAllTasks();
 
  protected:

@@ -16,6 +16,7 @@ class DataAsset : public Object {
     static_cast<DataAsset&>(*asset).Enable();
     return asset;
   }
+  /// The same for a class named at run time, which must derive from `DataAsset`.
   static Ref<DataAsset> CreateInstance(const Type& type);
 
   void OnLoaded() override { Enable(); }

@@ -273,8 +273,10 @@ void GameObject::Describe(TypeBuilder<GameObject>& type) {
   type.Constructor<std::string, Transform*>("New Game Object", nullptr)
       .Static("Find", &GameObject::Find)
       .Static("FindWithTag", &GameObject::FindWithTag)
+      // The object itself, so that code written for components also works on a game object.
       .Property("GameObject", [](GameObject& object) { return &object; })
       .Property("Transform", &GameObject::GetTransform)
+      // The scene that the object's tree belongs to; nil for a template, which is in none.
       .Property("Scene", [](GameObject& object) { return object.scene ? object.scene->shared_from_this() : nullptr; })
       .Property("ActiveSelf", &GameObject::ActiveSelf)
       .Property("ActiveInHierarchy", &GameObject::ActiveInHierarchy)

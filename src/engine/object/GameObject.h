@@ -73,6 +73,7 @@ class GameObject final : public Object {
     component.UpdateLifeCycle();
     return component;
   }
+  /// Adds a component of a class named at run time. A class derived from `Transform` takes the transform's place.
   Component& AddComponent(const Type& type);
 
   template <class T>
@@ -188,6 +189,8 @@ class GameObject final : public Object {
   bool isStatic = false;
 };
 
+/// Copies a game object, or a component's and gives the copied component, below a parent, or at the top of the active
+/// scene for none. It keeps its local placement, or with `keepWorldPlacement` where it is in the world.
 Ref<Object> InstantiateBelow(const Object& original, Transform* parent, bool keepWorldPlacement);
 
 /// Copies a game object, or a component's, below a parent. By default it keeps its local placement.

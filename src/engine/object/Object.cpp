@@ -13,6 +13,8 @@ ObjectCell* NewCell(Object* object) {
   return new ObjectCell{object, &TypeOf<Object>(), ++lastId};
 }
 
+/// Every living object of a class, in no set order. Game objects and components of inactive trees, and templates,
+/// are left out; assets are in.
 std::vector<Ref<Object>> FindObjectsOfType(const Type& type) {
   std::vector<Ref<Object>> found;
   ForEachObject(type, [&](Object& object) {
@@ -23,11 +25,13 @@ std::vector<Ref<Object>> FindObjectsOfType(const Type& type) {
   return found;
 }
 
+/// One living object of a class, as `FindObjectsOfType` finds them; nil when there is none.
 Ref<Object> FindObjectOfType(const Type& type) {
   const std::vector<Ref<Object>> found = FindObjectsOfType(type);
   return found.empty() ? nullptr : found.front();
 }
 
+/// Copies a game object to the top of the active scene, placed at a position and rotation in the world.
 Ref<GameObject> InstantiateAt(GameObject& original, const Vector3& position, const Quaternion& rotation) {
   return original.CloneInto(nullptr, false,
                             [&](GameObject& copy) { copy.GetTransform().SetPositionAndRotation(position, rotation); });
@@ -112,6 +116,7 @@ void Object::Describe(TypeBuilder<Object>& type) {
       .Property("HideFlags", &Object::GetHideFlags, &Object::SetHideFlags)
       .Method("GetType", &Object::GetType)
       .Method("ToString", &Object::ToString)
+      // False for nil and for an object that has been destroyed; true while it lives.
       .Static("IsAlive", [](const Ref<Object>& object) { return static_cast<bool>(object); })
       .Static("Destroy", &Destroy, 0)
       .Static("DestroyImmediate", &DestroyImmediate)

@@ -67,6 +67,7 @@ class Object {
   }
 
  protected:
+  /// A new object of its class, with its stored fields at their defaults.
   Object();
 
   /// Runs when the object is destroyed, while its handles still test true: let go of resources here or in the
@@ -105,6 +106,7 @@ Ref<T> Create(Args&&... args) {
 /// Makes an object of a registered class; throws when it cannot be made without arguments.
 Object& CreateObject(const Type& type);
 
+/// Copies an asset, or a game object with all below it; for a component, its game object. The name gains "(Clone)".
 Ref<Object> InstantiateObject(const Object& original);
 
 /// Copies an asset, or a game object with all below it; for a component, its game object. The name gains "(Clone)".

@@ -18,12 +18,14 @@ class Scene : public std::enable_shared_from_this<Scene> {
 
   /// Without folders or extension.
   const std::string& Name() const { return name; }
+  /// Where the scene's file lies in its bundle, as `LoadScene` takes it; empty for a scene made in code.
   const std::string& Path() const { return path; }
   /// From the call that loads it until it is unloaded or fails to load.
   bool IsValid() const { return valid; }
   /// Whether its objects exist.
   bool IsLoaded() const { return loaded; }
 
+  /// The objects at the top of the scene's trees, active or not, in their order.
   std::vector<GameObject*> RootObjects() const;
   std::span<Transform* const> Roots() const { return roots; }
 

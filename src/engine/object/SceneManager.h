@@ -11,7 +11,11 @@
 
 namespace Vell {
 
-enum class LoadSceneMode { Single, Additive };
+/// What a scene load does with the scenes that are loaded already.
+enum class LoadSceneMode {
+  Single,    ///< Unloads them all, but the persistent scene, and makes the new one active.
+  Additive,  ///< Keeps them; the new scene is loaded beside them.
+};
 
 /// A scene that can be loaded.
 struct SceneSource {
@@ -60,6 +64,7 @@ class SceneManager {
 
   /// After the scene's objects are created and enabled, before they start.
   static Event<SceneRef, LoadSceneMode>& SceneLoaded();
+  /// After the scene's objects are destroyed and it has left `Scenes`.
   static Event<SceneRef>& SceneUnloaded();
   /// The former and the new active scene.
   static Event<SceneRef, SceneRef>& ActiveSceneChanged();

@@ -38,11 +38,11 @@ class ParticleRenderer final : public EffectRenderer {
   /// Takes a texture coordinate into the sheet's cell for the particle's age.
   Vector2 InCell(const Vector2& uv, const Particle& particle) const;
 
-  ParticleLook look = ParticleLook::Billboard;
-  Ref<Mesh> mesh;
+  ParticleLook look = ParticleLook::Billboard;  ///< How each particle is drawn.
+  Ref<Mesh> mesh;  ///< What each particle draws as with the `Mesh` look; without one, such particles draw nothing.
   float stretch = 0.1f;  ///< The seconds of flight that a stretched particle covers.
   int columns = 1;       ///< Of a sheet of pictures, which each particle runs through once from the top left.
-  int rows = 1;
+  int rows = 1;          ///< Of the sheet of pictures; 1 with one column draws the whole texture.
 };
 
 }  // namespace Vell

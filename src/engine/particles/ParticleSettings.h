@@ -34,6 +34,7 @@ struct ParticleBurst {
   ParticleRange count = 10;  ///< How many are born.
 };
 
+/// The form of an emitter's shape.
 enum class EmitterKind {
   Cone,        ///< From a disc, spreading round +z.
   Sphere,      ///< Outwards.
@@ -61,6 +62,7 @@ struct EmitterShape {
   Quaternion rotation;                   ///< Turns the shape within its system's space.
 };
 
+/// Where particles live once they are born.
 enum class ParticleSpace {
   Local,  ///< Particles move with their system.
   World,  ///< They stay behind.

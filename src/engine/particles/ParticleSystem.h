@@ -18,6 +18,7 @@ class ParticleSystem final : public Behaviour, private FrameWorker, public Parti
 
   /// Resumes after a pause; otherwise starts emitting, unless it already does.
   void Play(bool withChildren = true);
+  /// Freezes the system and its particles where they are until `Play`.
   void Pause(bool withChildren = true);
   /// Stops emitting; the living particles run out.
   void Stop(bool withChildren = true);
@@ -28,15 +29,20 @@ class ParticleSystem final : public Behaviour, private FrameWorker, public Parti
   /// Adds particles now, emitting or not.
   void Emit(int count);
 
+  /// Whether `Pause` or `Simulate` froze the system.
   bool IsPaused() const { return isPaused; }
+  /// Whether it is making new particles: from `Play` until `Stop`, or the end of a cycle that does not loop.
   bool IsEmitting() const { return simulation.IsEmitting(); }
   /// Whether it emits or has living particles.
   bool IsAlive() const { return IsEmitting() || ParticleCount() > 0; }
+  /// Whether it emits or has living particles, and is not paused.
   bool IsPlaying() const { return IsAlive() && !isPaused; }
+  /// Whether it neither emits nor has living particles, and is not paused.
   bool IsStopped() const { return !IsAlive() && !isPaused; }
   /// Seconds into the present cycle.
   float Time() const { return std::max(simulation.CycleTime(), 0.0f); }
 
+  /// How many particles are alive now.
   int ParticleCount() const { return static_cast<int>(Particles().size()); }
   std::span<const Particle> Particles() const { return simulation.Particles(); }
 

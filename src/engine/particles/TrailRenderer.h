@@ -21,7 +21,9 @@ class TrailRenderer final : public EffectRenderer, private FrameWorker {
   bool IsEmitting() const { return emitting; }
   void SetEmitting(bool value) { emitting = value; }
 
+  /// Removes the ribbon at once; it grows again from where the object is.
   void Clear() { points.clear(); }
+  /// How many places the ribbon passes through now.
   int PointCount() const { return static_cast<int>(points.size()); }
 
   Bounds WorldBounds() const override;
@@ -40,10 +42,10 @@ class TrailRenderer final : public EffectRenderer, private FrameWorker {
   void Build(const CameraView& view, Geometry& geometry) const override;
 
   float time = 1;
-  float width = 0.2f;
+  float width = 0.2f;              ///< In units of the world, before `widthOverLength` scales it.
   float spacing = 0.1f;            ///< The least distance between two points.
   AnimationCurve widthOverLength;  ///< Scales the width from the head (0) to the end (1), unless it has no keys.
-  Gradient colorOverLength;
+  Gradient colorOverLength;        ///< The colour from the head (0) to the end (1); opaque white without keys.
   bool emitting = true;
 
   std::vector<Point> points;  ///< The oldest first.

@@ -19,8 +19,8 @@ class BoxCollider final : public Collider {
   std::optional<Entry> Intersect(const Ray& ray, float maxDistance) const override;
   void ForEachPiece(const Bounds& region, PieceVisitor visit) const override;
 
-  Vector3 center;
-  Vector3 size = Vector3::One;
+  Vector3 center;               ///< The middle of the box, in its object's space.
+  Vector3 size = Vector3::One;  ///< The box's length along each of its object's axes, before the object's scale.
 
   Vector3 worldCenter;
   Vector3 worldExtents;

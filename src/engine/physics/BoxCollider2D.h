@@ -15,7 +15,7 @@ class BoxCollider2D final : public Collider2D {
  private:
   void GetOutline(std::vector<Vector2>& corners) const override;
 
-  Vector2 size = Vector2::One;
+  Vector2 size = Vector2::One;  ///< The rectangle's width and height in its object's space, before its scale.
 };
 
 }  // namespace Vell

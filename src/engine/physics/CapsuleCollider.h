@@ -4,7 +4,12 @@
 
 namespace Vell {
 
-enum class CapsuleAxis { X, Y, Z };
+/// The axis of its object along which a capsule lies.
+enum class CapsuleAxis {
+  X,  ///< Lying along the object's x axis, right and left.
+  Y,  ///< Standing along the object's y axis, up and down.
+  Z,  ///< Lying along the object's z axis, forward and back.
+};
 
 /// A cylinder with round ends.
 class CapsuleCollider final : public RoundCollider {
@@ -21,7 +26,7 @@ class CapsuleCollider final : public RoundCollider {
   std::optional<Bounds> Place() override;
 
   float height = 2;
-  CapsuleAxis axis = CapsuleAxis::Y;
+  CapsuleAxis axis = CapsuleAxis::Y;  ///< Which of its object's axes the capsule lies along; upright by default.
 };
 
 }  // namespace Vell

@@ -23,7 +23,7 @@ class MeshCollider final : public Collider {
   std::optional<Entry> Intersect(const Ray& ray, float maxDistance) const override;
   void ForEachPiece(const Bounds& region, PieceVisitor visit) const override;
 
-  Ref<Mesh> mesh;
+  Ref<Mesh> mesh;  ///< Whose triangles the collider is, in its object's space; none collides with nothing.
   std::shared_ptr<const TriangleTree> tree;
   Matrix4x4 toWorld;
   Matrix4x4 toLocal;

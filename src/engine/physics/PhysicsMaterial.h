@@ -5,7 +5,12 @@
 namespace Vell {
 
 /// How two surfaces' values make one. Where they disagree, the later of these holds.
-enum class PhysicsCombine { Average, Minimum, Multiply, Maximum };
+enum class PhysicsCombine {
+  Average,   ///< The mean of the two values.
+  Minimum,   ///< The smaller of the two.
+  Multiply,  ///< The product of the two.
+  Maximum,   ///< The greater of the two.
+};
 
 /// The friction and the bounce of a surface.
 struct PhysicsSurface {

@@ -13,10 +13,10 @@ class TypeBuilder;
 struct RaycastHit {
   static void Describe(TypeBuilder<RaycastHit>& type);
 
-  Vector3 point;
-  Vector3 normal;      ///< Of length 1, out of the surface.
-  float distance = 0;  ///< From the ray's origin.
-  Ref<Collider> collider;
+  Vector3 point;           ///< Where the ray meets the surface, in the world.
+  Vector3 normal;          ///< Of length 1, out of the surface.
+  float distance = 0;      ///< From the ray's origin.
+  Ref<Collider> collider;  ///< The collider that the ray met.
 };
 
 }  // namespace Vell

@@ -23,11 +23,13 @@ class Rigidbody final : public Component {
   /// Pushes throughout the next physics step.
   void AddForce(Vector3 value);
 
+  /// How hard the body is to push: a force moves it less the more it has. Held above 0; gravity ignores it.
   float Mass() const { return mass; }
   void SetMass(float value);
   /// The share of its speed that it loses in a second, for a short time.
   float Drag() const { return drag; }
   void SetDrag(float value) { drag = value > 0 ? value : 0; }
+  /// Whether gravity pulls the body down in every physics step.
   bool UseGravity() const { return useGravity; }
   void SetUseGravity(bool value) { useGravity = value; }
   /// A kinematic body is moved only through its transform; it still sets off triggers.

@@ -12,6 +12,7 @@ class RoundCollider : public Collider {
   /// In its object's space.
   Vector3 Center() const { return center; }
   void SetCenter(Vector3 value);
+  /// How far the surface lies from the centre, or from the capsule's line, before its object's scale.
   float Radius() const { return radius; }
   void SetRadius(float value);
 

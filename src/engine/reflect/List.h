@@ -25,9 +25,13 @@ struct List {
     if (!list) throw Error("The list is nil");
     return *list;
   }
+  /// How many items the list has; `#list` gives it too.
   static int Count(Shared list) { return static_cast<int>(Of(list).size()); }
+  /// The item at an index from 0, as `list[i]` reads it. Throws for an index outside the list.
   static T Get(Shared list, int index) { return At(Of(list), index); }
+  /// Replaces the item at an index from 0, as `list[i] = item` does. Throws for an index outside the list.
   static void Set(Shared list, int index, const T& item) { At(Of(list), index) = item; }
+  /// Removes the item at an index from 0; those after it move down one. Throws for an index outside the list.
   static void RemoveAt(Shared list, int index) {
     if (index < 0 || index >= Count(list)) ThrowOutOfRange(index, list->size());
     list->erase(list->begin() + index);
@@ -41,9 +45,12 @@ struct List {
         .Method("__len", &Count)
         .Method("__get", &Get)
         .Method("__set", &Set)
+        // Puts an item at the end of the list.
         .Method("Add", [](Shared list, const T& item) { Of(list).push_back(item); })
         .Method("RemoveAt", &RemoveAt)
+        // Removes every item.
         .Method("Clear", [](Shared list) { Of(list).clear(); })
+        // A new Lua array of the items, from index 1; changing it leaves the list as it is.
         .Method("ToTable", [](Shared list) { return Of(list); });
     return TypeOf<Items>();
   }

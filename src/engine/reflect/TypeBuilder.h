@@ -232,8 +232,11 @@ struct Marshal<Event<Args...>> {
  private:
   static const Type& Describe() {
     TypeBuilder<Self>()
+        // Adds a function that runs each time the event is raised, after those added before it; nil does nothing.
         .Method("AddListener", [](Self& event, const Handler& handler) { event.Add(handler); })
+        // Removes the function that was added last and is the same one; it does not run again.
         .Method("RemoveListener", [](Self& event, const Handler& handler) { event.Remove(handler); })
+        // Removes every listener, those that native code added too.
         .Method("RemoveAllListeners", [](Self& event) { event.Clear(); });
     return TypeOf<Self>();
   }

@@ -83,8 +83,11 @@ void CommandBuffer::Execute() const {
 }
 
 void TargetId::Describe(TypeBuilder<TargetId>& type) {
+  // No target: as a source, nothing is drawn from it.
   type.Static("New", [] { return TargetId(); })
+      // The buffer's temporary of that name, or else the global texture of that name.
       .Static("Named", [](PropertyId id) { return TargetId(id); })
+      // A texture, such as a render texture to draw into; none gives no target.
       .Static("Of", [](const Ref<Texture>& value) { return TargetId(value); })
       .StaticProperty("CameraTarget", &TargetId::CameraTarget)
       .StaticProperty("CurrentTarget", &TargetId::CurrentTarget);

@@ -79,25 +79,31 @@ class CommandBuffer {
  public:
   static void Describe(TypeBuilder<CommandBuffer>& type);
 
+  /// An empty buffer, named for whoever inspects it.
   explicit CommandBuffer(std::string name = {}) : name(std::move(name)) {}
 
   const std::string& Name() const { return name; }
   void SetName(std::string value) { name = std::move(value); }
 
   std::span<const RenderCommand> Commands() const { return {commands.data(), count}; }
+  /// How many commands are recorded.
   int Size() const { return static_cast<int>(count); }
   bool IsEmpty() const { return count == 0; }
+  /// Forgets the recorded commands, keeping their storage, so that the buffer can be recorded again.
   void Clear();
 
   /// Borrows a texture of at least 1 x 1 under a name, and makes it the global texture of that name.
   /// Later buffers of the same camera may use it; one that is not released goes when the camera has finished.
   void GetTemporary(PropertyId id, RenderTextureDescriptor descriptor, FilterMode filter = FilterMode::Bilinear);
+  /// The same for a texture of that size in pixels, depth bits and format.
   void GetTemporary(PropertyId id, int width, int height, int depthBits = 0, FilterMode filter = FilterMode::Bilinear,
                     RenderTextureFormat format = RenderTextureFormat::Default);
+  /// Gives back the temporary of that name, so that the pool can lend it again.
   void ReleaseTemporary(PropertyId id);
 
   /// The camera gets its own target back when the buffer ends.
   void SetTarget(const TargetId& target);
+  /// Clears the current target to a colour, nil keeping its colour, and its depth when `depth` is true.
   void ClearTarget(const std::optional<Color>& color, bool depth);
 
   /// Covers the destination with the source, which may be none, and leaves it the target. The material, if any, gets
@@ -108,15 +114,22 @@ class CommandBuffer {
   void DrawMesh(const Ref<Mesh>& mesh, const Matrix4x4& matrix, const Ref<Material>& material, int subMesh = 0,
                 int pass = -1, const PropertyBlock* properties = nullptr);
 
+  /// Sets a number in the global block when the buffer runs, for every later draw that no material sets it for.
   void SetGlobalFloat(PropertyId id, float value) { AddGlobal(id).SetFloat(id, value); }
+  /// Sets four numbers in the global block when the buffer runs.
   void SetGlobalVector(PropertyId id, const Vector4& value) { AddGlobal(id).SetVector(id, value); }
+  /// Sets a colour in the global block when the buffer runs.
   void SetGlobalColor(PropertyId id, const Color& value) { AddGlobal(id).SetColor(id, value); }
+  /// Sets a matrix in the global block when the buffer runs.
   void SetGlobalMatrix(PropertyId id, const Matrix4x4& value) { AddGlobal(id).SetMatrix(id, value); }
+  /// Makes a target, such as a temporary, the global texture of that name when the buffer runs.
   void SetGlobalTexture(PropertyId id, const TargetId& texture);
+  /// Turns a keyword on or off for every later draw, when the buffer runs.
   void SetGlobalKeyword(PropertyId keyword, bool enabled);
 
   /// Label a run of commands for whoever inspects the buffer.
   void BeginSample(PropertyId label) { Add(RenderCommand::Kind::BeginSample, label); }
+  /// Ends the run of commands that `BeginSample` with the same label began.
   void EndSample(PropertyId label) { Add(RenderCommand::Kind::EndSample, label); }
 
   /// Runs the commands now, outside any camera, and puts the graphics state back.
@@ -126,7 +139,7 @@ class CommandBuffer {
   RenderCommand& Add(RenderCommand::Kind kind, PropertyId id = {});
   PropertyBlock& AddGlobal(PropertyId id) { return Add(RenderCommand::Kind::SetGlobal, id).properties; }
 
-  std::string name;
+  std::string name;                     ///< Names the buffer for whoever inspects it; it changes nothing that is drawn.
   std::vector<RenderCommand> commands;  ///< Those past the count are blank, and kept for their storage.
   size_t count = 0;
 };

@@ -14,8 +14,8 @@ struct CameraView;
 struct LodLevel {
   static void Describe(TypeBuilder<LodLevel>& type);
 
-  float screenHeight = 0;  ///< It shows while the group covers at least this share of the view's height.
-  std::vector<Ref<Renderer>> renderers;
+  float screenHeight = 0;                ///< It shows while the group covers at least this share of the view's height.
+  std::vector<Ref<Renderer>> renderers;  ///< What shows at this level; a renderer may belong to several.
 };
 
 /// Lets each camera see the renderers of one level, and none beyond the last. While it is disabled all levels show.
@@ -26,6 +26,7 @@ class LodGroup final : public Behaviour {
   /// The most detailed first.
   const std::vector<LodLevel>& Levels() const { return levels; }
   void SetLevels(const std::vector<LodLevel>& value) { levels = value; }
+  /// How many levels the group has.
   int LevelCount() const { return static_cast<int>(levels.size()); }
 
   /// The centre and the extent by which the group is measured, in its own space.
@@ -52,7 +53,7 @@ class LodGroup final : public Behaviour {
 
   std::vector<LodLevel> levels;
   Vector3 center;
-  float size = 1;
+  float size = 1;  ///< The group's height in its own space, scaled by its object and the quality's LOD bias.
   int forcedLevel = -1;
 };
 

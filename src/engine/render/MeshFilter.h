@@ -18,7 +18,7 @@ class MeshFilter final : public Component {
   Ref<Mesh> OwnMesh();
 
  private:
-  Ref<Mesh> mesh;
+  Ref<Mesh> mesh;  ///< What the object's renderer draws; shared with any other filter that has it. None draws nothing.
   int32_t copyId = 0;
 };
 

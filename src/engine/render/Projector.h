@@ -41,14 +41,14 @@ class Projector final : public Behaviour {
   void OnDisable() override;
 
  private:
-  Ref<Material> material;
-  LayerMask ignoreLayers;
-  bool orthographic = false;
-  float orthographicSize = 10;
-  float fieldOfView = 60;
-  float aspect = 1;
-  float nearClip = 0.1F;
-  float farClip = 100;
+  Ref<Material> material;       ///< What draws the beam on the meshes that it meets; none draws nothing.
+  LayerMask ignoreLayers;       ///< Meshes on these layers are not drawn on.
+  bool orthographic = false;    ///< A beam of parallel sides, as a box; else a pyramid that widens from the projector.
+  float orthographicSize = 10;  ///< Half the height of an orthographic beam, in units.
+  float fieldOfView = 60;       ///< Degrees between the top and bottom of a beam in perspective.
+  float aspect = 1;             ///< The beam's width divided by its height.
+  float nearClip = 0.1F;        ///< The distance along z at which the beam begins.
+  float farClip = 100;          ///< The distance along z at which the beam ends.
   PropertyBlock properties;
 };
 

@@ -34,6 +34,7 @@ class Renderer : public Behaviour {
 
   /// Values that outrank those of all its materials. Setting copies the block; an empty one takes the values away.
   const PropertyBlock& Properties() const { return properties; }
+  /// Copies the block in as the renderer's own values; nil or an empty block takes them away.
   void SetProperties(const PropertyBlock& block) { properties = block; }
   PropertyBlock& EditProperties() { return properties; }
 

@@ -14,6 +14,7 @@ class SceneSettings final : public Component {
   void OnCreate() override;
   void OnDestroy() override;
 
+  /// The fog, ambient light, sky and lightmaps that the scene has while its settings are in force.
   RenderSettings settings;
 };
 

@@ -44,7 +44,7 @@ class SkinnedMeshRenderer final : public Renderer {
   void FillSkinMatrices(std::span<Matrix4x4> matrices) const;
   Matrix4x4 SkinMatrix(size_t bone) const;
 
-  Ref<Mesh> mesh;
+  Ref<Mesh> mesh;  ///< What is drawn, bent by the bones through its weights and bind poses; none draws nothing.
   std::vector<Ref<Transform>> bones;
   Ref<Transform> rootBone;
   std::optional<Bounds> localBounds;

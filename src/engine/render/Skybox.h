@@ -11,6 +11,7 @@ class Skybox final : public Behaviour {
  public:
   static void Describe(TypeBuilder<Skybox>& type);
 
+  /// What draws the camera's sky; none leaves the camera the scene's sky.
   const Ref<Material>& GetMaterial() const { return material; }
   void SetMaterial(const Ref<Material>& value) { material = value; }
 

@@ -37,6 +37,7 @@ void VisibilityGroup::Update(const Frustum& frustum) {
 }
 
 void BoundingSphere::Describe(TypeBuilder<BoundingSphere>& type) {
+  // A sphere of that centre in the world and radius in units.
   type.Static("New",
               [](const Vector3& center, float radius) {
                 return BoundingSphere{center, radius};

@@ -16,8 +16,8 @@ class Frustum;
 struct BoundingSphere {
   static void Describe(TypeBuilder<BoundingSphere>& type);
 
-  Vector3 center;
-  float radius = 0;
+  Vector3 center;    ///< The middle, in the world.
+  float radius = 0;  ///< In units; 0 is a point.
 };
 
 /// Reports which of some spheres one camera sees, each time that camera culls. Keep it in an `Owned`.
@@ -25,6 +25,7 @@ class VisibilityGroup final : public Object {
  public:
   static void Describe(TypeBuilder<VisibilityGroup>& type);
 
+  /// A group without spheres or camera.
   static Ref<VisibilityGroup> New() { return Create<VisibilityGroup>(); }
   VisibilityGroup();
 
@@ -33,6 +34,7 @@ class VisibilityGroup final : public Object {
 
   /// Forgets the results so far: the next ones are reported for every sphere.
   void SetSpheres(std::span<const BoundingSphere> values);
+  /// How many spheres the group tests; their indices run from 0.
   int SphereCount() const { return static_cast<int>(spheres.size()); }
 
   /// False until the camera has culled. Throws when there is no such sphere.
@@ -51,7 +53,7 @@ class VisibilityGroup final : public Object {
   void Dispose() override;
   void Update(const Frustum& frustum);
 
-  Ref<Camera> camera;
+  Ref<Camera> camera;  ///< The camera whose culling tests the spheres; none tests them for no camera.
   std::vector<BoundingSphere> spheres;
   std::vector<State> states;
   std::vector<int> changed;

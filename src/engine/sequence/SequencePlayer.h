@@ -15,9 +15,9 @@ class SequenceCast;
 
 /// What a player does at its sequence's end.
 enum class SequenceEnd {
-  Stop,
+  Stop,  ///< Stops and rewinds, raising `Stopped`; the objects stay as the end left them.
   Hold,  ///< Stays at the end, and still counts as playing.
-  Loop,
+  Loop,  ///< Starts again from the beginning.
 };
 
 /// Plays a sequence on the objects bound to its tracks, over whatever their animators do.
@@ -26,6 +26,7 @@ class SequencePlayer final : public Behaviour, private FrameWorker {
  public:
   static void Describe(TypeBuilder<SequencePlayer>& type);
 
+  /// What the player plays; setting it rewinds to the start.
   const Ref<Sequence>& GetSequence() const { return sequence; }
   void SetSequence(const Ref<Sequence>& value);
   SequenceEnd AtEnd() const { return atEnd; }
@@ -40,18 +41,22 @@ class SequencePlayer final : public Behaviour, private FrameWorker {
 
   /// Goes on from the present time. Without a sequence it does nothing.
   void Play();
+  /// Stays at the present time, still setting the objects there, until `Play`.
   void Pause() { isPlaying = false; }
   /// Rewinds, and raises `stopped` if it had been started.
   void Stop();
+  /// True from `Play` until a pause or a stop; holding at the end counts as playing.
   bool IsPlaying() const { return isPlaying; }
 
   /// In seconds, from 0 to the duration.
   float Time() const { return time; }
   void SetTime(float seconds);
+  /// The sequence's length in seconds; 0 without one.
   float Duration() const { return sequence ? sequence->Duration() : 0; }
   /// Sets the objects to the present time now.
   void Evaluate();
 
+  /// Raised when the player stops, by `Stop` or at the end, after it has been started.
   Event<SequencePlayer&> stopped;
 
  private:
@@ -59,11 +64,11 @@ class SequencePlayer final : public Behaviour, private FrameWorker {
   void OnDisable() override { Stop(); }
   void Work() override;
 
-  Ref<Sequence> sequence;
-  std::map<std::string, Ref<GameObject>> bindings;
-  SequenceEnd atEnd = SequenceEnd::Stop;
-  bool playOnEnable = false;
-  bool unscaledTime = false;
+  Ref<Sequence> sequence;                           ///< The sequence that the player plays.
+  std::map<std::string, Ref<GameObject>> bindings;  ///< The object of each track, by the track's name.
+  SequenceEnd atEnd = SequenceEnd::Stop;            ///< What the player does at the sequence's end.
+  bool playOnEnable = false;                        ///< Whether the sequence plays each time the player is enabled.
+  bool unscaledTime = false;  ///< Whether it plays by the clock that the time scale does not slow or stop.
 
   std::shared_ptr<SequenceCast> cast;  ///< Shared, since a callback may drop it while it is in use.
   float time = 0;

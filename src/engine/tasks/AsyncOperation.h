@@ -14,11 +14,13 @@ class AsyncOperation : public Waitable, public std::enable_shared_from_this<Asyn
   static void Describe(TypeBuilder<AsyncOperation>& type);
 
   bool KeepWaiting() override { return !done; }
+  /// Whether the work has finished, well or with an `Error`.
   bool IsDone() const { return done; }
   /// From 0 to 1.
   virtual float Progress() const { return done ? 1 : progress; }
   /// Why it failed; empty when it did not.
   const std::string& Error() const { return error; }
+  /// Raised once with the operation when it finishes, well or not; its listeners are then let go.
   Event<std::shared_ptr<AsyncOperation>>& Completed() { return completed; }
 
   void SetProgress(float value) { progress = value; }

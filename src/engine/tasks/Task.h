@@ -101,6 +101,7 @@ class RunningTask final : public Waitable {
   /// Resumes the tasks whose wait at that point is over, oldest first.
   static void ResumeAll(Wait::Point point);
 
+  /// True until the task returns, fails or is stopped.
   bool IsRunning() const { return !ended; }
   bool KeepWaiting() override { return !ended; }
   /// A task that stops itself runs on to its next wait.

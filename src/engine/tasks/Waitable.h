@@ -10,6 +10,7 @@ class Waitable {
   static void Describe(TypeBuilder<Waitable>& type);
 
   virtual ~Waitable() = default;
+  /// True while a waiter must go on waiting; false once what it waits for is over.
   virtual bool KeepWaiting() = 0;
 };
 

@@ -9,8 +9,11 @@ class Transform;
 
 // Tweens of a transform, which is their target. Scripts call them as its members.
 
+/// Moves the transform to a position in the world over that many seconds.
 TweenHandle TweenPosition(Transform& transform, const Vector3& end, float duration);
+/// Moves the transform to a position relative to its parent over that many seconds.
 TweenHandle TweenLocalPosition(Transform& transform, const Vector3& end, float duration);
+/// Changes the transform's local scale to another over that many seconds.
 TweenHandle TweenScale(Transform& transform, const Vector3& end, float duration);
 /// Turns the shortest way to these world Euler angles.
 TweenHandle TweenRotation(Transform& transform, const Vector3& degrees, float duration);

@@ -29,6 +29,7 @@ class Tween : public Waitable, public std::enable_shared_from_this<Tween> {
 
   static void Describe(TypeBuilder<Tween>& type);
 
+  /// How the value speeds up and slows down on its way; `OutQuad` unless set.
   TweenHandle SetEase(Ease value);
   /// The seconds to wait before the start value is read.
   TweenHandle SetDelay(float seconds);
@@ -45,11 +46,16 @@ class Tween : public Waitable, public std::enable_shared_from_this<Tween> {
 
   /// False once it has completed, was killed, or has lost its target.
   bool IsActive() const { return !ended && (target || !target.IsSet()); }
+  /// Whether it is active and not paused.
   bool IsPlaying() const { return IsActive() && !paused; }
+  /// The seconds of one loop, without the delay.
   float Duration() const { return duration; }
+  /// The object that the tween dies with; none when it has none.
   const Ref<Object>& Target() const { return target; }
 
+  /// Holds the value where it is until `Resume`.
   void Pause() { paused = true; }
+  /// Goes on after `Pause` from where it was.
   void Resume() { paused = false; }
   /// Ends it where it stands, without any callback.
   void Kill();

@@ -40,6 +40,7 @@ class Tweens {
   static int Kill(const Ref<Object>& target);
   /// Kills every tween, without completing any.
   static void KillAll();
+  /// How many tweens are active now, paused ones included.
   static int ActiveCount();
 
   Tweens();

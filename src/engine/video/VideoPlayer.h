@@ -40,11 +40,14 @@ class VideoPlayer final : public Behaviour {
   void Prepare();
   /// Plays as soon as it is prepared; at the end of the video, from the start.
   void Play();
+  /// Holds the present picture, and the sound, until `Play`.
   void Pause();
   /// Lets go of the decoder. The texture keeps its last picture.
   void Stop();
 
+  /// Whether the source is open and its length and rate are known, so that playing can start at once.
   bool IsPrepared() const;
+  /// Whether it is prepared and playing; false while it prepares, is paused or is stopped.
   bool IsPlaying() const;
   /// The index of the picture shown; -1 before the first.
   int64_t Frame() const;
@@ -52,10 +55,12 @@ class VideoPlayer final : public Behaviour {
   void SetFrame(int64_t index);
   /// Both are 0 until it is prepared.
   int64_t FrameCount() const;
+  /// Pictures a second of the video.
   float FrameRate() const;
   /// None until the first picture.
   Ref<Texture2D> GetTexture() const { return texture; }
 
+  /// The source is open; `FrameCount` and `FrameRate` are known from then on.
   Event<VideoPlayer&> prepared;
   /// A new picture is in the texture. Pictures are skipped when the game's frames are longer than theirs.
   Event<VideoPlayer&, int64_t> frameReady;
@@ -81,8 +86,8 @@ class VideoPlayer final : public Behaviour {
   Ref<VideoClip> clip;
   std::string url;
   Ref<AudioSource> audioSource;
-  bool loop = false;
-  bool playOnEnable = true;
+  bool loop = false;         ///< Whether the video starts again at its end; else it pauses there.
+  bool playOnEnable = true;  ///< Whether it plays each time the player is enabled.
 
   std::unique_ptr<Playback> playback;
   int64_t firstFrame = 0;

@@ -12,11 +12,15 @@ class WebForm {
  public:
   static void Describe(TypeBuilder<WebForm>& type);
 
+  /// Adds a field of text; scripts may give a whole number for the value. A name may come more than once.
   void AddField(std::string name, std::string value);
   /// Without a file name, the field's name with ".dat" serves; without a type, "application/octet-stream".
   void AddBinaryData(std::string name, std::string bytes, std::string fileName = {}, std::string contentType = {});
 
+  /// The header value that the body needs: "multipart/form-data" with its boundary when there is a file, else
+  /// "application/x-www-form-urlencoded".
   std::string ContentType() const;
+  /// The bytes to send, encoded as `ContentType` says; `WebRequest.PostForm` sends them.
   std::string Body() const;
 
  private:

@@ -33,9 +33,10 @@ class DownloadHandler {
   virtual void FailContent() {}
 };
 
+/// How a web request ended, or that it has not.
 enum class WebResult {
-  InProgress,
-  Success,
+  InProgress,       ///< Not sent, or no answer yet.
+  Success,          ///< A whole answer came with a status below 400.
   ConnectionError,  ///< No whole answer came: a bad address, a refusal, a cut body, a time-out, an abort.
   ProtocolError,    ///< The status is 400 or more.
 };
@@ -48,9 +49,12 @@ class WebRequest final : public AsyncOperation {
 
   /// These make a request; `Send` starts it.
   static std::shared_ptr<WebRequest> Get(std::string url);
+  /// A POST of a body, form fields unless another content type is given.
   static std::shared_ptr<WebRequest> Post(std::string url, std::string body,
                                           std::string contentType = "application/x-www-form-urlencoded");
+  /// A POST of a form's fields and files, with the content type that the form needs.
   static std::shared_ptr<WebRequest> PostForm(std::string url, const WebForm& form);
+  /// A PUT of bytes, as "application/octet-stream".
   static std::shared_ptr<WebRequest> Put(std::string url, std::string body);
   /// Sends a file without holding it in memory.
   static std::shared_ptr<WebRequest> PutFile(std::string url, std::string path);
@@ -65,11 +69,13 @@ class WebRequest final : public AsyncOperation {
   /// person writes may or may not end in one.
   static std::string Join(std::string_view base, std::string_view file);
 
+  /// A request of any method, such as "DELETE", without a body; `Send` starts it.
   explicit WebRequest(std::string url, std::string method = "GET");
   ~WebRequest() override;
 
   /// Setting anything once the request is sent throws.
   void SetHeader(const std::string& name, const std::string& value);
+  /// The bytes to send, in place of any that the request had.
   void SetBody(std::string bytes);
   /// Seconds for the whole request; 0 for no limit.
   void SetTimeout(float seconds);
@@ -81,6 +87,7 @@ class WebRequest final : public AsyncOperation {
   void SetBodyLimit(uint64_t bytes);
   uint64_t BodyLimit() const { return bodyLimit; }
   void SetDownloadHandler(std::shared_ptr<DownloadHandler> value);
+  /// What takes the body as it arrives, in place of `Bytes`; none keeps it in memory.
   const std::shared_ptr<DownloadHandler>& GetDownloadHandler() const { return handler; }
 
   /// Starts the request and gives it back, to be waited for. A bad address fails it in a later frame.
@@ -90,14 +97,21 @@ class WebRequest final : public AsyncOperation {
   /// Aborts it and frees its body.
   void Dispose();
 
+  /// The address, as given.
   const std::string& Url() const { return request.url; }
+  /// The HTTP method, such as "GET" or "POST".
   const std::string& Method() const { return request.method; }
+  /// How the request ended, or `InProgress`.
   WebResult Result() const { return result; }
+  /// Whether no whole answer came: the result is `ConnectionError`.
   bool IsNetworkError() const { return result == WebResult::ConnectionError; }
+  /// Whether the answer's status is 400 or more: the result is `ProtocolError`.
   bool IsHttpError() const { return result == WebResult::ProtocolError; }
   /// 0 until the answer begins to arrive; 200 for a file.
   int Status() const { return head.status; }
+  /// The value of a header of the answer, its name in any case; nil when the answer has none.
   std::optional<std::string> ResponseHeader(std::string_view name) const;
+  /// The bytes of the body received so far, whether kept or handed to a download handler.
   uint64_t DownloadedBytes() const { return downloadedBytes; }
   /// The body so far, unless a handler takes it.
   const std::string& Bytes() const { return body; }

@@ -9,9 +9,9 @@ class TypeBuilder;
 struct Resolution {
   static void Describe(TypeBuilder<Resolution>& type);
 
-  int width = 0;
-  int height = 0;
-  int refreshRate = 60;
+  int width = 0;         ///< In pixels.
+  int height = 0;        ///< In pixels.
+  int refreshRate = 60;  ///< Pictures a second that the display shows, in hertz.
 };
 
 /// The surface that the game draws on. Asking about it needs no OpenGL.
@@ -21,11 +21,13 @@ class Screen {
 
   /// The size of the picture that the game draws, in pixels. It follows the window until a resolution is set.
   static int Width();
+  /// The height of the picture that the game draws, in pixels; see `Width`.
   static int Height();
 
   /// Draws at this size from now on. A window takes the size; a full screen shows the picture scaled to fit.
   static void SetResolution(int width, int height, bool fullScreen);
 
+  /// Whether the game fills the display rather than a window. Changing it lets the picture follow the window again.
   static bool FullScreen();
   static void SetFullScreen(bool fullScreen);
 
