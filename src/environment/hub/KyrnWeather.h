@@ -43,7 +43,8 @@ class KyrnWeather final : public Vell::Behaviour {
 
   void OnUpdate() override;
 
-  CameraMode CameraType = CameraMode::Auto;
+  CameraMode CameraType = CameraMode::Auto;  ///< How the scene's camera looks at the world; `Auto` is `OrthographicXY`
+                                             ///< for an orthographic main camera, else `Perspective`.
 
  private:
   static Vell::Behaviour* FindInstance(const Vell::Type& type, bool required);

@@ -41,7 +41,8 @@ class KyrnLightManager final : public Vell::Behaviour {
   void OnStart() override { UpdateAllLights(); }
   void OnLateUpdate() override;
 
-  float FogDirectionalLightScatterIntensity = 2;
+  float FogDirectionalLightScatterIntensity =
+      2;  ///< Scales the directional light that the fogs scatter towards cameras.
 
  private:
   using Slots = std::array<Vell::Vector4, MaximumLightCount>;

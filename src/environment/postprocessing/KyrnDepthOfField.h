@@ -24,6 +24,7 @@ class KyrnDepthOfField final : public KyrnPostProcessEffectSettings {
   std::shared_ptr<KyrnFloatParameter> aperture = std::make_shared<KyrnFloatParameter>(5.6F);
   /// In millimetres, 1 to 300: larger is shallower.
   std::shared_ptr<KyrnFloatParameter> focalLength = std::make_shared<KyrnFloatParameter>(50.0F);
+  /// How wide the blur may grow, `Small` to `VeryLarge`; larger costs more.
   std::shared_ptr<KyrnKernelSizeParameter> kernelSize = std::make_shared<KyrnKernelSizeParameter>(KernelSize::Medium);
 
  protected:

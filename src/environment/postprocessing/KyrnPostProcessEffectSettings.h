@@ -61,6 +61,7 @@ class KyrnPostProcessEffectSettings : public Vell::DataAsset {
   const Parameters& parameters() const { return parameterList; }
 
   bool active = true;  ///< False keeps these settings out of blending.
+  /// Whether the effect draws; a volume whose override of it is on turns it on or off.
   std::shared_ptr<KyrnBoolParameter> enabled = std::make_shared<KyrnBoolParameter>(false, true);
 
  protected:
