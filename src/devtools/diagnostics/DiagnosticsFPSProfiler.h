@@ -67,12 +67,12 @@ class DiagnosticsFPSProfiler final : public IDiagnosticsDocker, public IDiagnost
   int sampleWindowLength = 60;
   int warningFPSValue = 50;   ///< At or below this rate the readings turn amber.
   int criticalFPSValue = 20;  ///< At or below this rate they turn red.
-  DiagnosticsDockAnchor dockAnchor =
-      DiagnosticsDockAnchor::None;  ///< Screen corner of the always-on rate text; `None` hides it.
-  int dockFontSize = 12;            ///< Text size of the corner text, in GUI pixels.
-  bool dockFPSMillisecond = true;   ///< Adds each frame's length in milliseconds after the rate.
-  bool dockFPSAverage = true;       ///< Adds a line with the window's mean.
-  bool dockFPSMinMax = true;        ///< Adds a line with the window's lowest and highest sample.
+  /// Screen corner of the always-on rate text; `None` hides it.
+  DiagnosticsDockAnchor dockAnchor = DiagnosticsDockAnchor::None;
+  int dockFontSize = 12;           ///< Text size of the corner text, in GUI pixels.
+  bool dockFPSMillisecond = true;  ///< Adds each frame's length in milliseconds after the rate.
+  bool dockFPSAverage = true;      ///< Adds a line with the window's mean.
+  bool dockFPSMinMax = true;       ///< Adds a line with the window's lowest and highest sample.
 
   int sampleFPS = 0;
   int averageFPS = 0;

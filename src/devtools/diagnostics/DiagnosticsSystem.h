@@ -52,8 +52,8 @@ class DiagnosticsSystem final : public Vell::Behaviour {
   DiagnosticsLog log;                        ///< The captured log's tab.
   DiagnosticsWorkbench workbench;
   DiagnosticsDockers dockers;
-  bool showWorkbench =
-      false;  ///< Whether the tabbed window is open; a hot key or hot spot opens it, its close button shuts it.
+  /// Whether the tabbed window is open; a hot key or hot spot opens it, its close button shuts it.
+  bool showWorkbench = false;
 };
 
 }  // namespace Halcyra
