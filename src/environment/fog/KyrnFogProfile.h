@@ -49,8 +49,8 @@ class KyrnFullScreenFogProfile final : public KyrnFogProfile {
   float SunShaftBrightness = 0.075F;  ///< Strength of the shafts.
   float SunShaftStepMultiplier = 21;  ///< A second factor on that strength.
   float SunShaftDecay = 0.97F;        ///< What each sample weighs against the one before.
-  float SunShaftDither =
-      0.4F;  ///< How far each pixel's samples are jittered along the way, which hides banding; 0 none.
+  /// How far each pixel's samples are jittered along the way, which hides banding; 0 none.
+  float SunShaftDither = 0.4F;
   Vell::Color SunShaftTintColor = Vell::Color::White;  ///< Colour of the shafts, weighed by its alpha.
 };
 

@@ -43,8 +43,9 @@ class KyrnWeather final : public Vell::Behaviour {
 
   void OnUpdate() override;
 
-  CameraMode CameraType = CameraMode::Auto;  ///< How the scene's camera looks at the world; `Auto` is `OrthographicXY`
-                                             ///< for an orthographic main camera, else `Perspective`.
+  /// How the scene's camera looks at the world; `Auto` is `OrthographicXY` for an orthographic main camera, else
+  /// `Perspective`.
+  CameraMode CameraType = CameraMode::Auto;
 
  private:
   static Vell::Behaviour* FindInstance(const Vell::Type& type, bool required);

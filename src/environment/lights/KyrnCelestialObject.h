@@ -48,19 +48,20 @@ class KyrnCelestialObject final : public Vell::Behaviour {
 
   float ShaftMultiplier = 1;        ///< Scales the sun shafts that the full-screen fog draws from it; 0 gives none.
   Vell::Vector3 HorizonMultiplier;  ///< Of the intensity gained near the horizon: factor, most gained, exponent.
-  bool IsSun = false;  ///< Counts as a sun: the first with a perspective orbit is the main sun, which the sky, the fog
-                       ///< and their gradients follow.
+  /// Counts as a sun: the first with a perspective orbit is the main sun, which the sky, the fog and their gradients
+  /// follow.
+  bool IsSun = false;
   WeatherOrbitType OrbitType = WeatherOrbitType::FromEarth;  ///< How it is placed and which cameras it lights.
   float RotateYDegrees = 0;                                  ///< Turns its path about the world's up axis.
   Vell::Color TintColor = Vell::Color::White;                ///< Colour of the drawn disc, weighed by its alpha.
   float TintIntensity = 1;                                   ///< Scales the tint's alpha, and so the disc's brightness.
   float Scale = 0.02F;                                       ///< The size of the disc.
-  float LightPower =
-      8;  ///< How tightly the glow that the fog scatters gathers round it; higher is tighter, 4 at the least.
+  /// How tightly the glow that the fog scatters gathers round it; higher is tighter, 4 at the least.
+  float LightPower = 8;
   float LightMultiplier = 1;  ///< Scales that glow.
 
-  Vell::Ref<Vell::Renderer> Renderer;  ///< The disc's renderer on the same object, switched off since the clouds pass
-                                       ///< draws the disc; none without.
+  /// The disc's renderer on the same object, switched off since the clouds pass draws the disc; none without.
+  Vell::Ref<Vell::Renderer> Renderer;
   Vell::Ref<Vell::MeshFilter> MeshFilter;  ///< The disc's mesh on the same object; none without.
   Vell::Ref<Vell::Light> Light;            ///< The directional light on the same object; without one it lights nothing.
   Vell::Ref<Vell::Collider> Collider;      ///< A collider on the same object, or none.

@@ -44,8 +44,8 @@ class KyrnDayNightCycleProfile final : public Vell::DataAsset {
   int Month = 9;    ///< 1 to 12.
   int Day = 21;     ///< Day of the month.
   bool AdjustDateWhenDayEnds = true;  ///< Moves the date on, or back, when the time passes midnight.
-  int TimeZoneOffsetSeconds =
-      -21600;  ///< Local time's offset from universal time; `ZoneFromLongitude` takes whole hours from `Longitude`.
+  /// Local time's offset from universal time; `ZoneFromLongitude` takes whole hours from `Longitude`.
+  int TimeZoneOffsetSeconds = -21600;
   double Latitude = 40.7608;    ///< Degrees north.
   double Longitude = -111.891;  ///< Degrees east.
   float AxisTilt = 23.439F;     ///< The planet's axial tilt in degrees, which sets how far the seasons move the sun.

@@ -41,8 +41,8 @@ class KyrnLightManager final : public Vell::Behaviour {
   void OnStart() override { UpdateAllLights(); }
   void OnLateUpdate() override;
 
-  float FogDirectionalLightScatterIntensity =
-      2;  ///< Scales the directional light that the fogs scatter towards cameras.
+  /// Scales the directional light that the fogs scatter towards cameras.
+  float FogDirectionalLightScatterIntensity = 2;
 
  private:
   using Slots = std::array<Vell::Vector4, MaximumLightCount>;

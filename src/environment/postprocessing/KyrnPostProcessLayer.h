@@ -36,8 +36,8 @@ class KyrnPostProcessBundle {
   const Vell::Type& SettingsType() const { return *settingsType; }
 
   KyrnPostProcessAttribute attribute;
-  Vell::Ref<KyrnPostProcessEffectSettings>
-      settings;  ///< The layer's working settings of this effect, which the volumes blend into each frame.
+  /// The layer's working settings of this effect, which the volumes blend into each frame.
+  Vell::Ref<KyrnPostProcessEffectSettings> settings;
 
  private:
   const Vell::Type* settingsType;
@@ -143,8 +143,8 @@ class KyrnPostProcessLayer final : public Vell::Behaviour {
   Vell::Ref<KyrnPostProcessResources> Resources() const;
 
   Vell::LayerMask volumeLayer;  ///< Which volumes blend in; none by default.
-  Vell::Ref<Vell::Transform>
-      volumeTrigger;  ///< Stored for tools and scripts; blending does not read it, since only global volumes blend.
+  /// Stored for tools and scripts; blending does not read it, since only global volumes blend.
+  Vell::Ref<Vell::Transform> volumeTrigger;
   Vell::Ref<KyrnPostProcessResources> m_Resources;
 
   void OnEnable() override;

@@ -21,8 +21,8 @@ class KyrnPostProcessVolume final : public Vell::Behaviour {
   /// The layer its scene object had when it was last enabled: the registry's idea of where it is.
   int RegisteredLayer() const { return registeredLayer; }
 
-  Vell::Ref<KyrnPostProcessProfile>
-      sharedProfile;      ///< The profile asset that blends while the volume has none of its own.
+  /// The profile asset that blends while the volume has none of its own.
+  Vell::Ref<KyrnPostProcessProfile> sharedProfile;
   float priority = 0;     ///< Higher blends later, and so wins. Changing it re-sorts nothing until a volume registers.
   float weight = 1;       ///< 0 to 1; above 1 counts as 1.
   bool isGlobal = false;  ///< Blends wherever the camera is; a volume that is not global does not blend.

@@ -67,8 +67,8 @@ class DaylightPalette final : public Vell::Behaviour {
   void PaintFog(const DaylightKey& key) const;
 
   std::vector<DaylightKey> keys;  ///< The day's colours, sorted by hour as they load; without any nothing is painted.
-  Vell::Ref<Vell::Light>
-      sun;  ///< The light that takes each hour's sunlight, and whose disc `showSun` shows; none leaves the sun alone.
+  /// The light that takes each hour's sunlight, and whose disc `showSun` shows; none leaves the sun alone.
+  Vell::Ref<Vell::Light> sun;
   Vell::Ref<Vell::Light> moon;  ///< The light whose intensity follows the hour's `night`; none leaves the moon alone.
   Vell::Ref<KyrnDayNightCycleManager> cycle;
   Vell::Ref<Sky> sky;

@@ -43,8 +43,8 @@ class KyrnFullScreenClouds final : public Vell::Behaviour {
 
   Vell::Ref<KyrnCloudProfile> CloudProfile;  ///< The scene's cloud cover; none gives a clear sky.
   Vell::Ref<Vell::Material> Material;        ///< Kept in the records; nothing draws it.
-  Vell::CameraEvent RenderQueue = Vell::CameraEvent::BeforeOpaqueImageEffects;  ///< Where in a camera's frame the sun
-                                                                                ///< is drawn; read when first enabled.
+  /// Where in a camera's frame the sun is drawn; read when first enabled.
+  Vell::CameraEvent RenderQueue = Vell::CameraEvent::BeforeOpaqueImageEffects;
 
  private:
   static void PreSetupCommandBuffer(WeatherCommandBuffer& record);

@@ -34,8 +34,8 @@ class KyrnSkyProfile final : public Vell::DataAsset {
   /// Places the suns, then publishes.
   void UpdateSkySphere(const Vell::Camera& camera, const KyrnCelestialObject* sun) const;
 
-  Vell::Ref<KyrnAtmosphereProfile>
-      AtmosphereProfile;  ///< The scattering that shapes the sun's halo; none publishes none.
+  /// The scattering that shapes the sun's halo; none publishes none.
+  Vell::Ref<KyrnAtmosphereProfile> AtmosphereProfile;
 };
 
 /// Applies a sky profile before each camera culls. Enable it after the clouds, so that it runs before they draw the
