@@ -40,8 +40,9 @@ class GameObjectAttach final : public Vell::Behaviour {
   void ReportEnabledLater();
   void ReportDisabled();
 
+  /// Keeps the effect off: the point is reported disabled and never enabled until it is cleared.
   bool isDisableEffect = false;
-  int effectOverrideQualityLevel = -1;
+  int effectOverrideQualityLevel = -1;  ///< The quality level pinned on the effect that loads next; -1 pins none.
   AssetID asset = AssetID::Empty;
   bool m_disable = false;  ///< The component is disabled.
 };
