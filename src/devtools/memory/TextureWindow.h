@@ -34,7 +34,14 @@ class TextureWindow {
   static void Describe(Vell::TypeBuilder<TextureWindow>& type);
 
   /// The kinds of object counted, in the order of a counting cycle.
-  enum class Tag { Texture, Mesh, Shader, Bundle, Material, GameObject };
+  enum class Tag {
+    Texture,     ///< Textures of every kind, render targets too.
+    Mesh,        ///< Meshes.
+    Shader,      ///< Shaders.
+    Bundle,      ///< Loaded asset bundles.
+    Material,    ///< Materials.
+    GameObject,  ///< Game objects.
+  };
   static constexpr int TagCount = 6;
 
   /// One counted object.
