@@ -14,11 +14,11 @@ namespace Halcyra {
 
 /// How a sun or moon is placed, and which cameras see its light. The day does not move the custom ones.
 enum class WeatherOrbitType {
-  FromEarth = 0,
-  OrthographicXY = 1,
-  OrthographicXZ = 2,
-  CustomOrthographic = 42,
-  CustomPerspective = 43,
+  FromEarth = 0,            ///< Placed by the day cycle as seen from the ground; lights perspective cameras.
+  OrthographicXY = 1,       ///< Placed by the day cycle for an x-y view; lights orthographic cameras.
+  OrthographicXZ = 2,       ///< Placed by the day cycle for a top-down view; lights orthographic cameras.
+  CustomOrthographic = 42,  ///< Placed by hand; lights orthographic cameras.
+  CustomPerspective = 43,   ///< Placed by hand; lights perspective cameras.
 };
 
 /// A sun or a moon, on an object with a light and as a rule a mesh. The object looks from the sky towards the world.

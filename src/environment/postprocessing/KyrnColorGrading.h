@@ -12,10 +12,19 @@
 namespace Halcyra {
 
 /// Which range colour grading works in. Only the low one is drawn, whichever is chosen.
-enum class GradingMode { LowDefinitionRange = 0, HighDefinitionRange = 1, External = 2 };
+enum class GradingMode {
+  LowDefinitionRange = 0,   ///< Grades the picture's own 0-to-1 values; the one drawn.
+  HighDefinitionRange = 1,  ///< Grades before tone mapping; stored only.
+  External = 2,             ///< Takes a ready lookup from `externalLut`; stored only.
+};
 
 /// A tone mapper for the high range; kept in profiles, never drawn.
-enum class Tonemapper { None = 0, Neutral = 1, ACES = 2, Custom = 3 };
+enum class Tonemapper {
+  None = 0,     ///< No tone mapping.
+  Neutral = 1,  ///< A mild curve that keeps hues.
+  ACES = 2,     ///< A filmic curve.
+  Custom = 3,   ///< The curve of the `toneCurve` parameters.
+};
 
 using KyrnGradingModeParameter = KyrnEnumParameter<GradingMode>;
 using KyrnTonemapperParameter = KyrnEnumParameter<Tonemapper>;

@@ -5,7 +5,12 @@
 namespace Halcyra {
 
 /// The largest blur radius of the bokeh.
-enum class KernelSize { Small = 0, Medium = 1, Large = 2, VeryLarge = 3 };
+enum class KernelSize {
+  Small = 0,      ///< The cheapest: a blur of at most 6 pixels.
+  Medium = 1,     ///< At most 10 pixels.
+  Large = 2,      ///< At most 14 pixels.
+  VeryLarge = 3,  ///< At most 18 pixels, the costliest.
+};
 
 using KyrnKernelSizeParameter = KyrnEnumParameter<KernelSize>;
 

@@ -178,7 +178,13 @@ class KyrnVector4Parameter final : public KyrnParameterOf<KyrnVector4Parameter, 
 };
 
 /// What a texture parameter stands for while it has no texture; blending does not consult it.
-enum class TextureParameterDefault { None = 0, Black = 1, White = 2, Transparent = 3, Lut2D = 4 };
+enum class TextureParameterDefault {
+  None = 0,         ///< Nothing.
+  Black = 1,        ///< Opaque black.
+  White = 2,        ///< Opaque white.
+  Transparent = 3,  ///< Clear black.
+  Lut2D = 4,        ///< A strip lookup that changes nothing.
+};
 
 class KyrnTextureParameter final : public KyrnParameterOf<KyrnTextureParameter, Vell::Ref<Vell::Texture>> {
  public:

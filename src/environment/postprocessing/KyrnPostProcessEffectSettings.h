@@ -16,7 +16,11 @@ class KyrnPostProcessEffectRenderer;
 class KyrnPostProcessEffectSettings;
 
 /// Where a custom effect is drawn. The layer draws at `AfterStack` only.
-enum class KyrnPostProcessEvent { BeforeTransparent = 0, BeforeStack = 1, AfterStack = 2 };
+enum class KyrnPostProcessEvent {
+  BeforeTransparent = 0,  ///< Before transparent objects draw; not drawn.
+  BeforeStack = 1,        ///< Before the built-in effects; not drawn.
+  AfterStack = 2,         ///< After the built-in effects.
+};
 
 /// Tables keyed by an event compare and hash its value.
 struct PostProcessEventComparer {
