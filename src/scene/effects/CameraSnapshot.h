@@ -35,8 +35,8 @@ class CameraSnapshot final : public Vell::Behaviour {
   void PrepareBackground();
   void TakeSceneCamerasView() const;
 
-  EffectPass blurPass{
-      "Game/PostEffect/BlurPass"};  ///< The shader that blurs the snapshot; without one the picture is taken sharp.
+  /// The shader that blurs the snapshot; without one the picture is taken sharp.
+  EffectPass blurPass{"Game/PostEffect/BlurPass"};
 
   bool isSnapShoting = false;
   int framesToRender = 0;

@@ -15,7 +15,10 @@ class Texture2D;
 namespace Halcyra {
 
 /// How bloom joins the picture: `Screen` never passes white, `Add` may.
-enum class BloomBlendMode { Screen, Add };
+enum class BloomBlendMode {
+  Screen,  ///< Lightens towards white without passing it.
+  Add,     ///< Adds the glow, which may pass white.
+};
 
 /// The scene camera's image effects: bloom, colour curves, saturation and a vignette in one pass, then a blur with
 /// waves. Motion blur, while it is on, shows instead of all the others. An effect whose shader is missing is passed

@@ -23,9 +23,9 @@ class MaterialSwitcher final : public Vell::Behaviour {
     HalcyraRenderer::MaterialList materials;
   };
 
-  /// Dresses the renderer in the set at that index, from 0, or of that name. An index or a name that no set has
-  /// changes nothing.
+  /// Dresses the renderer in the set at that index, from 0; an index that no set has changes nothing.
   void Switch(int index);
+  /// Dresses the renderer in the first set of that name; a name that no set has changes nothing.
   void Switch(const std::string& name);
 
  private:

@@ -8,7 +8,7 @@ namespace Halcyra {
 
 /// How the two handles of a joint are tied together.
 enum class PointMode {
-  Free,
+  Free,      ///< Each handle goes its own way.
   Aligned,   ///< Opposite directions, each with its own length.
   Mirrored,  ///< Opposite directions and the same length.
 };
