@@ -152,6 +152,7 @@ class KyrnIntParameter final : public KyrnParameterOf<KyrnIntParameter, int32_t>
   void InterpValues(const int32_t& from, const int32_t& to, float t) override;
 };
 
+/// A switch; blending turns it to the other value as soon as t is above 0.
 class KyrnBoolParameter final : public KyrnParameterOf<KyrnBoolParameter, bool> {
  public:
   static void Describe(Vell::TypeBuilder<KyrnBoolParameter>& type);
@@ -186,6 +187,8 @@ enum class TextureParameterDefault {
   Lut2D = 4,        ///< A strip lookup that changes nothing.
 };
 
+/// A texture; blending takes the other texture as soon as t is above 0, and an empty one stands for its
+/// `defaultState`.
 class KyrnTextureParameter final : public KyrnParameterOf<KyrnTextureParameter, Vell::Ref<Vell::Texture>> {
  public:
   static void Describe(Vell::TypeBuilder<KyrnTextureParameter>& type);

@@ -43,12 +43,14 @@ class WebLoginLobby : public PCIntegration {
   std::shared_ptr<ChildProcess> process;
 };
 
+/// The browser login lobby of the "wn1" channel; there is one, reached through `Instance`.
 class PCWn1 final : public WebLoginLobby {
  public:
   static void Describe(Vell::TypeBuilder<PCWn1>& type);
   static PCWn1& Instance();
 };
 
+/// The browser login lobby of the "wn4" channel; there is one, reached through `Instance`.
 class PCWn4 final : public WebLoginLobby {
  public:
   static void Describe(Vell::TypeBuilder<PCWn4>& type);
