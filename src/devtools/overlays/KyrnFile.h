@@ -25,6 +25,7 @@ class KyrnFile {
   /// The first field of every line; empty when there is no file.
   std::set<std::string> ReaderFinishedSet() const;
 
+  /// Where the file lies; empty until `Init`.
   const std::string& FilePath() const { return filePath; }
 
  private:

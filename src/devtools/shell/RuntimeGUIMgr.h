@@ -62,8 +62,9 @@ class RuntimeGUIMgr final : public Vell::Singleton<RuntimeGUIMgr> {
   bool IsUseLocalLuaFile() const;
   /// Whether scripts load from the "Lua" folder under persistent data, as the login window's Lua debugging switch says.
   bool IsDebugLuaAB() const;
-  /// The first and the latest build time that the development server gave.
+  /// The first build time that the development server gave this run; empty until one came.
   std::string GetCurUseSVNTime() const;
+  /// The latest build time that the development server gave; empty until one came.
   std::string GetNewSVNTime() const;
   /// 0 high, 1 middle, 2 low.
   int GetGameSpeed() const;
@@ -72,6 +73,7 @@ class RuntimeGUIMgr final : public Vell::Singleton<RuntimeGUIMgr> {
   void TryOpenLuaProfiler();
   /// From now on draws the resource recorder, gate or no gate.
   void ShowResourceRecorderWindow();
+  /// What hears of every asset loaded through the developer tools, with its bundle and name; none hears nothing.
   void SetLoadObjectCallback(LoadObjectCallback callback) { loadAssetCallback = std::move(callback); }
   const LoadObjectCallback& GetLoadObjectCallback() const { return loadAssetCallback; }
   /// Tells the load observer, if any, of a loaded asset.
