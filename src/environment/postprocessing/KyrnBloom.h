@@ -65,13 +65,13 @@ class KyrnBloomDebug final : public KyrnPostProcessEffectRendererDebug {
  public:
   static void Describe(Vell::TypeBuilder<KyrnBloomDebug>& type);
 
-  float m_intensity = 1;                 ///< 0 and up.
+  float m_intensity = 1;                 ///< Strength of the glow, 0 and up.
   float threshold = 1;                   ///< 0 to 5.
-  float softKnee = 0.5F;                 ///< 0 to 1.
+  float softKnee = 0.5F;                 ///< Width of the transition around the threshold, 0 hard to 1 soft.
   int anamorphicRatio = 3;               ///< 2 to 6.
   int diffusion = 1;                     ///< 0 to 3.
   Vell::Ref<Vell::Texture> dirtTexture;  ///< None for no dirt.
-  float dirtIntensity = 1;               ///< 0 and up.
+  float dirtIntensity = 1;               ///< How bright the dirt shows, 0 and up.
 };
 
 }  // namespace Halcyra

@@ -49,6 +49,7 @@ class KyrnPostProcessProfile final : public Vell::DataAsset {
   /// Switches effects off on weaker devices: bloom stays below quality 2, colour grading below 1.
   void SetQualityChange(int quality);
 
+  /// The effects' settings, one entry per effect; empty ones are dropped as the profile loads.
   std::vector<Vell::Ref<KyrnPostProcessEffectSettings>> settings;
   bool isDirty = true;  ///< For scripts and tools; the stack does not read it.
 
