@@ -44,6 +44,7 @@ class CameraFollow final : public CameraRig {
   /// The listener that the rig keeps at the target's position each frame; none keeps none.
   const Vell::Ref<Vell::AudioListener>& AudioListener() const { return audioListener; }
   void SetAudioListener(const Vell::Ref<Vell::AudioListener>& value) { audioListener = value; }
+  /// The object that follows the target and that the camera orbits; none after `ClearFocalPoint`.
   const Vell::Ref<Vell::Transform>& FocalPoint() const { return focalPoint; }
   /// The pitch (x) and yaw (y) asked for.
   Vell::Vector2 Angle() const { return angle; }
@@ -123,9 +124,9 @@ class CameraFollow final : public CameraRig {
   Vell::Ref<Vell::AudioListener> audioListener;  ///< Kept at the target's position.
   bool autoRotation = false;                     ///< Swings the camera behind the target.
   float oldDistance = 0;                         ///< The smoothed distance used last frame.
-  Vell::Quaternion oldRotation = Vell::Quaternion::Identity;
+  Vell::Quaternion oldRotation = Vell::Quaternion::Identity;  ///< The smoothed rotation shown last frame.
   Vell::Vector2 angle;
-  Vell::Ref<Vell::Transform> focalPoint;
+  Vell::Ref<Vell::Transform> focalPoint;            ///< The object that the camera orbits.
   Vell::Vector3 freeCameraLocalPosition{0, 0, -3};  ///< The child camera's place while the rig is disabled.
   float lastNor = 0;                                ///< The auto-rotation's last direction: 1, -1, or 0 for none.
   float lastAngle = 0;                              ///< Its alignment when that direction was taken.

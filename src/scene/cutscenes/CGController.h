@@ -37,6 +37,7 @@ class CGController final : public Vell::Behaviour {
   void Stop();
   /// Ends while playing, with the end callback.
   void Skip();
+  /// The sequence player on the same object that runs the cutscene; none leaves every call doing nothing.
   const Vell::Ref<Vell::SequencePlayer>& GetPlayableDirector() const { return director; }
   /// Whether the screen fade starts before the end, so that it is darkest as the cutscene ends; it clears once started.
   bool NeedFadeOut() const { return needFadeOut; }
@@ -53,7 +54,7 @@ class CGController final : public Vell::Behaviour {
   void EndStep();
   void ClearCast();
 
-  Vell::Ref<Vell::SequencePlayer> director;
+  Vell::Ref<Vell::SequencePlayer> director;  ///< The sequence player that runs the cutscene.
   EndCallback endCallback;
   std::vector<Vell::Ref<Vell::GameObject>> newActorList;  ///< The live actors cast so far, undone at the end.
   bool lasIsPlaying = false;            ///< The sequence played in the last frame; its stop is the end.

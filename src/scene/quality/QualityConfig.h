@@ -58,7 +58,7 @@ class QualityConfig final : public Vell::DataAsset {
   static Level FindLevel(int index);
   static void ApplyCurrentLevel();
 
-  std::vector<Level> levels;
+  std::vector<Level> levels;  ///< The levels, the best first.
 };
 
 }  // namespace Halcyra

@@ -82,7 +82,7 @@ class HalcyraRenderer final : public Vell::Behaviour {
 
   std::shared_ptr<MaterialList> materials;
   int renderQueue = -1;
-  ShaderKeywords keywords;
+  ShaderKeywords keywords;  ///< The shader keywords set on the renderer, by index.
   std::shared_ptr<std::vector<Vell::Bounds>> customBounds;
   bool isStatic = false;
 

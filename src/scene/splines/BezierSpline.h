@@ -36,6 +36,7 @@ class BezierSpline final : public Spline {
   Vell::Vector3 GetControlPoint(int index) const;
   /// A joint takes its handles along.
   void SetControlPoint(int index, Vell::Vector3 point);
+  /// How the handles of the point's joint are tied; throws for a point it lacks.
   PointMode GetControlPointMode(int index) const;
   /// Ties the handles of the point's joint in that way, moving the handle opposite the point to match; the ends of a
   /// loop share one mode.
