@@ -27,7 +27,9 @@ class WebLoginLobby : public PCIntegration {
   WebLoginLobby();
   ~WebLoginLobby() override;
 
+  /// Starts the login browser unless it already runs; logs when it cannot start.
   void OnLogin() override;
+  /// Ends the login browser if it still runs.
   void GameExit() override;
 
   bool IsBrowserRunning() const;
@@ -47,6 +49,7 @@ class WebLoginLobby : public PCIntegration {
 class PCWn1 final : public WebLoginLobby {
  public:
   static void Describe(Vell::TypeBuilder<PCWn1>& type);
+  /// The registered integration, made and registered on first use.
   static PCWn1& Instance();
 };
 
@@ -54,6 +57,7 @@ class PCWn1 final : public WebLoginLobby {
 class PCWn4 final : public WebLoginLobby {
  public:
   static void Describe(Vell::TypeBuilder<PCWn4>& type);
+  /// The registered integration, made and registered on first use.
   static PCWn4& Instance();
 };
 
