@@ -29,7 +29,7 @@ class KyrnFile {
   const std::string& FilePath() const { return filePath; }
 
  private:
-  std::string filePath;
+  std::string filePath;  ///< Where the file lies; empty until `Init`.
 };
 
 /// Editor-set values of a painter preview; no behaviour.
