@@ -65,11 +65,14 @@ class DebugRuntimeGUI {
   void DrawDebuggerWindowIcon(int windowId);
   /// Keeps the button on the screen.
   void FixDragIconPos();
+  /// Moves the button to the middle of the screen, as it does by itself when an error is logged.
   void SetIconPosToScreenCenter();
   /// After the screen changed size, puts the button at the same share of the room it can move in, so that a centred
   /// button stays centred and one at an edge stays there, and bounds it by the new screen.
   void FollowScreenSize();
 
+  /// Scale of the console's button and window, 1 at full size; the settings tab offers 0.7 to 1 and stores the choice
+  /// between runs.
   float WindowScale() const { return m_WindowScale; }
   void SetWindowScale(float value) { m_WindowScale = value; }
   bool ShowFullWindow() const { return m_ShowFullWindow; }

@@ -37,10 +37,13 @@ class DiagnosticsFPSProfiler final : public IDiagnosticsDocker, public IDiagnost
   int SampleWindowLength() const { return sampleWindowLength; }
   void SetSampleWindowLength(int length) { sampleWindowLength = length; }
 
+  /// Frames per second of the latest sample, counted over `sampleInterval` unscaled seconds; 0 before the first.
   int SampleFPS() const { return sampleFPS; }
+  /// Mean of the samples in the window, rounded down.
   int AverageFPS() const { return averageFPS; }
-  /// Both read 0 while the window is empty.
+  /// Lowest sample in the window; 0 while the window is empty.
   int MinFPS() const { return sampleWindow.empty() ? 0 : minFPS; }
+  /// Highest sample in the window; 0 while the window is empty.
   int MaxFPS() const { return sampleWindow.empty() ? 0 : maxFPS; }
   const std::deque<int>& SampleWindow() const { return sampleWindow; }
 
@@ -62,13 +65,14 @@ class DiagnosticsFPSProfiler final : public IDiagnosticsDocker, public IDiagnost
 
   float sampleInterval = 1;  ///< Seconds.
   int sampleWindowLength = 60;
-  int warningFPSValue = 50;
-  int criticalFPSValue = 20;
+  int warningFPSValue = 50;   ///< At or below this rate the readings turn amber.
+  int criticalFPSValue = 20;  ///< At or below this rate they turn red.
+  /// Screen corner of the always-on rate text; `None` hides it.
   DiagnosticsDockAnchor dockAnchor = DiagnosticsDockAnchor::None;
-  int dockFontSize = 12;
-  bool dockFPSMillisecond = true;
-  bool dockFPSAverage = true;
-  bool dockFPSMinMax = true;
+  int dockFontSize = 12;           ///< Text size of the corner text, in GUI pixels.
+  bool dockFPSMillisecond = true;  ///< Adds each frame's length in milliseconds after the rate.
+  bool dockFPSAverage = true;      ///< Adds a line with the window's mean.
+  bool dockFPSMinMax = true;       ///< Adds a line with the window's lowest and highest sample.
 
   int sampleFPS = 0;
   int averageFPS = 0;

@@ -38,12 +38,13 @@ class DiagnosticsGeneric final : public IDiagnosticsDocker, public IDiagnosticsT
 
   bool hotspotTips = true;
   bool errorTips = true;
+  /// Screen corner of the device text; `None` hides it.
   DiagnosticsDockAnchor dockAnchor = DiagnosticsDockAnchor::None;
-  int dockFontSize = 12;
-  bool dockDeviceCPU = true;
-  bool dockDeviceGPU = true;
-  bool dockDeviceMemory = true;
-  bool dockDeviceScreen = true;
+  int dockFontSize = 12;         ///< Text size of the corner text, in GUI pixels.
+  bool dockDeviceCPU = true;     ///< Shows the processor's name and its count of cores.
+  bool dockDeviceGPU = true;     ///< Shows the graphics device, its API version and shader level.
+  bool dockDeviceMemory = true;  ///< Shows the system's and the graphics memory, in megabytes.
+  bool dockDeviceScreen = true;  ///< Shows the display's size and rate, the window's size and the DPI.
   bool dockDitry = true;
   std::string dockText;
 };

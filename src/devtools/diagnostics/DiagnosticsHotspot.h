@@ -39,6 +39,7 @@ class DiagnosticsHotspot {
   /// A faster red blink.
   void DrawErrorTips() const;
 
+  /// Keys that open the bench at one press; empty leaves only the hot spots.
   std::vector<Vell::KeyCode> hotKeys;
   std::vector<Vell::Rect> hotSpots;  ///< x, y, width, height in units of the longer screen side, from the top left.
   /// Unscaled seconds of the last counted click; at first none, so that the first click always starts the count.

@@ -67,12 +67,12 @@ class DiagnosticsLog final : public IDiagnosticsTab {
   void DrawEntry(const Log& entry, size_t index) const;
   const Vell::Ref<Vell::Texture2D>& IconOf(Vell::LogKind type) const;
 
-  bool showInfo = true;
-  bool showWarning = true;
-  bool showError = true;
-  std::string filter;
-  int memoryLimit = 2000;
-  int showLimit = 200;
+  bool showInfo = true;     ///< Lists plain messages (the "Debug" switch).
+  bool showWarning = true;  ///< Lists warnings.
+  bool showError = true;    ///< Lists errors, assertions and exceptions.
+  std::string filter;       ///< Lists only lines whose message holds this text, in any case; empty lists all.
+  int memoryLimit = 2000;   ///< Most captured lines kept; the oldest go first.
+  int showLimit = 200;      ///< Most lines listed at once, the newest of those that pass the filter.
   Vell::Vector2 scrollPosition;
   Entries logsList;
   Entries filteredList;

@@ -39,12 +39,14 @@ class DiagnosticsMemoryProfiler final : public IDiagnosticsDocker, public IDiagn
   void DrawIndicator(std::string_view label, int64_t used, int64_t total) const;
   void DrawDockerSettings();
 
+  /// Share of a counter's size in use, 0 to 1, from which the tab's bar turns amber.
   float warningMemoryPercent = 0.6F;
-  float criticalMemoryPercent = 0.85F;
+  float criticalMemoryPercent = 0.85F;  ///< Share from which it turns red.
+  /// Screen corner of the memory text; `None` hides it.
   DiagnosticsDockAnchor dockAnchor = DiagnosticsDockAnchor::None;
-  int dockFontSize = 12;
-  bool dockTotalMemory = true;
-  bool dockHeapMemory = true;
+  int dockFontSize = 12;        ///< Text size of the corner text, in GUI pixels.
+  bool dockTotalMemory = true;  ///< Shows allocated over reserved memory, in megabytes.
+  bool dockHeapMemory = true;   ///< Shows the managed heap's use over its size, in megabytes.
   bool dockDitry = true;
   std::string dockText;
 };

@@ -41,15 +41,18 @@ class DiagnosticsSystem final : public Vell::Behaviour {
 
   void DrawWorkbench();
 
+  /// Keeps the bench's object alive across scene loads.
   bool makePersistent = true;
+  /// Outside development builds, removes the bench's object as it is made; false keeps it there too.
   bool destroyOnRelease = true;
-  DiagnosticsHotspot hotspot;
-  DiagnosticsGeneric generic;
-  DiagnosticsFPSProfiler fpsProfiler;
-  DiagnosticsMemoryProfiler memoryProfiler;
-  DiagnosticsLog log;
+  DiagnosticsHotspot hotspot;                ///< How testers open the window: hot keys and tapped screen corners.
+  DiagnosticsGeneric generic;                ///< The device facts tab and its corner text.
+  DiagnosticsFPSProfiler fpsProfiler;        ///< The frame rate tab and its corner text.
+  DiagnosticsMemoryProfiler memoryProfiler;  ///< The memory tab and its corner text.
+  DiagnosticsLog log;                        ///< The captured log's tab.
   DiagnosticsWorkbench workbench;
   DiagnosticsDockers dockers;
+  /// Whether the tabbed window is open; a hot key or hot spot opens it, its close button shuts it.
   bool showWorkbench = false;
 };
 

@@ -5,7 +5,13 @@
 namespace Halcyra {
 
 /// The screen corner in which a docker's text shows; `None` shows it nowhere.
-enum class DiagnosticsDockAnchor { None = 0, TopLeft = 1, TopRight = 2, BottomLeft = 3, BottomRight = 4 };
+enum class DiagnosticsDockAnchor {
+  None = 0,         ///< Not shown.
+  TopLeft = 1,      ///< In the top left corner.
+  TopRight = 2,     ///< In the top right corner.
+  BottomLeft = 3,   ///< In the bottom left corner.
+  BottomRight = 4,  ///< In the bottom right corner.
+};
 
 /// A part of the diagnostics bench with a small rich text always on screen.
 class IDiagnosticsDocker {

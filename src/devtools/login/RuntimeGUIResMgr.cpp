@@ -173,6 +173,7 @@ void RuntimeGUIResMgr::LoadScene(const std::string& sceneName) {
 }
 
 void RuntimeGUIResMgr::Describe(TypeBuilder<RuntimeGUIResMgr>& type) {
+  // The developer bundle loader of the process, made at the first use.
   type.StaticProperty("Instance", [] { return &Instance(); })
       .Method("SetUpdateUrl", &RuntimeGUIResMgr::SetUpdateUrl)
       .Method("Startup", &RuntimeGUIResMgr::Startup)

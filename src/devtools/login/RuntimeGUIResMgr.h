@@ -27,18 +27,26 @@ class RuntimeGUIResMgr final : public Vell::Singleton<RuntimeGUIResMgr> {
 
   ~RuntimeGUIResMgr();
 
+  /// The server folder that bundles, their dependency manifest and "md5_list.txt" are fetched from; the login window
+  /// sets it from the query answer.
   void SetUpdateUrl(std::string url) { updateUrl = std::move(url); }
   const std::string& UpdateUrl() const { return updateUrl; }
   /// Fetches the dependency manifest and the digest list.
   void Startup();
+  /// Fetches the dependency manifest from the update address and keeps it; logs and keeps the old one when that fails.
   void RequestManifest();
+  /// Fetches "md5_list.txt", the bundles' names and digests, and adds them to those known.
   void RequestMd5();
   /// The digest, which is also the version in file names; empty when the list has none.
   std::string GetAssetVersion(const std::string& bundleName) const;
   /// The packaged copy when there is one, else the cache's path; empty, with an error, for an unlisted bundle.
   std::string GetAssetPath(const std::string& bundleName) const;
+  /// Where a downloaded bundle of that version lies: "<persistent data>/BundleCache/<name>-<version>".
   static std::string GetCachePath(const std::string& bundleName, const std::string& version);
+  /// Where a packaged bundle of that version lies: "<data>/AssetBundle/<name>-<version>".
   static std::string GetStreamPath(const std::string& bundleName, const std::string& version);
+  /// Downloads a listed bundle that is neither packaged nor cached, and keeps it only when its MD5 matches the list;
+  /// logs any failure.
   void TryDownloadBundle(const std::string& bundleName);
   /// The bundle, loaded with its dependencies; none, with an error, when it cannot be had.
   Vell::Ref<Vell::AssetBundle> LoadAssetBundle(const std::string& bundleName);

@@ -42,10 +42,13 @@ class RuntimeLoginView final : public RuntimeBaseView {
 
   /// A frame's work while the gate is open: the build-time poll, and while the window is open one more Lua download.
   void Update();
+  /// What the play button calls after the choices are stored; none starts nothing.
   void SetPlayGameCallback(Vell::Action callback) { playGameCallBack = std::move(callback); }
   /// Forgets the digests, the queue, the count, the update address and the version. Answers to requests sent before
   /// change nothing afterwards.
   void Clear();
+  /// Asks the query address for the update address and Lua version, then fetches the manifests, the Lua bundles and the
+  /// build time. Without a query address nothing is asked.
   void RequestQueryUrl();
   /// Fetches "AssetBundle.lua" and "LuaAssetBundle/LuaAssetBundle.lua" into the cache.
   void RequestManifest();
@@ -53,6 +56,8 @@ class RuntimeLoginView final : public RuntimeBaseView {
   void DownloadLua();
   /// Starts the next queued Lua download.
   void UpdateDownload();
+  /// Asks for "auto_build_time.txt" at the update address; the time before its first comma becomes the newest build
+  /// time, and the first one received stays the one in use.
   void RequestBuildTime();
   /// Applies the resolution fields, windowed, when both are integers.
   void RefleshResolution();
@@ -63,10 +68,15 @@ class RuntimeLoginView final : public RuntimeBaseView {
   /// how a developer run of a source folder reaches its loose scripts. The window can still turn it off.
   void UseLocalLuaForThisRun() { localLuaForThisRun = true; }
 
+  /// Whether scripts load from the loose development tree ("使用本地Lua") instead of bundles.
   bool IsUseLocalLuaFile() const { return isUseLocalLuaFile; }
+  /// Whether scripts load from the "Lua" folder under persistent data, for chasing a fault in a released build.
   bool IsDebugLuaAB() const { return isDebugLuaAB; }
+  /// The first build time that the server gave this run; empty until one came.
   const std::string& GetCurUseSVNTime() const { return curUseSvnTime; }
+  /// The latest build time that the server gave; empty until one came.
   const std::string& GetNewSvnTime() const { return newSvnTime; }
+  /// The chosen network speed: 0 high, 1 middle, 2 low.
   int GetGameSpeed() const { return static_cast<int>(gamSpeed); }
 
   // What the window shows, for tests and the tools that look at it.

@@ -34,7 +34,14 @@ class TextureWindow {
   static void Describe(Vell::TypeBuilder<TextureWindow>& type);
 
   /// The kinds of object counted, in the order of a counting cycle.
-  enum class Tag { Texture, Mesh, Shader, Bundle, Material, GameObject };
+  enum class Tag {
+    Texture,     ///< Textures of every kind, render targets too.
+    Mesh,        ///< Meshes.
+    Shader,      ///< Shaders.
+    Bundle,      ///< Loaded asset bundles.
+    Material,    ///< Materials.
+    GameObject,  ///< Game objects.
+  };
   static constexpr int TagCount = 6;
 
   /// One counted object.
@@ -42,6 +49,7 @@ class TextureWindow {
     static void Describe(Vell::TypeBuilder<MemoryItem>& type);
 
     MemoryItem() = default;
+    /// An item with its name, its size as text, its bytes and its detail line.
     MemoryItem(std::string name, std::string size, int64_t bytes, std::string log)
         : size(std::move(size)), name(std::move(name)), bytes(bytes), log(std::move(log)) {}
 
@@ -118,6 +126,7 @@ class TextureWindow {
   static Fields& Data();
 
   // Counting.
+  /// Counts one step of the cycle, as `DoUpdate` does; the game's root calls it each frame while collecting is on.
   static void Update() { DoUpdate(); }
   /// One step of the per-frame cycle: one kind a frame, then a rest of at least a second.
   static void DoUpdate();
@@ -151,6 +160,8 @@ class TextureWindow {
   static std::string GetGraphicMemoryInfo(bool forceCollect);
 
   // The window.
+  /// Draws the inspector in a GUI pass: "展开" opens or closes the details, a development build adds the `useProfiler`
+  /// switch, and the live figures show always.
   static void OnGUI();
   /// The touch blocker under the window, on a top-most copy of "GameRoot/BaseView"; null without that object.
   static Vell::UI::RectTransform* Block();
@@ -169,6 +180,7 @@ class TextureWindow {
   static std::string ListToString(const ItemList& list);
   /// Writes "TextureSnapShot/NAME_HH_mm_ss.txt".
   static void Save(const ItemList& list, const std::string& fileName);
+  /// Writes the scripts' leak report to "TextureSnapShot/AssetBundleLeak_HH_mm_ss.txt"; nothing when they give none.
   static void SaveAssetBundleLeak();
   /// The scripts' leak report, each part under its heading; empty when they give none.
   static std::string GetAssetBundleLeak();

@@ -11,6 +11,7 @@ class TextureWindowBlock final : public Vell::Behaviour, public Vell::UI::Raycas
  public:
   static void Describe(Vell::TypeBuilder<TextureWindowBlock>& type);
 
+  /// Catches touches only while the texture inspector is drawn, so that the game under it gets them otherwise.
   bool IsRaycastLocationValid(Vell::Vector2 screenPoint, const Vell::Camera* camera) const override;
 };
 

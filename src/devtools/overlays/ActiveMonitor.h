@@ -32,6 +32,7 @@ class ActiveMonitor {
   static void Statistics();
   /// Hooks for a tool to fill; they do nothing.
   static void OnEnableObj(const Vell::Ref<Vell::GameObject>& /*target*/, const std::string& /*reason*/) {}
+  /// Called as a watched object is switched off; it does nothing either.
   static void OnDisableObj(const Vell::Ref<Vell::GameObject>& /*target*/, const std::string& /*reason*/) {}
 
   static const Vell::OrderedMap<Vell::Ref<Vell::GameObject>, std::vector<LogItem>>& MonitorTargets();

@@ -25,10 +25,11 @@ class KyrnFile {
   /// The first field of every line; empty when there is no file.
   std::set<std::string> ReaderFinishedSet() const;
 
+  /// Where the file lies; empty until `Init`.
   const std::string& FilePath() const { return filePath; }
 
  private:
-  std::string filePath;
+  std::string filePath;  ///< Where the file lies; empty until `Init`.
 };
 
 /// Editor-set values of a painter preview; no behaviour.
@@ -36,7 +37,7 @@ class KyrnPainterPreviewProject {
  public:
   static void Describe(Vell::TypeBuilder<KyrnPainterPreviewProject>& type);
 
-  float orthographicSize = 0;
+  float orthographicSize = 0;  ///< Half the preview camera's view height, in world units.
 };
 
 /// Editor-set inputs of a mesh conversion tool outside the client; no behaviour.
@@ -45,9 +46,9 @@ class KyrnPlexaObjSC final : public Vell::Behaviour {
   static void Describe(Vell::TypeBuilder<KyrnPlexaObjSC>& type);
 
  private:
-  std::string conversionType;
-  Vell::Ref<Vell::Material> material;
-  Vell::Ref<Vell::MeshFilter> meshFilter;
+  std::string conversionType;              ///< Which conversion the tool applies, by its name.
+  Vell::Ref<Vell::Material> material;      ///< The material given to the converted mesh.
+  Vell::Ref<Vell::MeshFilter> meshFilter;  ///< The mesh to convert.
 };
 
 }  // namespace Halcyra

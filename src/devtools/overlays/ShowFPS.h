@@ -22,6 +22,7 @@ class ShowFPS final : public Vell::Behaviour {
 
   /// Writes the value to the log; only "true" switches the overlay on.
   static void SetSwich(const std::string& on);
+  /// Whether the scripts have switched the overlay on with `SetSwich("true")`.
   static bool Swich();
 
   float FpsMeasuringDelta() const { return fpsMeasuringDelta; }
@@ -37,9 +38,9 @@ class ShowFPS final : public Vell::Behaviour {
   void OnUpdate() override;
   void Show(const std::string& line) const;
 
-  float fpsMeasuringDelta = 1;  ///< Seconds of one measuring period.
-  Vell::Ref<Vell::UI::Text> text;
-  float timePassed = 0;  ///< Scaled seconds of the running period.
+  float fpsMeasuringDelta = 1;     ///< Seconds of one measuring period.
+  Vell::Ref<Vell::UI::Text> text;  ///< The UI text that shows the line; none shows nothing.
+  float timePassed = 0;            ///< Scaled seconds of the running period.
   int m_FrameCount = 0;
   float m_FPS = 0;
   std::string s;

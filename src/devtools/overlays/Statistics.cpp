@@ -47,6 +47,7 @@ void Statistics::OnGUI() {
 }
 
 void Statistics::Describe(TypeBuilder<Statistics>& type) {
+  // Height and width of one row, in pixels on a screen 768 high; rows scale with the screen's height.
   type.Unnamed().StaticProperty("itemHeight", [] { return itemHeight; }).StaticProperty("itemWidth", [] {
     return itemWidth;
   });

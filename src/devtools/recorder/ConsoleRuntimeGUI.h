@@ -21,7 +21,9 @@ class ConsoleRuntimeGUI {
   void OnGUI();
   /// The window's contents.
   void ShowConsole(int windowid);
+  /// Fills the command field with "/gm zhuanzhi:", the class change command, for the tester to finish.
   void ZhuanZhi() { GM = "/gm zhuanzhi:"; }
+  /// Puts that text in the command field, replacing what was there; "发送命令" sends it.
   void SetGMbarStr(const std::string& gmContent) { GM = gmContent; }
   const std::string& GetGM() const { return GM; }
   bool IsConsoleShow() const { return isConsoleShow; }

@@ -48,6 +48,7 @@ class ResourceRecorderRuntimeGUI {
   /// Records one load; loads with an empty name are ignored.
   static void LoadAction(const std::string& bundleName, const std::string& assetName, const Vell::Ref<Vell::Object>&);
 
+  /// Whether loads are being recorded, between `Start` and `Stop`.
   static bool IsRecording();
   static const Vell::OrderedMap<std::string, Info>& Recordings();
   /// Copies of the latest loads, oldest first.

@@ -29,10 +29,10 @@ class RuntimeSceneView final : public RuntimeBaseView {
   /// What "加载对象" does: places one instance of the template, when it loads, and sorts its effects.
   void LoadObject();
 
-  std::string sceneName = "F1_BS_BaoFengTa_Main";
-  std::string bundleName;  ///< The object template's bundle.
-  std::string asssetName;  ///< The object template's name in it.
-  bool isInited = false;   ///< The bundle loader has been started.
+  std::string sceneName = "F1_BS_BaoFengTa_Main";  ///< The scene that "进入场景" loads.
+  std::string bundleName;                          ///< The object template's bundle.
+  std::string asssetName;                          ///< The object template's name in it.
+  bool isInited = false;                           ///< The bundle loader has been started.
 };
 
 }  // namespace Halcyra

@@ -21,15 +21,16 @@ class SceneRuntimeGUI {
 
   /// Starts the bundle loader at the first call, and shows or hides the window.
   void ShowGUI();
+  /// Draws the window, while it is shown, and lays the input blocker under it.
   void OnGUI();
   /// The window's contents.
   void ShowLoginWindow(int windowid);
   void OpenScene();
 
-  Vell::Rect windowRect;
+  Vell::Rect windowRect;                 ///< Where the window was last drawn, in GUI pixels.
   std::optional<std::string> sceneName;  ///< None until the field is edited.
-  bool isShowScene = false;
-  bool isInited = false;
+  bool isShowScene = false;              ///< Whether the window shows; `ShowGUI` flips it.
+  bool isInited = false;                 ///< The bundle loader has been started.
 };
 
 }  // namespace Halcyra

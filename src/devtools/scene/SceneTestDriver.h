@@ -41,11 +41,15 @@ class SceneTestDriver : public Vell::Behaviour {
   Vell::Vector2 ActuallyMoveDir(float fx, float fy) const;
   /// The flight panels, in a GUI pass.
   void DrawFly();
+  /// Turns the follow camera by the swipe's distance, x for heading and y for pitch.
   void OnSwipe(const Vell::Gesture& gesture);
+  /// Zooms the follow camera by the pinch's change.
   void OnPinch(const Vell::Gesture& gesture);
+  /// Walks the character to the walkable ground under the tap; ignored while flying, rising or landing.
   void OnSimpleTap(const Vell::Gesture& gesture);
   /// Destroys the wing, if any, and takes the weight off the animator's layer 1.
   void RemoveWing();
+  /// Does nothing: the test character gets no wing.
   void ShowWing() {}
   /// Copies `curFlyHeight` into the mover's flying height.
   void UpdateFlyHeight(float height);
@@ -64,14 +68,14 @@ class SceneTestDriver : public Vell::Behaviour {
   Vell::Ref<CameraFollow> cameraFollow;  ///< The main camera's follower, once found.
   float minFlyOffset = 2;                ///< The least height over the ground that "下降" keeps.
   float maxFlyHeight = 120;              ///< The height that "上升" may not reach.
-  Vell::Ref<Vell::GameObject> player;
-  Vell::Ref<Vell::Animator> animator;  ///< The character's animator, or none.
+  Vell::Ref<Vell::GameObject> player;    ///< The spawned test character; none until `InitActor` has made it.
+  Vell::Ref<Vell::Animator> animator;    ///< The character's animator, or none.
   Vell::Ref<MoveableObject> moveable;
-  float moveSpeed = 5;     ///< Units per second; 15 while flying.
-  float curFlyHeight = 0;  ///< The world height to fly at; the ground's under the character at the start.
-  bool isFly = false;
-  bool isFlyUp = false;
-  bool isFlyDown = false;
+  float moveSpeed = 5;               ///< Units per second; 15 while flying.
+  float curFlyHeight = 0;            ///< The world height to fly at; the ground's under the character at the start.
+  bool isFly = false;                ///< The character is in the air, from "飞行" until it has landed.
+  bool isFlyUp = false;              ///< It is rising to the flying height.
+  bool isFlyDown = false;            ///< It is landing.
   Vell::Ref<Vell::GameObject> wing;  ///< Removed on landing.
 
  protected:

@@ -24,6 +24,7 @@ class RuntimeGUIBlock {
   void Init();
   /// Covers a GUI rectangle, whose y runs down, at the GUI's scale.
   void ShowRect(const Vell::Rect& rect, float scale);
+  /// Takes the blocker away, so that touches reach the game again.
   void HideRect();
   /// Changes the blocker's active state only when it differs.
   void SetBlockActive(bool isActive);

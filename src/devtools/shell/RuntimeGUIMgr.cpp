@@ -115,6 +115,7 @@ void RuntimeGUIMgr::HideLoadingView() {
 
 void RuntimeGUIMgr::Describe(TypeBuilder<RuntimeGUIMgr>& type) {
   type.Alias("Halcyra.Singleton_RuntimeGUIMgr")
+      // The developer GUI of the process, made at the first use.
       .StaticProperty("Instance", [] { return &Instance(); })
       .Method("ForceOpenGUI", &RuntimeGUIMgr::ForceOpenGUI)
       .Method("IsGUIOpening", &RuntimeGUIMgr::IsGUIOpening)

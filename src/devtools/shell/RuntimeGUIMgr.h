@@ -39,6 +39,7 @@ class RuntimeGUIMgr final : public Vell::Singleton<RuntimeGUIMgr> {
 
   /// Opens the gate; once open, it stays so.
   void ForceOpenGUI();
+  /// Whether a script has opened the developer gate.
   bool IsGUIOpening() const { return isForceOpenGui; }
   /// Sets up the debug console and finds the scene's input blocker.
   void Init();
@@ -47,7 +48,9 @@ class RuntimeGUIMgr final : public Vell::Singleton<RuntimeGUIMgr> {
   /// Draws the top bar, the console and the open window, while the gate is open; and the resource recorder once it
   /// has been shown.
   void OnGUI();
+  /// Closes the debug console's tabs and tells every window that the game stopped; the Lua profiler disconnects.
   void OnGameStop();
+  /// Tells every window that the process is ending; the Lua profiler disconnects.
   void OnApplicationQuit();
   /// Opens the login window, whose play button calls `playGameCallBack`.
   void ShowLoginWindow(Vell::Action playGameCallBack);
@@ -55,20 +58,29 @@ class RuntimeGUIMgr final : public Vell::Singleton<RuntimeGUIMgr> {
   static void DelAllCache();
   /// The development tree beside the packaged files.
   static std::string GetDataPath();
+  /// Whether scripts load from the loose development tree, as the login window's "使用本地Lua" switch says.
   bool IsUseLocalLuaFile() const;
+  /// Whether scripts load from the "Lua" folder under persistent data, as the login window's Lua debugging switch says.
   bool IsDebugLuaAB() const;
-  /// The first and the latest build time that the development server gave.
+  /// The first build time that the development server gave this run; empty until one came.
   std::string GetCurUseSVNTime() const;
+  /// The latest build time that the development server gave; empty until one came.
   std::string GetNewSVNTime() const;
   /// 0 high, 1 middle, 2 low.
   int GetGameSpeed() const;
+  /// Connects the game's Lua state to the profiler viewer on this machine, at the setting `luaProfilerPort`, when the
+  /// login window's profiler switch is stored on and it is not connected yet.
   void TryOpenLuaProfiler();
+  /// From now on draws the resource recorder, gate or no gate.
   void ShowResourceRecorderWindow();
+  /// What hears of every asset loaded through the developer tools, with its bundle and name; none hears nothing.
   void SetLoadObjectCallback(LoadObjectCallback callback) { loadAssetCallback = std::move(callback); }
   const LoadObjectCallback& GetLoadObjectCallback() const { return loadAssetCallback; }
   /// Tells the load observer, if any, of a loaded asset.
   void OnLoadObject(const std::string& bundleName, const std::string& assetName, const Vell::Ref<Vell::Object>& object);
+  /// The debug console: its floating button and tabbed window.
   DebugRuntimeGUI& GetDebugGUI() { return *debugRuntimeGUI; }
+  /// The input blocker that lies under the open developer windows.
   RuntimeGUIBlock& GetGUIBlock() { return guiBlockRuntimeGUI; }
   ResourceRecorderRuntimeGUI& GetResourceRecorder() { return *resourceRecorderRumtimeGUI; }
   RuntimeLoginView& GetLoginView() { return *loginView; }

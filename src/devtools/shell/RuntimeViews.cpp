@@ -92,6 +92,7 @@ void RuntimeViewMgr::OnApplicationQuit() {
 }
 
 void RuntimeViewMgr::Describe(TypeBuilder<RuntimeViewMgr>& type) {
+  // The registry of developer windows, made at the first use.
   type.StaticProperty("Instance", [] { return &Instance(); })
       .Method("OpenView", [](RuntimeViewMgr& self, const std::string& name) { self.OpenView(name); })
       .Method("CloseView", [](RuntimeViewMgr& self, const std::string& name) { self.CloseView(name); })

@@ -73,7 +73,9 @@ class RuntimeViewMgr final : public Vell::Singleton<RuntimeViewMgr> {
   RuntimeBaseView* GetView(std::string_view viewName);
   /// Closes every open window, then opens this one, even when it was the open one. Logs an unknown name.
   void OpenView(std::string_view viewName);
+  /// Closes the window of that name; nothing for an unknown name.
   void CloseView(std::string_view viewName);
+  /// Closes every developer window.
   void CloseAll();
   /// Takes the input blocker away, then draws each open window, which lays it again.
   void OnGUI();

@@ -79,6 +79,7 @@ void RuntimeReconnect::Reconnect() {
 
 void RuntimeReconnect::Describe(TypeBuilder<RuntimeReconnect>& type) {
   type.Alias("Halcyra.Singleton_RuntimeReconnect")
+      // The script reloader of the process, made at the first use.
       .StaticProperty("Instance", [] { return &Instance(); })
       .Method("CalcLuaDir", &RuntimeReconnect::CalcLuaDir)
       .Method("GetLuaFilePath", &RuntimeReconnect::GetLuaFilePath)

@@ -36,6 +36,7 @@ class RuntimeReconnect final : public Vell::Singleton<RuntimeReconnect> {
   /// Calls the scripts' `ExecuteQuickReconnect`, when they have one.
   static void Reconnect();
 
+  /// The developer Lua folder whose scripts are tracked; empty until one is chosen.
   const std::string& LuaDir() const { return luaDir; }
   void SetLuaDir(std::string folder) { luaDir = std::move(folder); }
 

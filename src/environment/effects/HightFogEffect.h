@@ -22,7 +22,7 @@ class HightFogEffect final : public PostEffectBase {
   void SetHightFog(float fogDensity, const Vell::Color& fogColor, float fogStart, float fogEnd, float texScale,
                    const Vell::Vector3& flowDir, float noiseIntensity, float noiseRate);
 
-  Vell::Ref<Vell::Camera> m_Camera;
+  Vell::Ref<Vell::Camera> m_Camera;  ///< The camera on the same object, found as the effect is made; none draws no fog.
 
  private:
   void OnCreate() override;

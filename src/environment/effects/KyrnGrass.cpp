@@ -18,6 +18,7 @@ void KyrnGrass::OnUpdate() {
 }
 
 void KyrnGrass::Describe(TypeBuilder<KyrnGrass>& type) {
+  // Whether the other object is this very component.
   type.Method("Equals", [](const KyrnGrass& self, const Object* other) { return other == &self; }).Unnamed();
 }
 

@@ -19,7 +19,7 @@ class PostEffectBase : public Vell::Behaviour {
   /// The material, made from `shader` when there is none yet; none while none can be made.
   Vell::Ref<Vell::Material> GetMaterial();
 
-  Vell::ShaderReference shader;
+  Vell::ShaderReference shader;  ///< The shader that the made material uses; each effect starts with its own default.
   Vell::Ref<Vell::Material> material;  ///< Authored, or made by the effect.
 
  protected:

@@ -22,11 +22,11 @@ class AreaAtmosphere final : public Vell::Behaviour, public Vell::TriggerListene
   void OnTriggerExit(Vell::Collider& other) override;
 
  private:
-  Vell::Ref<VerticalFog> verticalFog;  ///< By default the main camera's.
-  Vell::Color vfogColor{0.35F, 0.35F, 0.65F, 1};
-  float vfogDensity = 0.5F;
-  float vfogStartHeight = 0;
-  float vfogEndHeight = -5;
+  Vell::Ref<VerticalFog> verticalFog;             ///< By default the main camera's.
+  Vell::Color vfogColor{0.35F, 0.35F, 0.65F, 1};  ///< The vertical fog's colour inside the area.
+  float vfogDensity = 0.5F;   ///< Its share of the picture where it is full inside the area, 0 to 1.
+  float vfogStartHeight = 0;  ///< The world height below which it begins inside the area.
+  float vfogEndHeight = -5;   ///< The world height from which on down it is full inside the area.
   float transmitTime = 0.5F;
   int enterCount = 0;
   VerticalFog::Node node = 0;

@@ -17,13 +17,15 @@ class KyrnFullScreenFog final : public Vell::Behaviour {
   void OnEnable() override;
   void OnDisable() override { effect->Dispose(); }
 
+  /// The settings drawn; none leaves the fog material's values as they are.
   Vell::Ref<KyrnFullScreenFogProfile> FogProfile;
   Vell::Ref<Vell::Material> FogMaterial;      ///< Of "Climora/Fog", or a shader with the same four passes.
   Vell::Ref<Vell::Material> FogBlurMaterial;  ///< Of "Climora/FogBlur". It is given the fog material's values too.
+  /// Where in a camera's frame the fog is drawn; read as the component is made.
   Vell::CameraEvent FogRenderQueue = Vell::CameraEvent::BeforeTransparent;
   // Kept for the scenes that give them; the fog reads neither.
-  std::string commandBufferName;
-  Vell::Ref<Vell::Material> FogFullScreenMaterial;
+  std::string commandBufferName;                    ///< Stored only.
+  Vell::Ref<Vell::Material> FogFullScreenMaterial;  ///< Stored only.
 
  private:
   void CameraPreCull(Vell::Camera& camera);

@@ -22,8 +22,10 @@ class VerticalFog final : public Vell::Behaviour {
   /// The one on the main camera, or null.
   static VerticalFog* OfMainCamera();
 
+  /// The colour that the fog blends the scene towards; its alpha is not used.
   Vell::Color Color() const { return color; }
   void SetColor(const Vell::Color& value) { color = value; }
+  /// The fog's share of the picture where it is full, 0 to 1.
   float Density() const { return density; }
   void SetDensity(float value) { density = value; }
   /// The height below which the fog begins.

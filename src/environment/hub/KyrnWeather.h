@@ -11,7 +11,13 @@ class Camera;
 namespace Halcyra {
 
 /// How the game's camera looks at the world.
-enum class CameraMode { Auto, Perspective, OrthographicXY, OrthographicXZ, Unknown };
+enum class CameraMode {
+  Auto,            ///< Taken from the main camera: `OrthographicXY` when it is orthographic, else `Perspective`.
+  Perspective,     ///< A perspective camera in a 3D world.
+  OrthographicXY,  ///< An orthographic camera looking at the x-y plane, as in a side view.
+  OrthographicXZ,  ///< An orthographic camera looking down at the x-z plane.
+  Unknown,         ///< Taken as `OrthographicXZ` when there is a camera.
+};
 
 /// The root of a scene's environment. It holds the camera mode and finds the environment's single components.
 class KyrnWeather final : public Vell::Behaviour {
@@ -43,6 +49,8 @@ class KyrnWeather final : public Vell::Behaviour {
 
   void OnUpdate() override;
 
+  /// How the scene's camera looks at the world; `Auto` is `OrthographicXY` for an orthographic main camera, else
+  /// `Perspective`.
   CameraMode CameraType = CameraMode::Auto;
 
  private:

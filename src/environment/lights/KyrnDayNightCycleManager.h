@@ -22,8 +22,11 @@ class KyrnDayNightCycleManager final : public Vell::Behaviour {
   void OnStart() override;
   void OnUpdate() override;
 
+  /// The calendar and place that point the suns; none is logged at the start.
   Vell::Ref<KyrnDayNightCycleProfile> DayNightProfile;
   bool Auto = true;  ///< Without it nothing moves the suns.
+  /// The hour of day, 0 to 24, that the profile's time is set to in every frame while `Auto` is on; scripts change it
+  /// to move the day.
   float hour = 12;
 };
 

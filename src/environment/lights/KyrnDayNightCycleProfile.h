@@ -35,19 +35,20 @@ class KyrnDayNightCycleProfile final : public Vell::DataAsset {
   std::chrono::milliseconds TimeOfDayTimeSpan() const;
   void SetTimeOfDayTimeSpan(std::chrono::milliseconds value);
 
-  float NightMultiplier = 0;  ///< 1 chooses `NightSpeed`.
-  float Speed = 10;           ///< Game seconds per second.
-  float NightSpeed = 10;
+  float NightMultiplier = 0;     ///< 1 chooses `NightSpeed`.
+  float Speed = 10;              ///< Game seconds per second.
+  float NightSpeed = 10;         ///< Game seconds per second while `NightMultiplier` is 1.
   float UpdateInterval = 0.03F;  ///< The least seconds between two updates.
   float TimeOfDay = 43200;       ///< Local, in seconds.
-  int Year = 2000;
-  int Month = 9;
-  int Day = 21;
-  bool AdjustDateWhenDayEnds = true;
+  int Year = 2000;  ///< The date, which with the place and time sets the suns' path; kept within 1 to 9999.
+  int Month = 9;    ///< 1 to 12.
+  int Day = 21;     ///< Day of the month.
+  bool AdjustDateWhenDayEnds = true;  ///< Moves the date on, or back, when the time passes midnight.
+  /// Local time's offset from universal time; `ZoneFromLongitude` takes whole hours from `Longitude`.
   int TimeZoneOffsetSeconds = -21600;
   double Latitude = 40.7608;    ///< Degrees north.
   double Longitude = -111.891;  ///< Degrees east.
-  float AxisTilt = 23.439F;
+  float AxisTilt = 23.439F;     ///< The planet's axial tilt in degrees, which sets how far the seasons move the sun.
 
   SunInfo SunData;                                ///< The last calculation.
   std::chrono::milliseconds TimeOfDayTimespan{};  ///< `TimeOfDay` after the last advance.

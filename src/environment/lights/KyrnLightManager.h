@@ -41,6 +41,7 @@ class KyrnLightManager final : public Vell::Behaviour {
   void OnStart() override { UpdateAllLights(); }
   void OnLateUpdate() override;
 
+  /// Scales the directional light that the fogs scatter towards cameras.
   float FogDirectionalLightScatterIntensity = 2;
 
  private:

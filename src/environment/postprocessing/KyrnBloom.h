@@ -17,6 +17,7 @@ class KyrnBloom final : public KyrnPostProcessEffectSettings {
   /// Also needs an intensity above 0.
   bool IsEnabledAndSupported(const KyrnPostProcessRenderContext& context) const override;
 
+  /// Strength of the glow; 0 turns the effect off.
   std::shared_ptr<KyrnFloatParameter> intensity = std::make_shared<KyrnFloatParameter>(1.0F);
   /// Brightness below which nothing glows, in the picture's own (gamma) values.
   std::shared_ptr<KyrnFloatParameter> threshold = std::make_shared<KyrnFloatParameter>(1.0F);
@@ -26,7 +27,9 @@ class KyrnBloom final : public KyrnPostProcessEffectSettings {
   std::shared_ptr<KyrnIntParameter> anamorphicRatio = std::make_shared<KyrnIntParameter>(2);
   /// Levels of the pyramid minus one (authored 0 to 3; taken as 0 to 7).
   std::shared_ptr<KyrnIntParameter> diffusion = std::make_shared<KyrnIntParameter>(1);
+  /// A lens-dirt picture lit by the glow, cropped to the screen's shape; none draws no dirt.
   std::shared_ptr<KyrnTextureParameter> dirtTexture = std::make_shared<KyrnTextureParameter>();
+  /// How bright the dirt shows.
   std::shared_ptr<KyrnFloatParameter> dirtIntensity = std::make_shared<KyrnFloatParameter>(1.0F);
   /// Halves the size from each level to the next.
   std::shared_ptr<KyrnBoolParameter> boolSmaller = std::make_shared<KyrnBoolParameter>(true);
@@ -62,13 +65,13 @@ class KyrnBloomDebug final : public KyrnPostProcessEffectRendererDebug {
  public:
   static void Describe(Vell::TypeBuilder<KyrnBloomDebug>& type);
 
-  float m_intensity = 1;
-  float threshold = 1;  ///< 0 to 5.
-  float softKnee = 0.5F;
-  int anamorphicRatio = 3;  ///< 2 to 6.
-  int diffusion = 1;        ///< 0 to 3.
-  Vell::Ref<Vell::Texture> dirtTexture;
-  float dirtIntensity = 1;
+  float m_intensity = 1;                 ///< Strength of the glow, 0 and up.
+  float threshold = 1;                   ///< 0 to 5.
+  float softKnee = 0.5F;                 ///< Width of the transition around the threshold, 0 hard to 1 soft.
+  int anamorphicRatio = 3;               ///< 2 to 6.
+  int diffusion = 1;                     ///< 0 to 3.
+  Vell::Ref<Vell::Texture> dirtTexture;  ///< None for no dirt.
+  float dirtIntensity = 1;               ///< How bright the dirt shows, 0 and up.
 };
 
 }  // namespace Halcyra

@@ -12,10 +12,19 @@
 namespace Halcyra {
 
 /// Which range colour grading works in. Only the low one is drawn, whichever is chosen.
-enum class GradingMode { LowDefinitionRange = 0, HighDefinitionRange = 1, External = 2 };
+enum class GradingMode {
+  LowDefinitionRange = 0,   ///< Grades the picture's own 0-to-1 values; the one drawn.
+  HighDefinitionRange = 1,  ///< Grades before tone mapping; stored only.
+  External = 2,             ///< Takes a ready lookup from `externalLut`; stored only.
+};
 
 /// A tone mapper for the high range; kept in profiles, never drawn.
-enum class Tonemapper { None = 0, Neutral = 1, ACES = 2, Custom = 3 };
+enum class Tonemapper {
+  None = 0,     ///< No tone mapping.
+  Neutral = 1,  ///< A mild curve that keeps hues.
+  ACES = 2,     ///< A filmic curve.
+  Custom = 3,   ///< The curve of the `toneCurve` parameters.
+};
 
 using KyrnGradingModeParameter = KyrnEnumParameter<GradingMode>;
 using KyrnTonemapperParameter = KyrnEnumParameter<Tonemapper>;
@@ -29,14 +38,19 @@ class KyrnColorGrading final : public KyrnPostProcessEffectSettings {
   static void Describe(Vell::TypeBuilder<KyrnColorGrading>& type);
   static KyrnPostProcessAttribute Attribute();
 
+  /// The range to grade in; stored only, since the low range is always drawn.
   std::shared_ptr<KyrnGradingModeParameter> gradingMode =
       std::make_shared<KyrnGradingModeParameter>(GradingMode::HighDefinitionRange);
+  /// A lookup for the `External` mode; stored only.
   std::shared_ptr<KyrnTextureParameter> externalLut = std::make_shared<KyrnTextureParameter>();
+  /// Stored only.
   std::shared_ptr<KyrnTonemapperParameter> tonemapper = std::make_shared<KyrnTonemapperParameter>(Tonemapper::None);
   std::shared_ptr<KyrnFloatParameter> toneCurveToeStrength = std::make_shared<KyrnFloatParameter>(0.0F);  ///< 0 to 1.
   std::shared_ptr<KyrnFloatParameter> toneCurveToeLength = std::make_shared<KyrnFloatParameter>(0.5F);    ///< 0 to 1.
+  /// 0 to 1.
   std::shared_ptr<KyrnFloatParameter> toneCurveShoulderStrength = std::make_shared<KyrnFloatParameter>(0.0F);
   std::shared_ptr<KyrnFloatParameter> toneCurveShoulderLength = std::make_shared<KyrnFloatParameter>(0.5F);  ///< >= 0.
+  /// 0 to 1.
   std::shared_ptr<KyrnFloatParameter> toneCurveShoulderAngle = std::make_shared<KyrnFloatParameter>(0.0F);
   std::shared_ptr<KyrnFloatParameter> toneCurveGamma = std::make_shared<KyrnFloatParameter>(1.0F);  ///< >= 0.001.
   std::shared_ptr<KyrnFloatParameter> postExposure = std::make_shared<KyrnFloatParameter>(0.0F);    ///< In EV.
@@ -53,19 +67,31 @@ class KyrnColorGrading final : public KyrnPostProcessEffectSettings {
   std::shared_ptr<KyrnFloatParameter> contrast = std::make_shared<KyrnFloatParameter>(0.0F);  ///< -100 to 100.
 
   // How much of each input channel goes into each output channel, in percent (-200 to 200).
+  /// Red's share of the red output; 100 keeps it.
   std::shared_ptr<KyrnFloatParameter> mixerRedOutRedIn = std::make_shared<KyrnFloatParameter>(100.0F);
+  /// Green's share of the red output.
   std::shared_ptr<KyrnFloatParameter> mixerRedOutGreenIn = std::make_shared<KyrnFloatParameter>(0.0F);
+  /// Blue's share of the red output.
   std::shared_ptr<KyrnFloatParameter> mixerRedOutBlueIn = std::make_shared<KyrnFloatParameter>(0.0F);
+  /// Red's share of the green output.
   std::shared_ptr<KyrnFloatParameter> mixerGreenOutRedIn = std::make_shared<KyrnFloatParameter>(0.0F);
+  /// Green's share of the green output; 100 keeps it.
   std::shared_ptr<KyrnFloatParameter> mixerGreenOutGreenIn = std::make_shared<KyrnFloatParameter>(100.0F);
+  /// Blue's share of the green output.
   std::shared_ptr<KyrnFloatParameter> mixerGreenOutBlueIn = std::make_shared<KyrnFloatParameter>(0.0F);
+  /// Red's share of the blue output.
   std::shared_ptr<KyrnFloatParameter> mixerBlueOutRedIn = std::make_shared<KyrnFloatParameter>(0.0F);
+  /// Green's share of the blue output.
   std::shared_ptr<KyrnFloatParameter> mixerBlueOutGreenIn = std::make_shared<KyrnFloatParameter>(0.0F);
+  /// Blue's share of the blue output; 100 keeps it.
   std::shared_ptr<KyrnFloatParameter> mixerBlueOutBlueIn = std::make_shared<KyrnFloatParameter>(100.0F);
 
   // Colour wheels: a colour in x, y and z, and an offset in w.
+  /// Raises the darks towards the colour; (1, 1, 1, 0) changes nothing.
   std::shared_ptr<KyrnVector4Parameter> lift = std::make_shared<KyrnVector4Parameter>(Vell::Vector4(1, 1, 1, 0));
+  /// Bends the middle tones; (1, 1, 1, 0) changes nothing.
   std::shared_ptr<KyrnVector4Parameter> gamma = std::make_shared<KyrnVector4Parameter>(Vell::Vector4(1, 1, 1, 0));
+  /// Scales the lights; (1, 1, 1, 0) changes nothing.
   std::shared_ptr<KyrnVector4Parameter> gain = std::make_shared<KyrnVector4Parameter>(Vell::Vector4(1, 1, 1, 0));
   std::shared_ptr<KyrnFloatParameter> brightness = std::make_shared<KyrnFloatParameter>(0.0F);  ///< -100 to 100.
 
@@ -74,13 +100,21 @@ class KyrnColorGrading final : public KyrnPostProcessEffectSettings {
   std::shared_ptr<KyrnFloatParameter> ldrLutContribution = std::make_shared<KyrnFloatParameter>(1.0F);  ///< 0 to 1.
 
   // Curves over 0 to 1. The first four give 0.5 where they have no keys, which changes nothing.
+  /// Shifts each hue by the curve's value at it less 0.5.
   std::shared_ptr<KyrnSplineParameter> hueVsHueCurve = MakeCurve(0.5F, true, false);
+  /// Scales saturation by twice the curve's value at the pixel's hue.
   std::shared_ptr<KyrnSplineParameter> hueVsSatCurve = MakeCurve(0.5F, true, false);
+  /// Scales saturation by twice the curve's value at the pixel's saturation.
   std::shared_ptr<KyrnSplineParameter> satVsSatCurve = MakeCurve(0.5F, false, false);
+  /// Scales saturation by twice the curve's value at the pixel's luminance.
   std::shared_ptr<KyrnSplineParameter> lumVsSatCurve = MakeCurve(0.5F, false, false);
+  /// Maps each channel, 0 to 1, before the channel's own curve; the diagonal changes nothing.
   std::shared_ptr<KyrnSplineParameter> masterCurve = MakeCurve(0, false, true);
+  /// Maps the red channel, 0 to 1; the diagonal changes nothing.
   std::shared_ptr<KyrnSplineParameter> redCurve = MakeCurve(0, false, true);
+  /// Maps the green channel.
   std::shared_ptr<KyrnSplineParameter> greenCurve = MakeCurve(0, false, true);
+  /// Maps the blue channel.
   std::shared_ptr<KyrnSplineParameter> blueCurve = MakeCurve(0, false, true);
 
  protected:

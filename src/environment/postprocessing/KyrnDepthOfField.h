@@ -5,7 +5,12 @@
 namespace Halcyra {
 
 /// The largest blur radius of the bokeh.
-enum class KernelSize { Small = 0, Medium = 1, Large = 2, VeryLarge = 3 };
+enum class KernelSize {
+  Small = 0,      ///< The cheapest: a blur of at most 6 pixels.
+  Medium = 1,     ///< At most 10 pixels.
+  Large = 2,      ///< At most 14 pixels.
+  VeryLarge = 3,  ///< At most 18 pixels, the costliest.
+};
 
 using KyrnKernelSizeParameter = KyrnEnumParameter<KernelSize>;
 
@@ -24,6 +29,7 @@ class KyrnDepthOfField final : public KyrnPostProcessEffectSettings {
   std::shared_ptr<KyrnFloatParameter> aperture = std::make_shared<KyrnFloatParameter>(5.6F);
   /// In millimetres, 1 to 300: larger is shallower.
   std::shared_ptr<KyrnFloatParameter> focalLength = std::make_shared<KyrnFloatParameter>(50.0F);
+  /// How wide the blur may grow, `Small` to `VeryLarge`; larger costs more.
   std::shared_ptr<KyrnKernelSizeParameter> kernelSize = std::make_shared<KyrnKernelSizeParameter>(KernelSize::Medium);
 
  protected:

@@ -155,6 +155,8 @@ void KyrnParameterOverride::Describe(TypeBuilder<KyrnParameterOverride>& type) {
 
 namespace {
 // Scripts may pass anything; the typed blend trusts its caller.
+/// Sets the receiver's value between two parameters of its own class at t, which is not clamped; throws for parameters
+/// of any other class, or none.
 template <class Self>
 void InterpParameters(Self& self, const std::shared_ptr<KyrnParameterOverride>& from,
                       const std::shared_ptr<KyrnParameterOverride>& to, float t) {
@@ -197,6 +199,8 @@ void DescribeValueParameter(TypeBuilder<Parameter>& type, const char* name) {
   type.template Constructor<>()
       .template Constructor<T>()
       .template Constructor<T, bool>()
+      // Sets the value between two values at t, not clamped: numbers, colours and vectors blend linearly, whole numbers
+      // truncate toward zero, and a switch takes `to` for any t above 0.
       .Method("Interp", [](Parameter& self, const T& from, const T& to, float t) { self.InterpValues(from, to, t); })
       .Method("Interp", &InterpParameters<Parameter>)
       .Alias(std::string("KyrnPostProcessing.") + name);
@@ -233,6 +237,7 @@ void KyrnSpline::Describe(TypeBuilder<KyrnSpline>& type) {
       .Method("Evaluate", &KyrnSpline::Evaluate)
       .Property("curve", &KyrnSpline::curve)
       .ReadOnly("frameCount", &KyrnSpline::frameCount)
+      // The curve's sample at an index from 0 to 127, clamped, as the last `Cache` took it.
       .Method("GetSample",
               [](const KyrnSpline& self, int index) {
                 return self.cachedData.at(static_cast<size_t>(std::clamp(index, 0, k_Precision - 1)));

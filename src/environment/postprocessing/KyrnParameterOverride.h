@@ -76,7 +76,9 @@ class KyrnParameterOverrideOf : public KyrnParameterOverride {
  public:
   static void Describe(Vell::TypeBuilder<KyrnParameterOverrideOf>& type);
 
+  /// The type's zero value, taking no part in blending.
   KyrnParameterOverrideOf() = default;
+  /// That value, taking part in blending when `overrideState` is true.
   explicit KyrnParameterOverrideOf(T value, bool overrideState = false)
       : KyrnParameterOverride(overrideState), value(std::move(value)) {}
 
@@ -177,7 +179,13 @@ class KyrnVector4Parameter final : public KyrnParameterOf<KyrnVector4Parameter, 
 };
 
 /// What a texture parameter stands for while it has no texture; blending does not consult it.
-enum class TextureParameterDefault { None = 0, Black = 1, White = 2, Transparent = 3, Lut2D = 4 };
+enum class TextureParameterDefault {
+  None = 0,         ///< Nothing.
+  Black = 1,        ///< Opaque black.
+  White = 2,        ///< Opaque white.
+  Transparent = 3,  ///< Clear black.
+  Lut2D = 4,        ///< A strip lookup that changes nothing.
+};
 
 /// A texture; blending takes the other texture as soon as t is above 0, and an empty one stands for its
 /// `defaultState`.
@@ -185,7 +193,7 @@ class KyrnTextureParameter final : public KyrnParameterOf<KyrnTextureParameter, 
  public:
   static void Describe(Vell::TypeBuilder<KyrnTextureParameter>& type);
   using KyrnParameterOf::KyrnParameterOf;
-  TextureParameterDefault defaultState = TextureParameterDefault::Black;
+  TextureParameterDefault defaultState = TextureParameterDefault::Black;  ///< What stands in while it has no texture.
 };
 
 /// A parameter of an enumeration; it switches like a step.
@@ -215,10 +223,10 @@ class KyrnSpline {
   /// Takes the other's curve, flags, samples and frame; this object stays this one's own.
   void CopyFrom(const KyrnSpline& other) { *this = other; }
 
-  Vell::AnimationCurve curve;
-  float m_ZeroValue = 0;
-  bool m_Loop = false;
-  float m_Range = 1;  ///< The length of the bounds.
+  Vell::AnimationCurve curve;  ///< The keys, over 0 to 1.
+  float m_ZeroValue = 0;       ///< What the curve gives where it has no keys.
+  bool m_Loop = false;         ///< Wraps the curve so that its ends meet, as hue does.
+  float m_Range = 1;           ///< The length of the bounds.
   std::optional<Vell::AnimationCurve> m_InternalLoopingCurve;
   int frameCount = -1;  ///< The frame of the last samples.
   std::array<float, k_Precision> cachedData{};
@@ -229,6 +237,7 @@ class KyrnSplineParameter final : public KyrnParameterOverrideOf<std::shared_ptr
  public:
   static void Describe(Vell::TypeBuilder<KyrnSplineParameter>& type);
 
+  /// An empty curve, taking no part in blending.
   KyrnSplineParameter() = default;
   explicit KyrnSplineParameter(std::shared_ptr<KyrnSpline> value, bool overrideState = false)
       : KyrnParameterOverrideOf(std::move(value), overrideState) {}

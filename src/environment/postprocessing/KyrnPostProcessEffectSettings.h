@@ -16,7 +16,11 @@ class KyrnPostProcessEffectRenderer;
 class KyrnPostProcessEffectSettings;
 
 /// Where a custom effect is drawn. The layer draws at `AfterStack` only.
-enum class KyrnPostProcessEvent { BeforeTransparent = 0, BeforeStack = 1, AfterStack = 2 };
+enum class KyrnPostProcessEvent {
+  BeforeTransparent = 0,  ///< Before transparent objects draw; not drawn.
+  BeforeStack = 1,        ///< Before the built-in effects; not drawn.
+  AfterStack = 2,         ///< After the built-in effects.
+};
 
 /// Tables keyed by an event compare and hash its value.
 struct PostProcessEventComparer {
@@ -61,6 +65,7 @@ class KyrnPostProcessEffectSettings : public Vell::DataAsset {
   const Parameters& parameters() const { return parameterList; }
 
   bool active = true;  ///< False keeps these settings out of blending.
+  /// Whether the effect draws; a volume whose override of it is on turns it on or off.
   std::shared_ptr<KyrnBoolParameter> enabled = std::make_shared<KyrnBoolParameter>(false, true);
 
  protected:

@@ -405,6 +405,7 @@ void KyrnPostProcessLayer::Describe(TypeBuilder<KyrnPostProcessLayer>& type) {
   type.PublicField("volumeLayer", &Self::volumeLayer)
       .PublicField("volumeTrigger", &Self::volumeTrigger)
       .Field("resources", &Self::m_Resources)
+      // The bundle of that settings class, or nil when the layer has none.
       .Method("GetBundle", [](const Self& self, const Type& settingsType) { return self.FindShared(settingsType); })
       .Method("GetBundles", [](const Self& self) { return self.GetBundles(); })
       .Method("GetTargetPool", [](Self& self) -> KyrnTargetPool& { return self.GetTargetPool(); })

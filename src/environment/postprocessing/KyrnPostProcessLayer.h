@@ -36,6 +36,7 @@ class KyrnPostProcessBundle {
   const Vell::Type& SettingsType() const { return *settingsType; }
 
   KyrnPostProcessAttribute attribute;
+  /// The layer's working settings of this effect, which the volumes blend into each frame.
   Vell::Ref<KyrnPostProcessEffectSettings> settings;
 
  private:
@@ -119,14 +120,18 @@ class KyrnPostProcessLayer final : public Vell::Behaviour {
   /// The bundle of that settings class, or null.
   KyrnPostProcessBundle* FindBundle(const Vell::Type& type) const;
   std::shared_ptr<KyrnPostProcessBundle> FindShared(const Vell::Type& type) const;
+  /// One bundle per effect, in the manager's order; empty before `OnInitBundles` and after `Release`.
   const Bundles& GetBundles() const;
   /// Both are made when the layer is first enabled; asking before that is an error.
   KyrnTargetPool& GetTargetPool();
+  /// What blends the volumes into the bundles; made when the layer is first enabled, an error before.
   KyrnLayerRenderEffect& GetKyrnLayerRenderEffect();
   const std::shared_ptr<Vell::CommandBuffer>& CommandBuffer() const { return m_LegacyCmdBuffer; }
 
   /// Blends now when the next build is due to; the next build then does not.
   void UpdateVolumeSystem(const Vell::Camera* camera, Vell::CommandBuffer& cmd);
+  /// Records the built-in stack and then the custom effects into the context's command buffer, from its source to its
+  /// destination.
   void Render(KyrnPostProcessRenderContext& context);
   void RenderBuiltins(KyrnPostProcessRenderContext& context, bool isFinalPass);
   void RenderFinalPass(KyrnPostProcessRenderContext& context, int releaseTargetAfterUse = -1);
@@ -138,6 +143,7 @@ class KyrnPostProcessLayer final : public Vell::Behaviour {
   Vell::Ref<KyrnPostProcessResources> Resources() const;
 
   Vell::LayerMask volumeLayer;  ///< Which volumes blend in; none by default.
+  /// Stored for tools and scripts; blending does not read it, since only global volumes blend.
   Vell::Ref<Vell::Transform> volumeTrigger;
   Vell::Ref<KyrnPostProcessResources> m_Resources;
 

@@ -37,15 +37,19 @@ class KyrnPostProcessProfile final : public Vell::DataAsset {
   /// The same by the class's name; null too when the stack has no such effect.
   KyrnPostProcessEffectSettings* GetEffect(std::string_view name) const;
 
+  /// The profile's bloom, or nil when it has none.
   KyrnBloom* GetKyrnBloom() const;
+  /// The profile's depth of field, or nil when it has none.
   KyrnDepthOfField* GetDepthOfField() const;
   /// The colour grading, spelt as scripts have always called it.
   KyrnColorGrading* GetClorGrading() const;
+  /// The profile's screen wave, or nil when it has none.
   KyrnWave* GetWaveSetting() const;
 
   /// Switches effects off on weaker devices: bloom stays below quality 2, colour grading below 1.
   void SetQualityChange(int quality);
 
+  /// The effects' settings, one entry per effect; empty ones are dropped as the profile loads.
   std::vector<Vell::Ref<KyrnPostProcessEffectSettings>> settings;
   bool isDirty = true;  ///< For scripts and tools; the stack does not read it.
 

@@ -37,10 +37,10 @@ class KyrnPostProcessRenderContext {
   Vell::TargetId source;
   Vell::TargetId destination;
   KyrnPropertySheetFactory* propertySheets = nullptr;
-  int width = 0;
-  int height = 0;
-  int screenWidth = 0;
-  int screenHeight = 0;
+  int width = 0;         ///< Pixel width of the picture being drawn; the camera's when it is set.
+  int height = 0;        ///< Pixel height of the picture being drawn.
+  int screenWidth = 0;   ///< Pixel width of screen-space temporaries; the camera's when it is set.
+  int screenHeight = 0;  ///< Pixel height of screen-space temporaries.
 
  private:
   Vell::Ref<Vell::Camera> m_Camera;

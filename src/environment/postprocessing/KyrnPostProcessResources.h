@@ -27,7 +27,7 @@ class KyrnPostProcessResources final : public Vell::DataAsset {
   /// The built-in set, loaded once; null when it cannot be read.
   static Vell::Ref<KyrnPostProcessResources> Default();
 
-  Shaders shaders;
+  Shaders shaders;  ///< The shader of each pass; a missing uber shader turns the built-in stack off.
 };
 
 }  // namespace Halcyra

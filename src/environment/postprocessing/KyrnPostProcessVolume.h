@@ -16,15 +16,17 @@ class KyrnPostProcessVolume final : public Vell::Behaviour {
   void SetProfile(KyrnPostProcessProfile* value);
   /// What blending uses: the own copy once there is one, else the shared profile.
   KyrnPostProcessProfile* profileRef() const;
+  /// Whether the volume has its own profile yet, from reading `profile` or from setting one.
   bool HasInstantiatedProfile() const { return static_cast<bool>(m_InternalProfile); }
   /// The layer its scene object had when it was last enabled: the registry's idea of where it is.
   int RegisteredLayer() const { return registeredLayer; }
 
+  /// The profile asset that blends while the volume has none of its own.
   Vell::Ref<KyrnPostProcessProfile> sharedProfile;
-  float priority = 0;  ///< Higher blends later, and so wins. Changing it re-sorts nothing until a volume registers.
-  float weight = 1;    ///< 0 to 1; above 1 counts as 1.
-  bool isGlobal = false;
-  float blendDistance = 0;
+  float priority = 0;     ///< Higher blends later, and so wins. Changing it re-sorts nothing until a volume registers.
+  float weight = 1;       ///< 0 to 1; above 1 counts as 1.
+  bool isGlobal = false;  ///< Blends wherever the camera is; a volume that is not global does not blend.
+  float blendDistance = 0;  ///< Stored for tools and scripts; blending does not read it.
 
   void OnEnable() override;
   void OnDisable() override;

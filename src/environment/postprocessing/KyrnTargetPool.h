@@ -26,6 +26,7 @@ class KyrnTargetPool {
 
   /// More names than any build could use.
   static constexpr int MaxCount = 4096;
+  /// Hands the names out again from entry 0.
   void Reset() { m_Current = 0; }
   void SetCurrent(int value) { m_Current = value; }
   int Count() const { return static_cast<int>(m_Pool.size()); }

@@ -25,9 +25,10 @@ class BackgroundDome final : public Vell::Behaviour {
 
   Vell::Ref<Vell::GameObject> SkyDome;  ///< Its mesh filter holds the dome.
   Vell::ShaderReference Shader;         ///< "Halcyra/BackgroundDome" serves.
-  Vell::Ref<Vell::Texture2D> texture;
-  Vell::Vector4 MainTexST{1, 1, 0, 0};
-  int DrawLayer = 0;  ///< Stored only: the dome is on layer 0.
+  Vell::Ref<Vell::Texture2D> texture;   ///< The picture on the dome now; none draws no dome. A fade swaps it halfway.
+  Vell::Vector4 MainTexST{1, 1, 0, 0};  ///< The texture's tiling in x and y and its offset in z and w.
+  int DrawLayer = 0;                    ///< Stored only: the dome is on layer 0.
+  /// The picture that `ChangeSceneAtmosphere` fades to when asked to change the sky.
   Vell::Ref<Vell::Texture2D> preTexture;
 
  private:

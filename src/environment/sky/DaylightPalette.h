@@ -22,15 +22,15 @@ struct DaylightKey {
 
   static DaylightKey Lerp(const DaylightKey& from, const DaylightKey& to, float t);
 
-  float hour = 0;
-  Vell::Color zenith;
+  float hour = 0;        ///< Hour of the day, 0 to 24, at which these colours hold.
+  Vell::Color zenith;    ///< The sky straight up.
   Vell::Color lowSky;    ///< A little above the horizon.
   Vell::Color haze;      ///< The horizon, all below it, and every fog.
   Vell::Color glow;      ///< Around the sun.
   Vell::Color cloud;     ///< The clouds' lit side.
   Vell::Color sunlight;  ///< Black at night.
-  Vell::Color ambient;
-  float night = 0;  ///< How much the moon, its light and the stars show.
+  Vell::Color ambient;   ///< The ambient light from above; the horizon's and the ground's are darker blends of it.
+  float night = 0;       ///< How much the moon, its light and the stars show.
 };
 
 /// Colours the sky, the fogs, the sun's light and the ambient light by the hour, since the day cycle only turns the
@@ -66,9 +66,10 @@ class DaylightPalette final : public Vell::Behaviour {
   void PaintLight(const DaylightKey& key) const;
   void PaintFog(const DaylightKey& key) const;
 
-  std::vector<DaylightKey> keys;
+  std::vector<DaylightKey> keys;  ///< The day's colours, sorted by hour as they load; without any nothing is painted.
+  /// The light that takes each hour's sunlight, and whose disc `showSun` shows; none leaves the sun alone.
   Vell::Ref<Vell::Light> sun;
-  Vell::Ref<Vell::Light> moon;
+  Vell::Ref<Vell::Light> moon;  ///< The light whose intensity follows the hour's `night`; none leaves the moon alone.
   Vell::Ref<KyrnDayNightCycleManager> cycle;
   Vell::Ref<Sky> sky;
   Vell::Ref<KyrnFullScreenFog> fog;

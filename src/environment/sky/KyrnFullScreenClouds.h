@@ -41,8 +41,9 @@ class KyrnFullScreenClouds final : public Vell::Behaviour {
   void OnLateUpdate() override { effect->SetupEffect(Material, {}, {}, false, preSetupCommandBufferAction); }
   void OnDisable() override { effect->Dispose(); }
 
-  Vell::Ref<KyrnCloudProfile> CloudProfile;
-  Vell::Ref<Vell::Material> Material;  ///< Kept in the records; nothing draws it.
+  Vell::Ref<KyrnCloudProfile> CloudProfile;  ///< The scene's cloud cover; none gives a clear sky.
+  Vell::Ref<Vell::Material> Material;        ///< Kept in the records; nothing draws it.
+  /// Where in a camera's frame the sun is drawn; read when first enabled.
   Vell::CameraEvent RenderQueue = Vell::CameraEvent::BeforeOpaqueImageEffects;
 
  private:

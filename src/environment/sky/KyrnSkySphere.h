@@ -34,6 +34,7 @@ class KyrnSkyProfile final : public Vell::DataAsset {
   /// Places the suns, then publishes.
   void UpdateSkySphere(const Vell::Camera& camera, const KyrnCelestialObject* sun) const;
 
+  /// The scattering that shapes the sun's halo; none publishes none.
   Vell::Ref<KyrnAtmosphereProfile> AtmosphereProfile;
 };
 
@@ -46,7 +47,7 @@ class KyrnSkySphere final : public Vell::Behaviour {
   void OnEnable() override;
   void OnDestroy() override;
 
-  Vell::Ref<KyrnSkyProfile> kyrnSkyProfile;
+  Vell::Ref<KyrnSkyProfile> kyrnSkyProfile;  ///< The profile applied before each camera culls; none does nothing.
 
  private:
   void CameraPreCull(const Vell::Camera& camera) const;

@@ -35,12 +35,12 @@ class KyrnCreatorUlit {
     /// Sets the first component of one texture coordinate.
     void ChangeUVX(int index, float x);
 
-    Vell::Ref<Vell::Mesh> Mesh;
-    std::vector<int> Triangles;  ///< Three vertex indices per triangle.
-    std::vector<Vell::Vector3> Vertices;
-    std::vector<Vell::Vector3> Normals;
-    std::vector<Vell::Vector4> Tangents;
-    std::vector<Vell::Vector2> UV;
+    Vell::Ref<Vell::Mesh> Mesh;           ///< The mesh that `Apply` fills.
+    std::vector<int> Triangles;           ///< Three vertex indices per triangle.
+    std::vector<Vell::Vector3> Vertices;  ///< Positions on the unit sphere.
+    std::vector<Vell::Vector3> Normals;   ///< One per vertex, pointing out.
+    std::vector<Vell::Vector4> Tangents;  ///< One per vertex; w gives the bitangent's side.
+    std::vector<Vell::Vector2> UV;        ///< One texture coordinate per vertex, by the chosen mapping.
   };
 
   /// A triangle as it was before the seams were split, and which of its corners lie on one.

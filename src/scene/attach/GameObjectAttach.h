@@ -15,8 +15,10 @@ class GameObjectAttach final : public Vell::Behaviour {
   const AssetID& Asset() const { return asset; }
   /// Changes only when the identity differs.
   void SetAsset(const AssetID& value);
+  /// The bundle of the effect's template.
   const std::string& BundleName() const { return asset.BundleName(); }
   void SetBundleName(const AssetID::Name& value) { asset.SetBundleName(value); }
+  /// The effect template's name in its bundle.
   const std::string& AssetName() const { return asset.AssetName(); }
   void SetAssetName(const AssetID::Name& value) { asset.SetAssetName(value); }
 
@@ -40,10 +42,11 @@ class GameObjectAttach final : public Vell::Behaviour {
   void ReportEnabledLater();
   void ReportDisabled();
 
+  /// Keeps the effect off: the point is reported disabled and never enabled until it is cleared.
   bool isDisableEffect = false;
-  int effectOverrideQualityLevel = -1;
-  AssetID asset = AssetID::Empty;
-  bool m_disable = false;  ///< The component is disabled.
+  int effectOverrideQualityLevel = -1;  ///< The quality level pinned on the effect that loads next; -1 pins none.
+  AssetID asset = AssetID::Empty;       ///< The effect's template, which the scripts load.
+  bool m_disable = false;               ///< The component is disabled.
 };
 
 }  // namespace Halcyra

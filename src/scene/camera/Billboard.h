@@ -15,6 +15,7 @@ class Billboard final : public Vell::Behaviour {
  public:
   static void Describe(Vell::TypeBuilder<Billboard>& type);
 
+  /// How far the object turns to face the camera.
   enum class Axis {
     up = 0,         ///< Turns only about the vertical axis.
     billboard = 1,  ///< Turns fully.
@@ -24,7 +25,7 @@ class Billboard final : public Vell::Behaviour {
   /// vanishingly short, and (1, 1, 1) without a camera.
   Vell::Vector3 AxisFor(const Vell::Camera* camera) const;
 
-  Axis axis = Axis::billboard;
+  Axis axis = Axis::billboard;  ///< Whether it turns fully or only about the vertical.
   Vell::Ref<Vell::Camera> cam;  ///< None is the main camera.
 
  private:

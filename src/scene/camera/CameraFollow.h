@@ -34,13 +34,17 @@ class CameraFollow final : public CameraRig {
   float Distance() const { return distance; }
   /// The distance asked for; the distance-change callback runs after each write.
   void SetDistance(float value);
+  /// Whether the camera swings itself behind the target once it has stood sideways to it for a while; off while the rig
+  /// is disabled.
   bool AutoRotation() const { return autoRotation; }
   void SetAutoRotation(bool value) { autoRotation = value; }
   bool StopCameraUpdate() const { return stopCameraUpdate; }
   /// While set nothing moves and the culling does not tick.
   void SetStopCameraUpdate(bool value) { stopCameraUpdate = value; }
+  /// The listener that the rig keeps at the target's position each frame; none keeps none.
   const Vell::Ref<Vell::AudioListener>& AudioListener() const { return audioListener; }
   void SetAudioListener(const Vell::Ref<Vell::AudioListener>& value) { audioListener = value; }
+  /// The object that follows the target and that the camera orbits; none after `ClearFocalPoint`.
   const Vell::Ref<Vell::Transform>& FocalPoint() const { return focalPoint; }
   /// The pitch (x) and yaw (y) asked for.
   Vell::Vector2 Angle() const { return angle; }
@@ -64,9 +68,11 @@ class CameraFollow final : public CameraRig {
   void SyncImmediate();
   /// Shows the requested rotation in the next frame without smoothing.
   void SyncRotation();
+  /// Brings the distance and the pitch back within their limits at once.
   void ClampRotationAndDistance();
   /// Sets `OriginAngle` and the requested angle; the view turns there smoothly.
   void ChangeAngle(float pitch, float yaw);
+  /// Does nothing; kept for the scripts that call it.
   void SetIsFlyState(bool /*flag*/) {}
 
   Vell::Vector3 TargetOffset;     ///< The focal point's world offset from the target, at or beyond `ChangeDistance`.
@@ -82,21 +88,21 @@ class CameraFollow final : public CameraRig {
   float minDistanceOffset = 0;    ///< The extra lift in close-ups at `MinDistance`.
   Vell::Vector2 OriginAngle{45, 10};        ///< Pitch and yaw at the start and after `ChangeAngle`.
   Vell::Vector2 RotationSensitivity{5, 5};  ///< Pitch and yaw gain of swipes.
-  float MinPitchAngle = 15;
-  float MaxPitchAngle = 55;
-  float MinYawAngle = -10;       ///< Idle.
-  float MaxYawAngle = 10;        ///< Idle.
-  float RotationSmoothing = 20;  ///< Per second.
-  bool AutoSmoothing = true;     ///< Idle.
-  bool AllowZoom = true;         ///< Whether pinches change the distance.
-  float MaxDistance = 13;
-  float MinDistance = 1;
-  float ChangeDistance = 5;       ///< Below this smoothed distance the close-up offsets apply.
-  float ZoomSmoothing = 10;       ///< Per second.
-  float autoRotationCD = 2;       ///< Idle.
-  float autoRotationSpeedX = 30;  ///< Idle.
-  float autoRotationSpeedY = 30;  ///< Idle.
-  float bestRotationX = 105;      ///< Idle.
+  float MinPitchAngle = 15;                 ///< The lowest pitch that swipes reach.
+  float MaxPitchAngle = 55;                 ///< The highest pitch that swipes reach.
+  float MinYawAngle = -10;                  ///< Idle.
+  float MaxYawAngle = 10;                   ///< Idle.
+  float RotationSmoothing = 20;             ///< Per second.
+  bool AutoSmoothing = true;                ///< Idle.
+  bool AllowZoom = true;                    ///< Whether pinches change the distance.
+  float MaxDistance = 13;                   ///< The farthest that pinches zoom out.
+  float MinDistance = 1;                    ///< The nearest that pinches zoom in.
+  float ChangeDistance = 5;                 ///< Below this smoothed distance the close-up offsets apply.
+  float ZoomSmoothing = 10;                 ///< Per second.
+  float autoRotationCD = 2;                 ///< Idle.
+  float autoRotationSpeedX = 30;            ///< Idle.
+  float autoRotationSpeedY = 30;            ///< Idle.
+  float bestRotationX = 105;                ///< Idle.
 
  private:
   void OnCreate() override { CreateFocalPoint(nullptr); }
@@ -114,13 +120,13 @@ class CameraFollow final : public CameraRig {
   void PullInForBuildings(Vell::Vector3 focus, Vell::Vector3 place, float smoothed);
   Vell::Vector3 KeptAboveGround(Vell::Vector3 focus, Vell::Vector3 place) const;
 
-  Vell::Ref<Vell::Transform> target;
-  Vell::Ref<Vell::AudioListener> audioListener;
-  bool autoRotation = false;
-  float oldDistance = 0;  ///< The smoothed distance used last frame.
-  Vell::Quaternion oldRotation = Vell::Quaternion::Identity;
+  Vell::Ref<Vell::Transform> target;             ///< What the focal point follows; none leaves the camera where it is.
+  Vell::Ref<Vell::AudioListener> audioListener;  ///< Kept at the target's position.
+  bool autoRotation = false;                     ///< Swings the camera behind the target.
+  float oldDistance = 0;                         ///< The smoothed distance used last frame.
+  Vell::Quaternion oldRotation = Vell::Quaternion::Identity;  ///< The smoothed rotation shown last frame.
   Vell::Vector2 angle;
-  Vell::Ref<Vell::Transform> focalPoint;
+  Vell::Ref<Vell::Transform> focalPoint;            ///< The object that the camera orbits.
   Vell::Vector3 freeCameraLocalPosition{0, 0, -3};  ///< The child camera's place while the rig is disabled.
   float lastNor = 0;                                ///< The auto-rotation's last direction: 1, -1, or 0 for none.
   float lastAngle = 0;                              ///< Its alignment when that direction was taken.
@@ -129,7 +135,7 @@ class CameraFollow final : public CameraRig {
   Vell::Action onDistanceChangeHandle;
   float PreferZoomSmoothing = 10;  ///< The zoom smoothing to put back after a return from a building.
   float preferDistance = 0;
-  float distance = 12;
+  float distance = 12;  ///< The distance from the focal point asked for; the camera zooms there smoothly.
   bool holdsPreferZoomSmoothing = false;  ///< A return has saved the zoom smoothing, which is not yet back.
 };
 

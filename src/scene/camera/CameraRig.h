@@ -14,6 +14,7 @@ class CameraRig : public Vell::Behaviour {
  public:
   static void Describe(Vell::TypeBuilder<CameraRig>& type);
 
+  /// The field of view in degrees that the rig's camera shows.
   float FieldOfView() const { return fieldOfView; }
   void SetFieldOfView(float value);
   /// Gives `fieldOfView` to the first camera on the rig or below it.

@@ -23,7 +23,8 @@ class DepthCamera final : public Vell::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
-  bool isOn = false;
+  bool isOn = false;  ///< Whether the camera renders a depth texture.
+  /// The camera on the same object, found as the component is made; none switches nothing.
   Vell::Ref<Vell::Camera> m_Camera;
 };
 

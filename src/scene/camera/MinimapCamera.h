@@ -21,6 +21,7 @@ class MinimapCamera final : public Vell::Behaviour {
   /// The last one created; none once it is destroyed.
   static MinimapCamera* Instance();
 
+  /// The picture of the map; none until `RenderMapTexture` makes one or a script gives one.
   const Vell::Ref<Vell::Texture2D>& MapTexture() const { return mapTexture; }
   void SetMapTexture(const Vell::Ref<Vell::Texture2D>& value) { mapTexture = value; }
   int MapTextureWidth() const { return mapTextureWidth; }
@@ -34,8 +35,8 @@ class MinimapCamera final : public Vell::Behaviour {
   /// it. None without a camera.
   Vell::Ref<Vell::Texture2D> RenderMapTexture();
 
-  int mapTextureWidth = 512;
-  int mapTextureHeight = 512;
+  int mapTextureWidth = 512;   ///< Width in pixels of the map picture that `RenderMapTexture` makes.
+  int mapTextureHeight = 512;  ///< Its height in pixels.
   float snapEulerAnglesY = 0;  ///< Degrees about the vertical axis; 0 takes the object's own when it is created.
 
  private:
@@ -43,10 +44,10 @@ class MinimapCamera final : public Vell::Behaviour {
   void OnDestroy() override;
 
   Vell::Ref<Vell::Texture2D> mapTexture;
-  Vell::Ref<Vell::Camera> mapCamera;
-  Vell::Vector2 cameraOrigin;  ///< World x and z of the map's corner with the smallest x and z.
-  float cameraOrthSize = 0;    ///< Half the map's side, in world units.
-  float cameraOrthRadio = 1;   ///< `mapTextureHeight` over `mapTextureWidth`.
+  Vell::Ref<Vell::Camera> mapCamera;  ///< The orthographic camera on the same object, kept disabled; none draws no map.
+  Vell::Vector2 cameraOrigin;         ///< World x and z of the map's corner with the smallest x and z.
+  float cameraOrthSize = 0;           ///< Half the map's side, in world units.
+  float cameraOrthRadio = 1;          ///< `mapTextureHeight` over `mapTextureWidth`.
 };
 
 }  // namespace Halcyra

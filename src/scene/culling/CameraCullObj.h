@@ -17,6 +17,7 @@ class CameraCullObj final : public Vell::Behaviour {
   void RefreshCullStatus();
   /// Switches the object, or its attach point, when the state changes.
   void SetIsCulled(bool culled);
+  /// Whether the object, or its attach point, is switched off now.
   bool IsCulled() const { return isCulled; }
 
   int cullDistance = 50;          ///< World units; at this distance and beyond the object is culled.

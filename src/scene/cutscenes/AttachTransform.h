@@ -13,10 +13,10 @@ class AttachTransform final : public Vell::Behaviour {
   /// Moves the object onto its target now; without a target it does nothing.
   void Follow();
 
-  Vell::Ref<Vell::Transform> target;
-  Vell::Vector3 offset;
-  Vell::Vector3 rotation;
-  bool notChangeRotation = false;
+  Vell::Ref<Vell::Transform> target;  ///< The transform to stay on; none leaves the object where it is.
+  Vell::Vector3 offset;               ///< Where to stay, in the target's axes and units.
+  Vell::Vector3 rotation;             ///< Euler angles in degrees added after the target's own turn.
+  bool notChangeRotation = false;     ///< Follows the target's position only, leaving the object's rotation alone.
 
  private:
   void OnLateUpdate() override { Follow(); }

@@ -28,6 +28,8 @@ class CGController final : public Vell::Behaviour {
   void SetTrackMute(const std::string& trackName, bool isMute);
   /// A click on that option button calls `callback(btnIndex)`; without such a button it does nothing.
   void SetOperaBtnCallback(int btnIndex, const ButtonCallback& callback);
+  /// What runs once when the cutscene ends or is skipped, after the cast is undone; `Stop` forgets it. None runs
+  /// nothing.
   void SetPlayEndCallback(const EndCallback& callback) { endCallback = callback; }
   /// Starts the sequence and switches the actor renders below to their HD textures.
   void Play();
@@ -35,7 +37,9 @@ class CGController final : public Vell::Behaviour {
   void Stop();
   /// Ends while playing, with the end callback.
   void Skip();
+  /// The sequence player on the same object that runs the cutscene; none leaves every call doing nothing.
   const Vell::Ref<Vell::SequencePlayer>& GetPlayableDirector() const { return director; }
+  /// Whether the screen fade starts before the end, so that it is darkest as the cutscene ends; it clears once started.
   bool NeedFadeOut() const { return needFadeOut; }
   void SetNeedFadeOut(bool value) { needFadeOut = value; }
   const std::vector<Vell::Ref<Vell::GameObject>>& Cast() const { return newActorList; }
@@ -50,12 +54,14 @@ class CGController final : public Vell::Behaviour {
   void EndStep();
   void ClearCast();
 
-  Vell::Ref<Vell::SequencePlayer> director;
+  Vell::Ref<Vell::SequencePlayer> director;  ///< The sequence player that runs the cutscene.
   EndCallback endCallback;
-  std::vector<Vell::Ref<Vell::GameObject>> newActorList;
-  bool lasIsPlaying = false;
-  Vell::Ref<Vell::UI::Button> skinBtn;
+  std::vector<Vell::Ref<Vell::GameObject>> newActorList;  ///< The live actors cast so far, undone at the end.
+  bool lasIsPlaying = false;            ///< The sequence played in the last frame; its stop is the end.
+  Vell::Ref<Vell::UI::Button> skinBtn;  ///< The button that skips the cutscene; none offers no skip.
+  /// The option buttons, by index, that `SetOperaBtnCallback` answers.
   std::vector<Vell::Ref<Vell::UI::Button>> operaBtns;
+  /// Effects on the stand-ins, moved to the bone of the same name on each cast actor.
   std::vector<Vell::Ref<AttachTransform>> roleEffcts;
   bool needFadeOut = false;
   Vell::Subscription skipClick;

@@ -9,8 +9,8 @@ class CGNext final : public Vell::Behaviour {
  public:
   static void Describe(Vell::TypeBuilder<CGNext>& type);
 
-  Vell::Ref<Vell::SequencePlayer> current;
-  Vell::Ref<Vell::SequencePlayer> next;
+  Vell::Ref<Vell::SequencePlayer> current;  ///< The player whose end is waited for.
+  Vell::Ref<Vell::SequencePlayer> next;     ///< The player started when it ends.
 
  private:
   void OnUpdate() override;

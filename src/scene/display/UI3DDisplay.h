@@ -30,10 +30,11 @@ class UI3DDisplay final : public Vell::Behaviour, public Vell::UI::DragHandler {
 
   /// The largest texture, in pixels, when the image is wider or higher than 2048.
   static constexpr int MaxResolutionX = 1800;
-  static constexpr int MaxResolutionY = 1200;
+  static constexpr int MaxResolutionY = 1200;  ///< The largest texture height, in pixels, under the same condition.
 
   // Each of these shows an object: the camera's pose and the offset in local units, rotations as Euler angles in
   // degrees, the field of view in degrees. Without an image or a camera it logs an assertion failure and does nothing.
+  /// Shows the object through a perspective camera at that pose, field of view and clip planes.
   void DisplayPerspective(Vell::GameObject& displayObject, Vell::Vector3 position, Vell::Vector3 rotation,
                           float fieldOfView, float nearClipPlane, float farClipPlane);
   /// A field of view of 40 and clip planes at 0.3 and 500.
@@ -41,6 +42,8 @@ class UI3DDisplay final : public Vell::Behaviour, public Vell::UI::DragHandler {
   /// The same, with the object moved by the offset and the camera with it.
   void DisplayPerspectiveWithOffset(Vell::GameObject& displayObject, Vell::Vector3 offset, Vell::Vector3 position,
                                     Vell::Vector3 rotation);
+  /// Shows the object through an orthographic camera of that half height and clip planes; with `fitScaleRoot` the size
+  /// follows its scale, and with `autoFixed` the UI's.
   void DisplayOrthographic(Vell::GameObject& displayObject, Vell::Vector3 position, Vell::Vector3 rotation,
                            float orthographicSize, float nearClipPlane, float farClipPlane);
   /// An orthographic size of 200 and clip planes at 0.3 and 200.
@@ -52,6 +55,7 @@ class UI3DDisplay final : public Vell::Behaviour, public Vell::UI::DragHandler {
 
   /// The base rotation, as Euler angles in degrees; the drag turns on top of it.
   void SetRotation(Vell::Vector3 rotation);
+  /// The shown object's local scale, kept for the objects shown later too.
   void SetScale(Vell::Vector3 scale);
   /// Undoes the turns of dragging.
   void ResetRotation();
@@ -62,7 +66,10 @@ class UI3DDisplay final : public Vell::Behaviour, public Vell::UI::DragHandler {
   Vell::Camera* DisplayCamera() const;
   void SetDisplayCamera(Vell::Camera* value);
   Vell::Transform* FitScaleRoot() const;
+  /// The object shown now; none before the first display call and after `ClearDisplay`.
   Vell::GameObject* DisplayObject() const;
+  /// The pooled texture that the camera draws into and the image shows; none while disabled or before anything is
+  /// shown.
   Vell::RenderTexture* DisplayTexture() const;
   UI3DDisplayCamera* DisplayCameraCtrl() const;
   float DragRotation() const { return dragRotation; }
@@ -95,24 +102,24 @@ class UI3DDisplay final : public Vell::Behaviour, public Vell::UI::DragHandler {
   void ReleaseTexture();
   void TakeResolution();
 
-  Vell::Ref<Vell::UI::RawImage> displayImage;
-  Vell::Ref<Vell::Camera> displayCamera;
-  int displayLayer = 0;  ///< The engine layer of the shown object, taken modulo 32.
+  Vell::Ref<Vell::UI::RawImage> displayImage;  ///< The UI image that shows the texture; without one nothing is shown.
+  Vell::Ref<Vell::Camera> displayCamera;  ///< The camera that draws the shown object; without one nothing is shown.
+  int displayLayer = 0;                   ///< The engine layer of the shown object, taken modulo 32.
   float dragSpeed = 10;
-  Vell::Vector3 displayRotation;
-  Vell::Vector3 displayScale = Vell::Vector3::One;
-  Vell::Ref<Vell::Transform> fitScaleRoot;  ///< A parent for the object that cancels the UI's scale.
-  bool autoFixed = false;                   ///< Adapts the orthographic size to the UI's scale.
-  float standScale = 0.1503516F;            ///< The UI's world scale that `autoFixed` takes as normal.
-  float scalePow = 2.5F;
+  Vell::Vector3 displayRotation;  ///< The base rotation of the shown object, as Euler angles in degrees.
+  Vell::Vector3 displayScale = Vell::Vector3::One;  ///< The shown object's local scale.
+  Vell::Ref<Vell::Transform> fitScaleRoot;          ///< A parent for the object that cancels the UI's scale.
+  bool autoFixed = false;                           ///< Adapts the orthographic size to the UI's scale.
+  float standScale = 0.1503516F;                    ///< The UI's world scale that `autoFixed` takes as normal.
+  float scalePow = 2.5F;  ///< How strongly `autoFixed` shrinks the orthographic size on a UI scaled below `standScale`.
   float dragRotation = 0;  ///< Degrees.
   Vell::Ref<UI3DDisplayCamera> displayCameraCtrl;
   Vell::Ref<Vell::RenderTexture> displayTexture;
   Vell::Ref<Vell::GameObject> displayObject;
   Vell::Vector3 displayPosition;
-  float orthographicSize = 0;  ///< As the last display call gave it, before scaling.
-  int resolutionX = 512;
-  int resolutionY = 512;
+  float orthographicSize = 0;    ///< As the last display call gave it, before scaling.
+  int resolutionX = 512;         ///< Width of the texture in pixels; taken from the image's size once it has one.
+  int resolutionY = 512;         ///< Height of the texture in pixels; taken from the image's size too.
   bool resolutionSetup = false;  ///< The size has been taken from the image.
 };
 

@@ -35,12 +35,12 @@ class UI3DDisplayRecord final : public Vell::Component {
   void OnParentChanged() override;
   void OnDestroy() override;
 
-  int layer = 0;         ///< The object's layer before.
-  bool visible = false;  ///< The renderer's enabled state before.
-  Vell::Ref<Vell::Renderer> attachRenderer;
-  Vell::Ref<UI3DDisplayCamera> displayCamera;
-  Vell::Ref<Vell::Texture> texture;  ///< The main texture of the renderer's shared material, if any.
-  float oldMipMapBias = 0;           ///< The texture's bias before any display sharpened it.
+  int layer = 0;                               ///< The object's layer before.
+  bool visible = false;                        ///< The renderer's enabled state before.
+  Vell::Ref<Vell::Renderer> attachRenderer;    ///< The shown renderer whose state was noted; none once restored.
+  Vell::Ref<UI3DDisplayCamera> displayCamera;  ///< The display camera that the renderer is shown through.
+  Vell::Ref<Vell::Texture> texture;            ///< The main texture of the renderer's shared material, if any.
+  float oldMipMapBias = 0;                     ///< The texture's bias before any display sharpened it.
 };
 
 }  // namespace Halcyra

@@ -35,6 +35,7 @@ class CameraSnapshot final : public Vell::Behaviour {
   void PrepareBackground();
   void TakeSceneCamerasView() const;
 
+  /// The shader that blurs the snapshot; without one the picture is taken sharp.
   EffectPass blurPass{"Game/PostEffect/BlurPass"};
 
   bool isSnapShoting = false;

@@ -16,7 +16,7 @@ class GaussianBlur final : public Vell::Behaviour {
   Vell::Ref<Vell::Shader> shader;  ///< For the scripts alone.
   float BlurRadius = 1;            ///< In pixels of the reduced picture.
   int downSample = 1;              ///< How often the picture is halved first.
-  int iteration = 1;
+  int iteration = 1;               ///< How many times the vertical and horizontal blur run; more is softer, 0 none.
 
  private:
   void OnRenderImage(Vell::RenderTexture& source, Vell::RenderTexture* destination) override;

@@ -19,8 +19,8 @@ class LimitSceneEffects final : public Vell::Behaviour {
 
   void Check() const;
 
-  std::vector<Vell::Ref<Vell::GameObject>> effects;
-  int curLayer = 0;  ///< The layer last seen.
+  std::vector<Vell::Ref<Vell::GameObject>> effects;  ///< The objects shown only while the owner is on show in the UI.
+  int curLayer = 0;                                  ///< The layer last seen.
 };
 
 }  // namespace Halcyra

@@ -34,14 +34,15 @@ class CullingGroupSpawn final : public Vell::Behaviour {
 
   void OnStateChange();
 
+  /// The watched renderers' transforms, in their order; each is a sphere as wide as its scale.
   std::vector<Vell::Ref<Vell::Transform>> positions;
   Vell::Owned<Vell::VisibilityGroup> cullingGroup;
-  std::vector<Vell::Ref<Vell::MeshRenderer>> listMesh;
-  std::vector<Vell::Ref<Vell::GameObject>> listObjParent;
+  std::vector<Vell::Ref<Vell::MeshRenderer>> listMesh;     ///< The watched renderers.
+  std::vector<Vell::Ref<Vell::GameObject>> listObjParent;  ///< The group object of each renderer, in the same order.
   Vell::OrderedMap<Vell::Ref<Vell::GameObject>, std::vector<Vell::Ref<Vell::MeshRenderer>>> dicGoListMesh;
   Vell::OrderedMap<Vell::Ref<Vell::GameObject>, bool> dicGoStatus;
   Vell::OrderedMap<Vell::Ref<Vell::MeshRenderer>, bool> dicMeshListStatus;
-  bool bInit = false;
+  bool bInit = false;  ///< Watching has begun.
   int rebuildCount = 0;
 };
 

@@ -29,6 +29,7 @@ class GInstancing final : public Vell::Behaviour {
   int InstanceCount() const { return static_cast<int>(materix.size()); }
 
   Vell::Ref<Vell::Material> material;  ///< Other groups may share it, but no renderer.
+  /// The lightmap that the drawn copies share; none draws them unlit by it (white).
   Vell::Ref<Vell::Texture2D> lightmapTexture;
 
  private:
@@ -39,6 +40,7 @@ class GInstancing final : public Vell::Behaviour {
 
   Vell::Ref<Vell::MeshFilter> meshfilter;  ///< That of the first visible renderer.
   std::vector<Vell::Matrix4x4> materix;
+  /// Each copy's lightmap scale (x, y) and offset (z, w), in the order of the places.
   std::vector<Vell::Vector4> lightmapOffset;
   Vell::PropertyBlock block;
   Vell::Subscription beforeCamera;

@@ -13,14 +13,14 @@ struct AmbientLighting {
   /// Puts these values in force.
   void Apply() const;
 
-  Vell::AmbientMode ambientMode = Vell::AmbientMode::Gradient;
-  float ambientIntensity = 0;
-  Vell::Color ambientLight;
-  Vell::Color ambientSkyColor;
-  Vell::Color ambientEquatorColor;
-  Vell::Color ambientGroundColor;
-  Vell::Ref<Vell::Cubemap> customReflection;
-  bool fog = false;
+  Vell::AmbientMode ambientMode = Vell::AmbientMode::Gradient;  ///< Where the light from all around comes from.
+  float ambientIntensity = 0;                                   ///< Scales the three colours in the `Sky` mode.
+  Vell::Color ambientLight;                                     ///< The one colour of the `Flat` mode.
+  Vell::Color ambientSkyColor;                                  ///< The light from above.
+  Vell::Color ambientEquatorColor;                              ///< The light from the sides.
+  Vell::Color ambientGroundColor;                               ///< The light from below.
+  Vell::Ref<Vell::Cubemap> customReflection;  ///< What shiny surfaces mirror in the `Custom` reflection mode.
+  bool fog = false;                           ///< Whether the scene's fog draws.
 };
 
 }  // namespace Halcyra

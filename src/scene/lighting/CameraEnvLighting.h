@@ -12,7 +12,7 @@ class CameraEnvLighting final : public Vell::Behaviour, public AmbientLighting {
  public:
   static void Describe(Vell::TypeBuilder<CameraEnvLighting>& type);
 
-  float reflectionIntensity = 1;
+  float reflectionIntensity = 1;  ///< How strongly shiny surfaces mirror while this camera renders, 0 to 1.
 
  private:
   /// What was in force before.
@@ -28,6 +28,7 @@ class CameraEnvLighting final : public Vell::Behaviour, public AmbientLighting {
 
   void Restore();
 
+  /// What shiny surfaces mirror while this camera renders.
   Vell::ReflectionMode reflectionMode = Vell::ReflectionMode::Custom;
   std::optional<Origin> origin;
 };

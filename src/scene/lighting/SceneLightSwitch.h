@@ -17,14 +17,16 @@ class SceneLightSwitch final : public Vell::Behaviour {
     Vell::Ref<Vell::GameObject> lightGroup;  ///< Holds its lights.
   };
 
+  /// Hides the cool preset's lights, puts the warm preset's settings in force and shows its lights.
   void ActiveWarm() const { Switch(cool, warm); }
+  /// The same the other way: the cool preset in force, its lights shown.
   void ActiveCool() const { Switch(warm, cool); }
 
  private:
   static void Switch(const LightData& from, const LightData& to);
 
-  LightData warm;
-  LightData cool;
+  LightData warm;  ///< The warm preset.
+  LightData cool;  ///< The cool preset.
 };
 
 }  // namespace Halcyra

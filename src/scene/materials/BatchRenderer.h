@@ -18,8 +18,8 @@ class BatchRenderer final : public Vell::Behaviour {
   void OnCreate() override;
   void OnDestroy() override;
 
-  Vell::Ref<Vell::Material> templateMaterial;
-  Vell::Ref<Vell::Texture> mainTexture;
+  Vell::Ref<Vell::Material> templateMaterial;  ///< The material copied; without it or a texture nothing changes.
+  Vell::Ref<Vell::Texture> mainTexture;        ///< The main texture that the copy gets.
   Vell::Ref<Vell::Material> material;
 };
 

@@ -117,6 +117,7 @@ void MaterialMgr::DropClones(Renderer& renderer, std::span<const Ref<Material>> 
 
 void MaterialMgr::Describe(TypeBuilder<MaterialMgr>& type) {
   type.Alias("Halcyra.Singleton_MaterialMgr")
+      // The material records of the process, made at the first use.
       .StaticProperty("Instance", [] { return &Instance(); })
       .Method("GetClonedMaterials", &MaterialMgr::GetClonedMaterials)
       .Method("GetClonedMaterial", &MaterialMgr::GetClonedMaterial)

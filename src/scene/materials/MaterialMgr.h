@@ -29,9 +29,11 @@ class MaterialMgr : public Vell::Singleton<MaterialMgr> {
 
   /// The renderer's own copies, made where it has none yet.
   MaterialList GetClonedMaterials(Vell::Renderer* renderer);
+  /// The renderer's own copy of its first material, made where it has none yet.
   Vell::Ref<Vell::Material> GetClonedMaterial(Vell::Renderer* renderer);
   /// What it wore before the matching call above; without that, what it wears.
   MaterialList GetSharedMaterials(Vell::Renderer* renderer) const;
+  /// What its first slot wore before `GetClonedMaterial`; without that, what it wears.
   Vell::Ref<Vell::Material> GetSharedMaterial(Vell::Renderer* renderer) const;
 
   /// Destroys the clones and puts the recorded materials back.
@@ -43,6 +45,7 @@ class MaterialMgr : public Vell::Singleton<MaterialMgr> {
   /// Gives the clones of `GetClonedMaterials` their sources' queues and keywords again.
   void ResumeMaterialsKeywordsAndRenderQueue(Vell::Renderer* renderer);
 
+  /// Does nothing: the records start empty.
   void OnGameStartup() {}
   /// Forgets all records; the clones stay on their renderers.
   void OnGameStop();
@@ -55,11 +58,15 @@ class MaterialMgr : public Vell::Singleton<MaterialMgr> {
   // and register all the same.
   static constexpr bool isArtEdit = false;
   static constexpr bool isNeedSyncMaterial = false;
+  /// Always false: materials are never edited live here.
   bool IsArtEdit() const { return isArtEdit; }
+  /// Always false: clones never follow their sources.
   bool IsNeedSyncMaterial() const { return isNeedSyncMaterial; }
+  /// Does nothing, since clones never follow their sources; kept for the scripts that call it.
   void RegisterSyncMaterials([[maybe_unused]] Vell::Renderer* renderer,
                              [[maybe_unused]] const std::optional<std::vector<std::string>>& excludeKeywords,
                              [[maybe_unused]] const std::optional<std::vector<std::string>>& excludeProperties) {}
+  /// Does nothing either.
   void UnRegisterSyncMaterials(Vell::Renderer* /*renderer*/) {}
 
  private:

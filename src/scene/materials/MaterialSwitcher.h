@@ -19,17 +19,18 @@ class MaterialSwitcher final : public Vell::Behaviour {
     /// Hands the materials to the wrapper on the renderer's object, or else to the renderer itself.
     void Active(Vell::Renderer& target) const;
 
-    std::string name;
+    std::string name;  ///< What `Switch` finds the set by.
     HalcyraRenderer::MaterialList materials;
   };
 
-  /// An index or a name that no set has changes nothing.
+  /// Dresses the renderer in the set at that index, from 0; an index that no set has changes nothing.
   void Switch(int index);
+  /// Dresses the renderer in the first set of that name; a name that no set has changes nothing.
   void Switch(const std::string& name);
 
  private:
-  Vell::Ref<Vell::Renderer> renderer;
-  std::vector<MaterialRecord> materials;
+  Vell::Ref<Vell::Renderer> renderer;     ///< The renderer dressed; none changes nothing.
+  std::vector<MaterialRecord> materials;  ///< The sets, by index.
 };
 
 }  // namespace Halcyra

@@ -21,8 +21,8 @@ class MipmapControl final : public Vell::Behaviour {
 
   void SetBias(float bias) const;
 
-  float mipMapBias = -1;
-  std::vector<Vell::Ref<Vell::Texture>> textures;
+  float mipMapBias = -1;                           ///< The mip bias the textures get while enabled; below 0 is sharper.
+  std::vector<Vell::Ref<Vell::Texture>> textures;  ///< The textures sharpened.
 };
 
 }  // namespace Halcyra

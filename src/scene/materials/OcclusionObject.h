@@ -14,8 +14,8 @@ namespace Halcyra {
 struct OcclusionItme {
   static void Describe(Vell::TypeBuilder<OcclusionItme>& type);
 
-  Vell::Ref<Vell::GameObject> renderer;
-  Vell::Ref<Vell::Material> occlusionMaterial;
+  Vell::Ref<Vell::GameObject> renderer;         ///< The part that turns see-through.
+  Vell::Ref<Vell::Material> occlusionMaterial;  ///< The see-through material it gets.
 };
 
 /// Lists, for the scripts, the parts of a model that can turn see-through.
@@ -23,6 +23,7 @@ class OcclusionObject final : public Vell::Behaviour {
  public:
   static void Describe(Vell::TypeBuilder<OcclusionObject>& type);
 
+  /// The model's parts that can turn see-through, each with its material.
   const std::vector<OcclusionItme>& Items() const { return items; }
 
  private:

@@ -18,7 +18,7 @@ class SceneDetails final : public Vell::Behaviour {
  private:
   void OnCreate() override { LoadScene(detailScene); }
 
-  AssetID detailScene;
+  AssetID detailScene;  ///< The scene of details loaded as the component is made; empty loads nothing.
 };
 
 }  // namespace Halcyra

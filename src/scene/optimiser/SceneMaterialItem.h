@@ -17,10 +17,10 @@ struct SceneMaterialItem {
   /// From 0, max, to 3, low; none for any other level and for one left empty.
   Vell::Ref<Vell::Material> AtLevel(int level) const;
 
-  Vell::Ref<Vell::Material> maxMaterial;
-  Vell::Ref<Vell::Material> highMaterial;
-  Vell::Ref<Vell::Material> midMaterial;
-  Vell::Ref<Vell::Material> lowMaterial;
+  Vell::Ref<Vell::Material> maxMaterial;   ///< At quality 0, the best.
+  Vell::Ref<Vell::Material> highMaterial;  ///< At quality 1.
+  Vell::Ref<Vell::Material> midMaterial;   ///< At quality 2.
+  Vell::Ref<Vell::Material> lowMaterial;   ///< At quality 3, the cheapest.
 };
 
 }  // namespace Halcyra

@@ -63,12 +63,13 @@ class SceneOptimize final : public Vell::Behaviour {
   void SwapSceneryMaterials();
   void SwapWaterMaterials();
 
+  /// The scenery's surfaces in their qualities; a renderer wearing one of them is swapped by quality.
   std::vector<SceneMaterialItem> materialList;
-  std::vector<SceneMaterialItem> waterMatList;
+  std::vector<SceneMaterialItem> waterMatList;  ///< The same for the water.
 
   std::vector<CullingItem> cullingList;
   std::shared_ptr<std::vector<float>> cullingDistance;
-  float cullingDistanceFactor = 1;
+  float cullingDistanceFactor = 1;  ///< Scales every culling distance; below 1 things vanish nearer.
   size_t curCheckCullingIndex = 0;
   bool isCullEnable = true;
   Vell::Ref<Vell::Transform> centerPoint;

@@ -14,11 +14,12 @@ class SceneOptimizeHelper {
  public:
   static void Describe(Vell::TypeBuilder<SceneOptimizeHelper>& type);
 
+  /// Logs each breach of the scene rules it finds; with `allowHighPerformance` the refracting water is allowed.
   void CheckScene(bool allowHighPerformance);
   /// Models have no rules of their own yet.
   void CheckSceneModel() {}
 
-  bool isAllowHighPerformance = false;
+  bool isAllowHighPerformance = false;  ///< Allows the refracting water; the last `CheckScene` sets it.
 
  private:
   static void CheckEffects();

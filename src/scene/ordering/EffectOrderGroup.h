@@ -36,6 +36,7 @@ class GPUInstancingOrderGroup {
   /// Without an array it does nothing; with an empty one a new name still takes its offset.
   static void RefreshRenderOrder(Vell::GameObject* gameObject,
                                  const std::optional<std::vector<Vell::Ref<Vell::MeshRenderer>>>& renderer);
+  /// Forgets the names' offsets.
   static void OnGameStop();
 };
 

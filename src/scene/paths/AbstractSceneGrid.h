@@ -43,10 +43,11 @@ class AbstractSceneGrid : public Vell::Behaviour {
 
   /// The drawing is split into segments of at most this many rows by columns.
   static constexpr int SegmentX = 64;
-  static constexpr int SegmentY = 64;
+  static constexpr int SegmentY = 64;  ///< Columns of a segment; `SegmentX` is its rows.
 
   /// Limits offered to editing tools; the grid does not enforce them.
   virtual int MaxRow() const { return 1280; }
+  /// The largest column count offered to editing tools; not enforced.
   virtual int MaxColumn() const { return 1280; }
   /// Row by row: cell (r, c) at c + r * column. Empty while there are none.
   virtual const CellList& Cells() const = 0;
@@ -77,8 +78,11 @@ class AbstractSceneGrid : public Vell::Behaviour {
   CellPtr GetCell(int row, int column) const;
   /// A corner's local position. Outside the grid the height is that corner of cell (0, 0).
   Vell::Vector3 GetCellPositionLT(int row, int column) const;
+  /// The same for the corner at (row + 1, column).
   Vell::Vector3 GetCellPositionRT(int row, int column) const;
+  /// The same for the corner at (row, column + 1).
   Vell::Vector3 GetCellPositionLB(int row, int column) const;
+  /// The same for the corner at (row + 1, column + 1).
   Vell::Vector3 GetCellPositionRB(int row, int column) const;
 
   /// Colours every cell with fill(cell).
@@ -88,7 +92,9 @@ class AbstractSceneGrid : public Vell::Behaviour {
   /// Copies one cell's corner heights into its drawing. Throws outside the grid.
   void UpdateCellHeight(int row, int column);
 
+  /// Shows or hides the drawing; throws before `Initialize`.
   void SetGridVisible(bool visible);
+  /// The hidden "SceneGridRoot" child that holds the drawing; none before `Initialize`.
   Vell::Transform* GetGridRoot() const;
 
   /// The drawing of each segment, numbered segX * (column segments) + segY.
@@ -116,18 +122,19 @@ class AbstractSceneGrid : public Vell::Behaviour {
   float GroundHeight(float x, float z) const;
   const AbstractSceneCell* CornerCell(int row, int column) const;
 
-  int row = 0;
-  int column = 0;
-  Vell::Vector2 cellSize{0.5F, 0.5F};  ///< Along x and z.
-  float baseHeight = 0;                ///< Where the ground is not found.
-  Vell::LayerMask groundMask = 256;    ///< The layers that the ground rays hit.
-  bool editing = true;                 ///< Whether the drawing shows.
-  Vell::Ref<Vell::Transform> gridRoot;
+  int row = 0;                          ///< Rows of cells, along local x; 0 before any are made.
+  int column = 0;                       ///< Columns of cells, along local z; 0 before any are made.
+  Vell::Vector2 cellSize{0.5F, 0.5F};   ///< Along x and z.
+  float baseHeight = 0;                 ///< Where the ground is not found.
+  Vell::LayerMask groundMask = 256;     ///< The layers that the ground rays hit.
+  bool editing = true;                  ///< Whether the drawing shows.
+  Vell::Ref<Vell::Transform> gridRoot;  ///< The child that holds the drawing.
   std::vector<Vell::Ref<Vell::Mesh>> cellMeshes;
+  /// Each segment's quad corners, four per cell, in local space.
   std::vector<std::vector<Vell::Vector3>> cellVertices;
-  std::vector<std::vector<Vell::Color32>> cellColors;
-  std::vector<Vell::Ref<Vell::Mesh>> outlineMeshes;
-  std::vector<std::vector<Vell::Vector3>> outlineVertices;
+  std::vector<std::vector<Vell::Color32>> cellColors;  ///< Each segment's vertex colours, as the cells were painted.
+  std::vector<Vell::Ref<Vell::Mesh>> outlineMeshes;    ///< Each segment's outline drawing.
+  std::vector<std::vector<Vell::Vector3>> outlineVertices;  ///< Each segment's outline corners, in local space.
 };
 
 }  // namespace Halcyra

@@ -13,8 +13,8 @@ class DrawColorBoxColider final : public Vell::Behaviour {
  private:
   void OnCreate() override { Vell::Destroy(this); }
 
-  int layer = 0;
-  Vell::Color color = Vell::Color::Black;
+  int layer = 0;                           ///< The walk grid layer that the box marks, for the authoring tools.
+  Vell::Color color = Vell::Color::Black;  ///< The colour the tools draw the box in.
 };
 
 }  // namespace Halcyra

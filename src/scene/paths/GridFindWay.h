@@ -18,7 +18,9 @@ class GridFindWay {
   /// Until a map is loaded every cell lies outside the grid, whatever the size given here.
   GridFindWay(int width = 0, int height = 0);
 
+  /// Cells along x of the loaded map; 0 before one is loaded.
   int Width() const { return width; }
+  /// Cells along y of the loaded map; 0 before one is loaded.
   int Height() const { return height; }
 
   /// Replaces the map and clears the run-time blocks. Throws, changing nothing, when the text holds no such map.
@@ -40,11 +42,17 @@ class GridFindWay {
   GridCellType GetCellType(int x, int y) const;
 
   // These read the map alone, whatever is blocked at run time.
+  /// Whether the cell is water; false outside the grid.
   bool IsWaterWay(int x, int y) const { return IsArea(x, y, GridCellType::Water, false); }
+  /// Whether the cell is a safe area; true outside the grid.
   bool IsInSafeArea(int x, int y) const { return IsArea(x, y, GridCellType::Safe, true); }
+  /// Whether the cell is a tunnel; false outside the grid.
   bool IsTunnelArea(int x, int y) const { return IsArea(x, y, GridCellType::Tunnel, false); }
+  /// Whether the cell is a border; false outside the grid.
   bool IsBorder(int x, int y) const { return IsArea(x, y, GridCellType::Border, false); }
+  /// Whether the cell is a high area; true outside the grid.
   bool IsHighArea(int x, int y) const { return IsArea(x, y, GridCellType::HighArea, true); }
+  /// Whether the cell's water ripples underfoot; false outside the grid.
   bool IsWaterRipple(int x, int y) const { return IsArea(x, y, GridCellType::WaterRipple, false); }
 
   /// Whether the straight line is free, its first cell apart.
@@ -60,6 +68,7 @@ class GridFindWay {
 
   /// Blocks a cell at run time.
   void SetBlock(int x, int y) { MarkBlocked(x, y, true); }
+  /// Frees a cell that `SetBlock` blocked; the map's own obstacles stay.
   void RevertBlock(int x, int y) { MarkBlocked(x, y, false); }
 
  private:

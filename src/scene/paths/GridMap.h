@@ -10,17 +10,17 @@ namespace Halcyra {
 
 /// What the ground of a cell is. Any other byte counts as `Way`.
 enum class GridCellType : uint8_t {
-  Obstacle,
-  Way,
-  Safe,
+  Obstacle,     ///< Nothing stands on it and no route crosses it.
+  Way,          ///< Open ground.
+  Safe,         ///< Open ground where the game's safe-area rules hold.
   ObstacleWay,  ///< A search may cross it, but nothing may stand on it.
-  Water,
-  Road,
-  WaterRipple,
-  ClientBlock,
-  Tunnel,
-  Border,  ///< Like `ObstacleWay`.
-  HighArea,
+  Water,        ///< Open water.
+  Road,         ///< Open ground that routes prefer.
+  WaterRipple,  ///< Open ground whose water ripples underfoot.
+  ClientBlock,  ///< Blocked like `Obstacle`, by the client's own map.
+  Tunnel,       ///< Open ground under cover.
+  Border,       ///< Like `ObstacleWay`.
+  HighArea,     ///< Blocked unless a query lets it use high areas.
 };
 
 /// A cell's column and row.

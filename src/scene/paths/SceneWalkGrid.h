@@ -12,7 +12,7 @@ class SceneWalkCell final : public AbstractSceneCell {
  public:
   static void Describe(Vell::TypeBuilder<SceneWalkCell>& type);
 
-  GridCellType type = GridCellType::Way;
+  GridCellType type = GridCellType::Way;  ///< What the cell's ground is, and so its colour.
 };
 
 /// An editable walk grid: each cell's `GridCellType`, shown in colour on the ground and saved as the map text that

@@ -29,6 +29,7 @@ class QualityBudget {
    public:
     static void Describe(Vell::TypeBuilder<PayloadHandle>& type);
 
+    /// The importance that the feature was added with; higher is kept longer.
     int Priority() const { return priority; }
     /// Whether the feature is enabled.
     bool EnableTable() const { return enableTable; }
@@ -61,8 +62,10 @@ class QualityBudget {
   using EnableComparer = std::less<int>;
   using DisableComparer = std::greater<int>;
 
+  /// An empty budget of that limit.
   explicit QualityBudget(int budget) : budget(budget) {}
 
+  /// The limit that the enabled features' total cost keeps within.
   int Budget() const { return budget; }
   /// Disables features until the total fits, or enables waiting ones up to the first that does not.
   void SetBudget(int value);

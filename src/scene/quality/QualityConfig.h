@@ -31,12 +31,14 @@ class QualityConfig final : public Vell::DataAsset {
   static int QualityLevel();
   /// A change applies that level's settings, if there is such a level, and tells the listeners, ignoring their errors.
   static void SetQualityLevel(int level);
+  /// Always 0, the best level.
   static int GetMaxQualityLevel() { return 0; }
   /// Replaces one level's shadow quality; -1 returns to its own.
   static void SetOverrideShadowQuality(int level, int shadowQuality);
 
   /// Raised after each change of level. Native code keeps its listener in a `Subscription`.
   static Vell::Event<>& QualityChanged();
+  /// Calls back after each change of level until the entry is given to `UnlistenQualtiy`.
   static std::shared_ptr<QualityListener> ListenQualityChanged(const Vell::Action& callback);
   /// Throws when the entry was removed in this way before.
   static void UnlistenQualtiy(QualityListener& entry);
@@ -56,7 +58,7 @@ class QualityConfig final : public Vell::DataAsset {
   static Level FindLevel(int index);
   static void ApplyCurrentLevel();
 
-  std::vector<Level> levels;
+  std::vector<Level> levels;  ///< The levels, the best first.
 };
 
 }  // namespace Halcyra

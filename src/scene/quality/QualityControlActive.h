@@ -16,8 +16,8 @@ class QualityControlActive final : public Vell::Behaviour {
   struct ControlItem {
     static void Describe(Vell::TypeBuilder<ControlItem>& type);
 
-    Vell::Ref<Vell::Object> target;
-    std::vector<bool> enabledLevels;
+    Vell::Ref<Vell::Object> target;   ///< The object made active, or the behaviour enabled; none is passed over.
+    std::vector<bool> enabledLevels;  ///< Whether it is on at each level, from 0; off at a level without an entry.
   };
 
   /// Shows a level, 0 or above, whatever the global one is or becomes.
@@ -34,7 +34,7 @@ class QualityControlActive final : public Vell::Behaviour {
   void FollowGlobalLevel();
   void Apply(int level);
 
-  std::vector<ControlItem> controls;
+  std::vector<ControlItem> controls;  ///< What is switched.
   int overrideLevel = -1;
   Vell::Subscription listenNode;
 };

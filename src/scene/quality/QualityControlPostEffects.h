@@ -20,11 +20,11 @@ class QualityControlPostEffects final : public Vell::Behaviour {
 
   void ApplyCurrentLevel() const;
 
-  std::vector<bool> bloomEnabledLevels;
-  std::vector<bool> colorCurveEnabledLevels;
-  std::vector<bool> saturationEnabledLevels;
-  std::vector<bool> vignetteEnabledLevels;
-  Vell::Ref<PostEffects> postEffects;  ///< Taken when created.
+  std::vector<bool> bloomEnabledLevels;       ///< Whether bloom is on at each level, from 0; off without an entry.
+  std::vector<bool> colorCurveEnabledLevels;  ///< The same for the colour curves.
+  std::vector<bool> saturationEnabledLevels;  ///< The same for saturation.
+  std::vector<bool> vignetteEnabledLevels;    ///< The same for the vignette.
+  Vell::Ref<PostEffects> postEffects;         ///< Taken when created.
   Vell::Subscription listenNode;
 };
 

@@ -14,6 +14,7 @@ class QualityLevel : public Vell::QualitySettings {
 
   QualityLevel();
 
+  /// The level's name, as the quality settings list it.
   const std::string& Name() const { return name; }
   /// A `ShadowQuality` to use in place of the level's own from the next `Active` on; -1 for none.
   void SetOverrideShadows(int value) { overrideShadowQuality = value; }

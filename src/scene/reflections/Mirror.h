@@ -40,8 +40,8 @@ class SquareMirror : public ReflectingSurface {
   void Reflect(Vell::Camera& viewer);
 
   Traits traits;
-  bool disablePixelLights = true;
-  int textureSize = 256;
+  bool disablePixelLights = true;  ///< Draws the reflection without per-pixel lights, which is cheaper.
+  int textureSize = 256;  ///< Side of the square reflection texture in pixels, at least the mirror kind's least.
   float clipPlaneOffset = 0.07F;  ///< How far the plane is pushed along its normal.
   Vell::Owned<Vell::RenderTexture> reflectionTexture;
 };
@@ -66,8 +66,8 @@ class Mirror final : public SquareMirror {
   Vell::Renderer* Surface() const override;
   Vell::Vector3 Normal(const Vell::Camera& viewer) const override;
 
-  bool isFlatMirror = true;  ///< Otherwise the plane turns square to each viewer.
-  Vell::Ref<Vell::Renderer> renderer;
+  bool isFlatMirror = true;            ///< Otherwise the plane turns square to each viewer.
+  Vell::Ref<Vell::Renderer> renderer;  ///< The mirror's surface; none takes the renderer on the same object.
 };
 
 }  // namespace Halcyra

@@ -26,8 +26,8 @@ class PlanarReflection final : public ReflectingSurface {
   void Aim(Vell::Camera& reflectionCamera, const Vell::Camera& viewer) const;
   void HandOver(const Vell::Ref<Vell::RenderTexture>& texture);
 
-  float clipPlaneOffset = 0.07F;  ///< What lies less than this above the plane is left out.
-  float renderTextureScale = 0.3F;
+  float clipPlaneOffset = 0.07F;                  ///< What lies less than this above the plane is left out.
+  float renderTextureScale = 0.3F;                ///< Size of the reflection texture as a share of the viewer's pixels.
   std::string refleCameraName = "reFlectCamera";  ///< A camera with this in its name gets no reflection.
   Vell::Ref<Vell::Material> skyboxMaterial;       ///< None is the scene's sky.
 

@@ -34,7 +34,7 @@ class ReflectingSurface : public Vell::Behaviour {
   void OnDisable() override;
 
  private:
-  Vell::LayerMask reflectLayers = -1;
+  Vell::LayerMask reflectLayers = -1;  ///< The layers seen in the reflection; water never is.
   std::unordered_map<Vell::Ref<Vell::Camera>, Vell::Owned<Vell::GameObject>> reflectionCameras;
 };
 

@@ -42,11 +42,12 @@ class ShadowProjector final : public Vell::Behaviour {
   void ApplyLightDirection();
 
   Vell::Ref<Vell::Transform> target;
+  /// The shader the casters are drawn with into the shadow texture; "Game/ShadowCaster" by default.
   Vell::ShaderReference shadowReplaceShader;
   float offset = 0;  ///< From the target along the light; negative is towards the light.
   bool isReplaceShadow = true;
-  Vell::Vector3 lightForward;
-  std::optional<std::vector<std::string>> cullingMasks;
+  Vell::Vector3 lightForward;  ///< The direction the light shines; zero takes the scene's sun.
+  std::optional<std::vector<std::string>> cullingMasks;  ///< The names of the casters' layers; none means "CastShadow".
 
   Vell::Ref<Vell::Camera> lightCamera;
   std::optional<WorkTexture> shadowRt;

@@ -54,15 +54,20 @@ class HalcyraRenderer final : public Vell::Behaviour {
 
   /// Boxes in the world, or null. A `CullingCamera` that sees none of them leaves the renderer out.
   const std::shared_ptr<std::vector<Vell::Bounds>>& CustomBounds() const { return customBounds; }
+  /// Culls the renderer by these boxes from now on; the list stays shared with the caller.
   void SetCustomBounds(const std::shared_ptr<std::vector<Vell::Bounds>>& bounds);
+  /// Goes back to culling the renderer by its own bounds.
   void ClearCustomBounds();
 
   /// The renderer on its object, or null.
   Vell::Renderer* VellRenderer();
 
   // Scripts call these three; a wrapper has no effects or default material of its own.
+  /// Always empty.
   std::vector<Vell::Ref<RenderEffect>> FindAllEffect() const { return {}; }
+  /// Does nothing.
   void SetDefaultMaterial() {}
+  /// Does nothing.
   void AddDefaultMaterial() {}
 
  private:
@@ -77,7 +82,7 @@ class HalcyraRenderer final : public Vell::Behaviour {
 
   std::shared_ptr<MaterialList> materials;
   int renderQueue = -1;
-  ShaderKeywords keywords;
+  ShaderKeywords keywords;  ///< The shader keywords set on the renderer, by index.
   std::shared_ptr<std::vector<Vell::Bounds>> customBounds;
   bool isStatic = false;
 

@@ -48,7 +48,7 @@ class ShaderKeywords {
  private:
   static uint32_t Bit(int keyword);
 
-  uint32_t keywords = 0;
+  uint32_t keywords = 0;  ///< One bit per keyword index.
 };
 
 /// The keywords that the game's shaders know.

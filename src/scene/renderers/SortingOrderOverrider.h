@@ -15,6 +15,7 @@ class SortingOrderOverrider final : public Vell::Behaviour {
  public:
   static void Describe(Vell::TypeBuilder<SortingOrderOverrider>& type);
 
+  /// The sorting order that the renderers get; setting it passes it on at once.
   int SortingOrder() const { return sortingOrder; }
   void SetSortingOrder(int value);
 

@@ -8,7 +8,7 @@ namespace Halcyra {
 
 /// How the two handles of a joint are tied together.
 enum class PointMode {
-  Free,
+  Free,      ///< Each handle goes its own way.
   Aligned,   ///< Opposite directions, each with its own length.
   Mirrored,  ///< Opposite directions and the same length.
 };
@@ -27,13 +27,19 @@ class BezierSpline final : public Spline {
   bool Loop() const { return loop; }
   /// Switching it on joins the ends.
   void SetLoop(bool value);
+  /// Joints and handles together: three per curve and one more.
   int ControlPointCount() const { return static_cast<int>(points.size()); }
+  /// How many cubic curves the chain has; 0 without points.
   int CurveCount() const { return (ControlPointCount() - 1) / 3; }
 
+  /// A point in the object's space, counted from 0; throws for one it lacks.
   Vell::Vector3 GetControlPoint(int index) const;
   /// A joint takes its handles along.
   void SetControlPoint(int index, Vell::Vector3 point);
+  /// How the handles of the point's joint are tied; throws for a point it lacks.
   PointMode GetControlPointMode(int index) const;
+  /// Ties the handles of the point's joint in that way, moving the handle opposite the point to match; the ends of a
+  /// loop share one mode.
   void SetControlPointMode(int index, PointMode mode);
 
   Vell::Vector3 GetPoint(float t) const override;
@@ -52,9 +58,9 @@ class BezierSpline final : public Spline {
   int ModeIndex(int index) const;
   void EnforceMode(int index);
 
-  std::vector<Vell::Vector3> points;
-  std::vector<PointMode> modes;  ///< One per joint.
-  bool loop = false;
+  std::vector<Vell::Vector3> points;  ///< Joints and handles, in the object's space.
+  std::vector<PointMode> modes;       ///< One per joint.
+  bool loop = false;                  ///< The last joint is the first, so that the path closes.
 };
 
 }  // namespace Halcyra
