@@ -15,6 +15,7 @@ class AudioItemPlayer {
  public:
   static void Describe(Vell::TypeBuilder<AudioItemPlayer>& type);
 
+  /// A player of that source, starting `delay` seconds after `Play`, with fades of those seconds; 0 for none.
   AudioItemPlayer(Vell::Ref<Vell::AudioSource> source, float delay, float fadeinTime, float fadeoutTime);
 
   /// Starts the delay and the fade-in; nothing without a source.

@@ -44,11 +44,11 @@ struct ProjectileData {
 struct HurtData {
   static void Describe(Vell::TypeBuilder<HurtData>& type);
 
-  std::string Action;  ///< The skill action the row answers, compared exactly.
-  AssetID HurtEffect;  ///< Played once per hurt; may be empty.
-  HurtPositionEnum HurtPosition = HurtPositionEnum::Root;
-  HurtRotationEnum HurtRotation = HurtRotationEnum::Target;
-  int HitCount = 0;         ///< Hits the action deals.
+  std::string Action;                                        ///< The skill action the row answers, compared exactly.
+  AssetID HurtEffect;                                        ///< Played once per hurt; may be empty.
+  HurtPositionEnum HurtPosition = HurtPositionEnum::Root;    ///< The anchor of the hurt and the hit effects.
+  HurtRotationEnum HurtRotation = HurtRotationEnum::Target;  ///< How the hurt and the hit effects are turned.
+  int HitCount = 0;                                          ///< Hits the action deals.
   std::string HitInterval;  ///< Seconds after each hit, one decimal number per hit, separated by "|".
   AssetID HitEffect;        ///< Played at each hit, placed as the hurt effect is; may be empty.
   HurtPositionEnum HitPosition = HurtPositionEnum::Root;    ///< Carried, not read.
@@ -119,7 +119,10 @@ class ActorController final : public Vell::Behaviour {
   /// The triggers' `EnableEffect`; true without triggers.
   bool EffectsSwitchedOn() const;
 
+  /// The projectile of each skill action: the first row of the action that names a template counts, and an action
+  /// without one hits at once.
   std::vector<ProjectileData> projectiles;
+  /// What each skill action shows on this actor when it hurts it, the first row of an action counting.
   std::vector<HurtData> hurts;
   Vell::Ref<Vell::Collider> areaCollider;  ///< Its object's layer follows `isMainRole`.
   Vell::Ref<ActorBlinker> actorBlinker;    ///< Looked up when created.

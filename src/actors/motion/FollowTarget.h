@@ -14,6 +14,8 @@ class FollowTarget final : public Vell::Behaviour {
  public:
   static void Describe(Vell::TypeBuilder<FollowTarget>& type);
 
+  /// Starts a flight from where the object is to `target`, restarting both curves; `complete` replaces the last
+  /// one and may be nil.
   void Follow(Vell::Transform* target, const Vell::Action& complete);
 
  private:
@@ -21,7 +23,7 @@ class FollowTarget final : public Vell::Behaviour {
   void OnDisable() override { complete = nullptr; }
   void OnUpdate() override;
 
-  Vell::Ref<Vell::Transform> target;
+  Vell::Ref<Vell::Transform> target;  ///< Where the object flies; none, or destroyed, holds it still.
   Vell::AnimationCurve speedCurve = Vell::AnimationCurve::Constant(0, 1, 1);  ///< Over seconds of flight.
   float speed = 1;                                                            ///< Units per second at curve value 1.
   Vell::AnimationCurve jumpCurve = Vell::AnimationCurve::Constant(0, 1, 0);   ///< Over seconds of flight.

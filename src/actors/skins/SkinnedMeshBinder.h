@@ -27,7 +27,7 @@ class SkinnedMeshBinder {
   struct CombineItem {
     static void Describe(Vell::TypeBuilder<CombineItem>& type);
 
-    Vell::Ref<Vell::SkinnedMeshRenderer> Renderer;
+    Vell::Ref<Vell::SkinnedMeshRenderer> Renderer;  ///< The part's skinned mesh, which `Bind` rebinds.
     std::vector<Vell::Ref<Vell::Transform>> Bones;  ///< The part's own bones, whose names are looked up.
     Vell::Ref<Vell::Transform> Root;                ///< Optional: the part's root bone, which places it when merged.
   };
