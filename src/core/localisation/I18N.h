@@ -26,6 +26,8 @@ class I18N {
   /// Loads the language's catalogue, then notifies the listeners. On a failure, which is logged, the old one stays.
   static void SetLanguage(const std::string& language);
 
+  /// Calls `action` after each change of language, once the new catalogue is loaded; `UnlistenLanguageChanged` with the
+  /// handle ends it.
   static Vell::Listener ListenLanguageChanged(const Vell::Action& action);
   /// Throws when the listener is no longer listed.
   static void UnlistenLanguageChanged(Vell::Listener handle);

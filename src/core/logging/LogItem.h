@@ -17,11 +17,11 @@ struct LogItem {
   /// and `Context`.
   static void Describe(Vell::TypeBuilder<LogItem>& type);
 
-  std::string moduleName;
+  std::string moduleName;  ///< The name of the logger that wrote the record, as `GetLogger` was given it.
   LogSeverity severity = LogSeverity::Debug;
   std::chrono::system_clock::time_point recordTime;
-  float recordTimeSinceStart = 0;  ///< Seconds of real time.
-  std::string message;
+  float recordTimeSinceStart = 0;   ///< Seconds of real time.
+  std::string message;              ///< The record's text, its placeholders filled.
   Vell::Ref<Vell::Object> context;  ///< The object that the record concerns, if any.
 
   /// "Debug", "Info", "Warning" or "Error".
