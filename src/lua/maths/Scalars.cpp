@@ -51,7 +51,9 @@ void DescribeRandom(TypeBuilder<Random>& type) {
   // Lua has one kind of number, so the two ranges need two names.
   type.Static("SetSeed", &Random::SetSeed)
       .Static("Value", &Random::Value)
+      // A random number from `min` up to, but not including, `max`.
       .Static("Range", [](float min, float max) { return Random::Range(min, max); })
+      // A random whole number from `min` up to, but not including, `max`; `min` when they are equal.
       .Static("RangeInt", [](int min, int max) { return Random::Range(min, max); })
       .Static("InsideUnitCircle", &Random::InsideUnitCircle)
       .Static("InsideUnitSphere", &Random::InsideUnitSphere)
