@@ -68,8 +68,8 @@ class AudioSubItem {
   float randomDelay = 0;    ///< How many seconds each play's delay may stray from `delay`, either way.
   float startAt = 0;        ///< Seconds into the clip.
   float randomStartAt = 0;  ///< How many seconds each play's start may stray from `startAt`; kept within the clip.
-  float fadeInTime = 0;     ///< Seconds.
-  float fadeOutTime = 0;    ///< Seconds.
+  float fadeInTime = 0;     ///< Seconds of fading in from the start; 0 for none.
+  float fadeOutTime = 0;    ///< Seconds of fading out once stopped; 0 stops at once.
 };
 
 /// A sound as the sound designers make it: clips, the rule that picks one for each play, their output, and limits on
@@ -123,7 +123,7 @@ class AudioItem final : public Vell::DataAsset {
   const AudioSubItem* PickByWeight() const;
 
   AudioPlayMode playMode = AudioPlayMode::SequencePick;  ///< How each play chooses its clip.
-  std::vector<AudioSubItem> subItems;
+  std::vector<AudioSubItem> subItems;                    ///< The clips to choose from, each with its spreads.
   /// Where the clips sound, unless a clip names its own output; none for the master volume alone.
   Vell::Ref<Vell::AudioMixerGroup> outputAudioMixerGroup;
   float volume = 1;                  ///< Scales every clip's drawn volume; 1 leaves it as it is.

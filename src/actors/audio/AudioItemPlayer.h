@@ -49,9 +49,9 @@ class AudioItemPlayer {
   void Drop();
 
   Vell::Ref<Vell::AudioSource> source;
-  float delay = 0;        ///< Seconds.
-  float fadeinTime = 0;   ///< Seconds.
-  float fadeoutTime = 0;  ///< Seconds.
+  float delay = 0;        ///< Seconds from `Play` before the source starts.
+  float fadeinTime = 0;   ///< Seconds of fading in, counted from `Play`; 0 for none.
+  float fadeoutTime = 0;  ///< Seconds of fading out after `Stop`; 0 stops at once.
   float startTime = -1;   ///< Of the last `Play`; −1 once the fade-in is done.
   float stopTime = -1;    ///< When the fade-out began; −1 when none runs.
   float volume = 1;       ///< The source's volume at `Play`.

@@ -80,12 +80,19 @@ class ActorController final : public Vell::Behaviour {
   Vell::Transform* Target() const { return target.Get(); }
   void SetTarget(Vell::Transform* value);
 
-  /// Switch kinds of the animation-event triggers on or off; nothing without triggers.
+  // Switch kinds of the animation-event triggers on or off; nothing without triggers.
+  /// Switches the effect triggers of the actor's animation events on or off; nothing without triggers.
   void EnableEffect(bool value);
+  /// Switches the hit-stop triggers of the actor's animation events on or off; nothing without triggers.
   void EnableHalt(bool value);
+  /// Switches the camera-shake triggers of the actor's animation events on or off; nothing without triggers.
   void EnableCameraShake(bool value);
+  /// Switches the field-of-view triggers of the actor's animation events on or off; nothing without triggers.
   void EnableCameraFOV(bool value);
+  /// Switches the scene-tint triggers of the actor's animation events on or off, ending a running tint; nothing
+  /// without triggers.
   void EnableSceneFade(bool value);
+  /// Switches the footstep triggers of the actor's animation events on or off; nothing without triggers.
   void EnableFootsteps(bool value);
   /// Stops the live effects of the triggers.
   void StopEffects();

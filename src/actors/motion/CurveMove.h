@@ -17,6 +17,7 @@ class CurveMove final : public Vell::Behaviour {
   void MoveTo(const Vell::Vector3& target_local_pos, float total_time, const Vell::Action& move_end_callback);
   /// Starts from the current local position; replaces a running move. The callback runs at the end and stays stored.
   void Move(const Vell::Vector3& distance_unit, float total_time, const Vell::Action& move_end_callback);
+  /// Whether a move runs: from `Move` or `MoveTo` until it ends or `StopMove`.
   bool IsMoveing() const { return totalTime > 0; }
   /// Ends the move where the object is, without the callback.
   void StopMove() { totalTime = 0; }

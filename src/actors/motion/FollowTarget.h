@@ -24,10 +24,12 @@ class FollowTarget final : public Vell::Behaviour {
   void OnUpdate() override;
 
   Vell::Ref<Vell::Transform> target;  ///< Where the object flies; none, or destroyed, holds it still.
-  Vell::AnimationCurve speedCurve = Vell::AnimationCurve::Constant(0, 1, 1);  ///< Over seconds of flight.
-  float speed = 1;                                                            ///< Units per second at curve value 1.
-  Vell::AnimationCurve jumpCurve = Vell::AnimationCurve::Constant(0, 1, 0);   ///< Over seconds of flight.
-  float jumpHeight = 1;                                                       ///< Units above the path at value 1.
+  /// The factor of `speed` over seconds of flight; 1 throughout by default.
+  Vell::AnimationCurve speedCurve = Vell::AnimationCurve::Constant(0, 1, 1);
+  float speed = 1;  ///< Units per second at curve value 1.
+  /// The factor of `jumpHeight` over seconds of flight; 0 throughout, a flat path, by default.
+  Vell::AnimationCurve jumpCurve = Vell::AnimationCurve::Constant(0, 1, 0);
+  float jumpHeight = 1;  ///< Units above the path at value 1.
   Vell::Action complete;
   Vell::Vector3 normalPosition;  ///< The point on the straight path.
   float time = 0;                ///< Seconds of scaled time since the flight began.

@@ -99,7 +99,7 @@ class SimpleShadow final : public Vell::Behaviour {
   bool ProbeGround();
   void TestView(const Vell::Camera& camera);
 
-  Vell::Ref<Vell::Material> shadowMaterial;
+  Vell::Ref<Vell::Material> shadowMaterial;  ///< The material it is drawn in; shadows of one material share a mesh.
   Vell::Vector2 shadowSize{0.5F, 0.5F};
   int groundMask = -1;      ///< The layers whose colliders count as ground, one bit a layer; -1 takes every layer.
   float offset = 0.01F;     ///< Units above the ground.

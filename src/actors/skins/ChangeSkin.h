@@ -103,17 +103,19 @@ class ChangeSkin final : public Vell::Behaviour {
   Vell::Ref<Vell::GameObject> hairObj;  ///< A part template that `OnValidate` dresses the hair in; none leaves it.
   /// The character's ribbon object, shown or hidden as the body changes; none leaves ribbons alone.
   Vell::Ref<Vell::GameObject> piaodaiObj;
-  /// The body's level-of-detail mesh, the child "Body_LOD" found when the component is made; none for none.
+  /// The body's level-of-detail mesh, the child "Body_LOD" found when the component is made; nil without one.
   Vell::Ref<Vell::SkinnedMeshRenderer> bodyLODMesh;
-  /// The hair's level-of-detail mesh, the child "Hair_LOD" found when the component is made; none for none.
+  /// The hair's level-of-detail mesh, the child "Hair_LOD" found when the component is made; nil without one.
   Vell::Ref<Vell::SkinnedMeshRenderer> hairLODMesh;
-  /// The face's level-of-detail mesh, the child "Face_LOD" found when the component is made; none for none.
+  /// The face's level-of-detail mesh, the child "Face_LOD" found when the component is made; nil without one.
   Vell::Ref<Vell::SkinnedMeshRenderer> faceLODMesh;
-  /// The ribbon's level-of-detail mesh, the child "PiaoDai_LOD" found when the component is made; none for none.
+  /// The ribbon's level-of-detail mesh, the child "PiaoDai_LOD" found when the component is made; nil without one.
   Vell::Ref<Vell::SkinnedMeshRenderer> piaodaiLODMesh;
   /// The character's bones by name, that new parts are bound to: its active transforms and its meshes' bones,
   /// gathered when the component is made; the first of a name wins.
   Vell::OrderedMap<std::string, Vell::Ref<Vell::Transform>> boneDic;
+  /// The character's skinned mesh of each part, gathered when the component is made: the first mesh below it whose
+  /// name ends with "Face", "Hair" or "PiaoDai", and the first other one for the body.
   Vell::OrderedMap<SkinType, Vell::Ref<Vell::SkinnedMeshRenderer>> skinDic;
   bool isArtMode = false;  ///< `IsArtMode` as it was when the component was made.
 

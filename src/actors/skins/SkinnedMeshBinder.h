@@ -49,6 +49,7 @@ class SkinnedMeshBinder {
   /// has not run or no part has a 2D main texture.
   Vell::SkinnedMeshRenderer& CombineSkinedMeshes(Vell::GameObject& target);
 
+  /// The parts added so far, in order.
   const std::vector<CombineItem>& Items() const { return combineItems; }
 
  private:

@@ -42,7 +42,8 @@ class ActorTriggers final : public Vell::Behaviour, public IActorTarget {
   /// The animator beside it, whose events the rows answer; found when the component is made.
   Vell::Animator* GetAnimator() const;
 
-  /// Each switch sets the `Enalbed` flag of every row of its kind, but only when it changes the switch.
+  // Each switch sets the `Enalbed` flag of every row of its kind, but only when it changes the switch.
+  /// Whether the effect rows answer their events; a change sets the `Enalbed` flag of every effect row.
   bool EnableEffect() const { return enableEffect; }
   void SetEnableEffect(bool value);
   bool EnableHalt() const { return enableHalt; }

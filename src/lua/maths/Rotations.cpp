@@ -64,11 +64,17 @@ void DescribeMatrix(TypeBuilder<Matrix4x4>& type) {
       .Property("LossyScale", &Matrix::LossyScale)
       .Method("Inverse", &Matrix::Inverse)
       .Method("Transposed", &Matrix::Transposed)
+      // The number at that row and column, each from 0 to 3; throws outside.
       .Method("Get", [](const Matrix& matrix, int row, int column) { return matrix(Line(row), Line(column)); })
+      // Sets the number at that row and column, each from 0 to 3; throws outside.
       .Method("Set", [](Matrix& matrix, int row, int column, float value) { matrix(Line(row), Line(column)) = value; })
+      // The row of that index, from 0 to 3; throws outside.
       .Method("Row", [](const Matrix& matrix, int row) { return matrix.Row(Line(row)); })
+      // The column of that index, from 0 to 3; throws outside.
       .Method("Column", [](const Matrix& matrix, int column) { return matrix.Column(Line(column)); })
+      // Sets the row of that index, from 0 to 3; throws outside.
       .Method("SetRow", [](Matrix& matrix, int row, Vector4 values) { matrix.SetRow(Line(row), values); })
+      // Sets the column of that index, from 0 to 3; throws outside.
       .Method("SetColumn", [](Matrix& matrix, int column, Vector4 values) { matrix.SetColumn(Line(column), values); })
       .Method("MultiplyPoint", &Matrix::MultiplyPoint)
       .Method("MultiplyPoint3x4", &Matrix::MultiplyPoint3x4)
