@@ -49,9 +49,9 @@ class ActorTriggerSceneFade final : public ActorTriggerBase {
   static float Progress(float elapsed, float length);
 
   Vell::Color color{0, 0, 0, 0.5F};  ///< The tint at the end of the fade-in.
-  float fadeIn = 0.5F;               ///< Scaled seconds.
-  float hold = 1.5F;                 ///< Scaled seconds.
-  float fadeOut = 0.5F;              ///< Scaled seconds.
+  float fadeIn = 0.5F;               ///< Scaled seconds from white to the tint.
+  float hold = 1.5F;                 ///< Scaled seconds that the tint holds.
+  float fadeOut = 0.5F;              ///< Scaled seconds of easing back to white.
   float fadeInTime = -1;
   float holdTime = -1;
   float fadeOutTime = -1;
