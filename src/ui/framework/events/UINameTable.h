@@ -14,6 +14,7 @@ class UINameTable final : public Vell::Behaviour {
  public:
   static void Describe(Vell::TypeBuilder<UINameTable>& type);
 
+  /// One entry of the table: a name and the object of the template that it stands for.
   struct BindPair {
     static void Describe(Vell::TypeBuilder<BindPair>& type);
 

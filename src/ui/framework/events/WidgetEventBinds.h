@@ -42,6 +42,7 @@ class UIEventBindWidget : public UIEventBind {
   std::vector<Vell::Subscription> forwarding;
 };
 
+/// Raises its value event with the index of the option each time the dropdown on its object changes.
 class UIEventBindDropdown final : public UIEventBindWidget {
  public:
   static void Describe(Vell::TypeBuilder<UIEventBindDropdown>& type);
@@ -53,6 +54,7 @@ class UIEventBindDropdown final : public UIEventBindWidget {
   Vell::Ref<Vell::UI::Dropdown> dropdown;
 };
 
+/// Raises its value event with the slider's new value, a number, each time the slider on its object moves.
 class UIEventBindSlider final : public UIEventBindWidget {
  public:
   static void Describe(Vell::TypeBuilder<UIEventBindSlider>& type);
@@ -64,6 +66,7 @@ class UIEventBindSlider final : public UIEventBindWidget {
   Vell::Ref<Vell::UI::Slider> slider;
 };
 
+/// Raises its value event with true or false each time the toggle on its object is switched.
 class UIEventBindToggle final : public UIEventBindWidget {
  public:
   static void Describe(Vell::TypeBuilder<UIEventBindToggle>& type);
@@ -75,6 +78,8 @@ class UIEventBindToggle final : public UIEventBindWidget {
   Vell::Ref<Vell::UI::Toggle> toggle;
 };
 
+/// Raises its value event with the text each time the input field on its object changes, and its end-edit event
+/// with the text when typing in it ends.
 class UIEventBindInputField final : public UIEventBindWidget {
  public:
   static void Describe(Vell::TypeBuilder<UIEventBindInputField>& type);
@@ -96,6 +101,7 @@ class UIEventBindInputFieldKey final : public UIEventBind {
  public:
   static void Describe(Vell::TypeBuilder<UIEventBindInputFieldKey>& type);
 
+  /// One key to listen for: the event raised when it is released while the field is typed in.
   struct FocusKeyEvent {
     static void Describe(Vell::TypeBuilder<FocusKeyEvent>& type);
 
