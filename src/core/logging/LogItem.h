@@ -9,7 +9,13 @@
 
 namespace Halcyra {
 
-enum class LogSeverity { Debug, Info, Warning, Error };
+/// How serious a log record is, from the least to the most.
+enum class LogSeverity {
+  Debug,    ///< Detail for finding a fault.
+  Info,     ///< A normal event worth noting.
+  Warning,  ///< Something odd that the game goes on from.
+  Error,    ///< A failure.
+};
 
 /// One record of a module's logger.
 struct LogItem {
