@@ -21,7 +21,7 @@ class StartupErrorScreen final : public Vell::Behaviour {
  private:
   void OnGUI() override;
 
-  std::string text;
+  std::string text;  ///< The error shown below the heading, its traceback included.
 };
 
 }  // namespace Halcyra

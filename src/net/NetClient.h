@@ -27,6 +27,7 @@ class NetClient : public std::enable_shared_from_this<NetClient> {
 
   static void Describe(Vell::TypeBuilder<NetClient>& type);
 
+  /// A client that is not yet connected; `Connect` opens its link.
   NetClient();
 
   /// Connects to the host's first address. Answers false at once when the client has tried before, or is trying.
@@ -48,9 +49,12 @@ class NetClient : public std::enable_shared_from_this<NetClient> {
   /// In milliseconds; 0 is none.
   int ReceiveTimeout() { return Socket().Timeout(TcpSocket::Direction::Receive); }
   void SetReceiveTimeout(int value) { Socket().SetTimeout(TcpSocket::Direction::Receive, value); }
+  /// How long a blocking write may wait, in milliseconds; 0 is no limit. Throws before `Connect` has found the host.
   int SendTimeout() { return Socket().Timeout(TcpSocket::Direction::Send); }
   void SetSendTimeout(int value) { Socket().SetTimeout(TcpSocket::Direction::Send, value); }
 
+  /// Raised once the link is closed: by `Disconnect`, by the server, by a failed read or write, or by a send after the
+  /// link is lost.
   Vell::Event<>& DisconnectEvent() { return disconnectEvent; }
   /// Raised with each payload as it was received, and its length.
   Vell::Event<std::string_view, uint32_t>& ReceiveEvent() { return receiveEvent; }

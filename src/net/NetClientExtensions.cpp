@@ -43,7 +43,8 @@ std::string MakeKey() {
   return key;
 }
 
-/// A script's string cannot change, so scripts get the result back. Only the first `dataLen` bytes are changed.
+/// The script's string with the cipher applied to its first `dataLen` bytes, given back because a script's string
+/// cannot change. Throws when there is no key, or when `dataLen` lies outside the string.
 template <void (*Change)(std::span<char>)>
 std::string Changed(NetClient&, std::string data, int dataLen) {
   if (dataLen < 0 || static_cast<size_t>(dataLen) > data.size()) {

@@ -22,7 +22,8 @@ class ActorTimelineEvent final : public Vell::Behaviour {
   struct EventTime {
     static void Describe(Vell::TypeBuilder<EventTime>& type);
 
-    std::string EventName;
+    std::string EventName;  ///< The timeline events of this name, matched exactly, case included.
+    /// Where in each loop of the state they fire: 0 its start, 1 its end.
     float NormalizedTime = 0;
   };
 
@@ -37,6 +38,7 @@ class ActorTimelineEvent final : public Vell::Behaviour {
   void OnCreate() override;
   void OnEnable() override { RefreshEventTimeline(); }
 
+  /// The times to give, one per event name; a name that no timeline event has is left out quietly.
   std::vector<EventTime> eventTimes;
   Vell::Ref<Vell::Animator> animator;
 };

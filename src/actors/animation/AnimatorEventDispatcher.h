@@ -21,6 +21,7 @@ class WaitAnimatorEvent final : public Vell::Waitable {
   static void Describe(Vell::TypeBuilder<WaitAnimatorEvent>& type);
 
   bool KeepWaiting() override { return !finished; }
+  /// True once the event has been raised; it never goes back to false.
   bool IsFinished() const { return finished; }
 
  private:

@@ -20,13 +20,17 @@ class AnimatorExtensions {
 
   static AnimatorEventDispatcher& Dispatcher(Vell::Animator& animator);
 
+  /// Calls `handler` with the event's parameter and state each time the animator raises the event of that name, until
+  /// the returned handle is disposed. Throws when the handler is missing.
   static std::shared_ptr<SignalHandle> ListenEvent(Vell::Animator& animator, const std::string& eventName,
                                                    const AnimatorEventHandler& handler) {
     return Dispatcher(animator).ListenEvent(eventName, handler);
   }
+  /// A waiting object, for a coroutine to yield on, that finishes at the animator's next event of that name.
   static std::shared_ptr<WaitAnimatorEvent> WaitEvent(Vell::Animator& animator, const std::string& eventName) {
     return Dispatcher(animator).WaitEvent(eventName);
   }
+  /// Calls `complete` once, at the animator's next event of that name, and then stops listening.
   static void WaitEvent(Vell::Animator& animator, const std::string& eventName, const AnimatorEventHandler& complete) {
     Dispatcher(animator).WaitEvent(eventName, complete);
   }

@@ -21,11 +21,12 @@ class AnimatorParameterGroup final : public Vell::Behaviour {
     static void Describe(Vell::TypeBuilder<Parameter>& type);
 
     std::string Name;  ///< For the reader; `ID` is what counts.
-    int ID = 0;
+    int ID = 0;        ///< The animator's hash of the parameter's name.
+    /// Which of the values below is applied, and how: a number, an integer, a flag or a trigger.
     Vell::ParameterKind ParameterType = Vell::ParameterKind::Float;
     bool BooleanValue = false;  ///< For a trigger: set it, or reset it.
-    int IntegerValue = 0;
-    float FloatValue = 0;
+    int IntegerValue = 0;       ///< Applied to an integer parameter.
+    float FloatValue = 0;       ///< Applied to a number parameter.
   };
 
   static void Describe(Vell::TypeBuilder<AnimatorParameterGroup>& type);
@@ -38,9 +39,10 @@ class AnimatorParameterGroup final : public Vell::Behaviour {
   void OnStart() override;
   Vell::Task SetParametersOnceReady();
 
+  /// The animator that the values go to; none leaves the group idle.
   Vell::Ref<Vell::Animator> animator;
-  bool activeOnInitialize = true;  ///< When false the group acts only when asked.
-  std::vector<Parameter> parameters;
+  bool activeOnInitialize = true;     ///< When false the group acts only when asked.
+  std::vector<Parameter> parameters;  ///< Applied in this order, a later value of one name winning.
 };
 
 }  // namespace Halcyra

@@ -18,6 +18,7 @@ struct AnimatorAction {
   /// Raises the event on the `AnimatorEventDispatcher` of the animator's own object; without one nothing happens.
   void TriggerAction(Vell::Animator& animator, const Vell::AnimatorStateInfo& stateInfo) const;
 
+  /// The name that the dispatcher's listeners wait for, matched exactly, case included.
   std::string eventName;
   std::string eventParam;  ///< May be empty.
 };
@@ -30,8 +31,8 @@ class AnimatorStateBehaviour final : public Vell::StateBehaviour {
   void OnStateEnter(Vell::Animator& animator, const Vell::AnimatorStateInfo& state, int layer) override;
   void OnStateExit(Vell::Animator& animator, const Vell::AnimatorStateInfo& state, int layer) override;
 
-  std::vector<AnimatorAction> enterActions;
-  std::vector<AnimatorAction> exitActions;
+  std::vector<AnimatorAction> enterActions;  ///< Raised, in order, as the state is entered.
+  std::vector<AnimatorAction> exitActions;   ///< Raised, in order, as the state is left.
 };
 
 /// Raises events at moments within each loop of its state.
@@ -43,9 +44,12 @@ class AnimatorTimelineBehaviour final : public Vell::StateBehaviour {
 
     float NormalizedTime() const { return normalizedTime; }
     void SetNormalizedTime(float value) { normalizedTime = value; }
+    /// The name of the event that fires at this moment.
     const std::string& EventName() const { return action.eventName; }
+    /// The text that the event's listeners get; may be empty.
     const std::string& EventParam() const { return action.eventParam; }
     int LoopCount() const { return loopCount; }
+    /// Whether the event has fired in the current loop; entering the state clears it.
     bool HasTriggered() const { return hasTriggered; }
 
     void TriggerAction(Vell::Animator& animator, const Vell::AnimatorStateInfo& stateInfo) const {
@@ -55,8 +59,8 @@ class AnimatorTimelineBehaviour final : public Vell::StateBehaviour {
     /// A share of the state's length: 0 its start, 1 its end. Outside 0 to 1 it never catches up a missed loop;
     /// above 1 it never fires, below 0 it fires at the first update of every loop.
     float normalizedTime = 0;
-    AnimatorAction action;
-    int loopCount = 0;  ///< The loop of the state last seen.
+    AnimatorAction action;  ///< The event raised at that moment: its name and its parameter.
+    int loopCount = 0;      ///< The loop of the state last seen.
     bool hasTriggered = false;
   };
 
@@ -83,8 +87,8 @@ class AnimatorResetBehaviour final : public Vell::StateBehaviour {
   void OnStateEnter(Vell::Animator& animator, const Vell::AnimatorStateInfo& state, int layer) override;
   void OnStateExit(Vell::Animator& animator, const Vell::AnimatorStateInfo& state, int layer) override;
 
-  std::vector<std::string> enterResets;
-  std::vector<std::string> exitResets;
+  std::vector<std::string> enterResets;  ///< Names of the triggers reset as the state is entered.
+  std::vector<std::string> exitResets;   ///< Names of the triggers reset as the state is left.
   // Hashed at first use; the names are then dropped.
   std::vector<int> enterResetKeys;
   std::vector<int> exitResetKeys;

@@ -25,10 +25,11 @@ class AnimatorSynchronizer final : public Vell::Behaviour {
   void OnCreate() override;
   void OnUpdate() override;
 
+  /// The animator whose values are copied; while none is set, nothing is copied.
   Vell::Ref<Vell::Animator> source;
-  std::vector<std::string> booleanParams;
-  std::vector<std::string> integerParams;
-  std::vector<std::string> floatParams;
+  std::vector<std::string> booleanParams;  ///< Names of the flags to copy; read once, when the component is made.
+  std::vector<std::string> integerParams;  ///< Names of the integers to copy; read once, when the component is made.
+  std::vector<std::string> floatParams;    ///< Names of the numbers to copy; read once, when the component is made.
 
   Vell::Ref<Vell::Animator> animator;
   // Hashed when created; the names are then dropped.
@@ -45,9 +46,9 @@ class PreserveAnimatorOnDisable final : public Vell::Behaviour {
   struct AnimParam {
     static void Describe(Vell::TypeBuilder<AnimParam>& type);
 
-    int Type = 0;  ///< 1 number, 3 integer, 4 flag, 9 trigger.
-    int NameHash = 0;
-    Vell::Value Data;
+    int Type = 0;      ///< 1 number, 3 integer, 4 flag, 9 trigger.
+    int NameHash = 0;  ///< The animator's hash of the parameter's name.
+    Vell::Value Data;  ///< The number, integer or flag that the parameter held.
   };
 
   static void Describe(Vell::TypeBuilder<PreserveAnimatorOnDisable>& type);

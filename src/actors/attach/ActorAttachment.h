@@ -19,17 +19,24 @@ class ActorAttachment final : public Vell::Behaviour {
  public:
   static void Describe(Vell::TypeBuilder<ActorAttachment>& type);
 
+  /// The hash of the animator parameter "status", the integer that a riding mount copies from its rider.
   static int AnimationIDStatus();
+  /// The hash of the animator parameter "speed", the number that a riding mount copies from its rider.
   static int AnimationIDSpeed();
+  /// The hash of the animator flag "mount", which is true while the actor sits on a mount.
   static int AnimationIDMount();
 
   int Prof() const { return prof; }
   /// The attach point at that index; the actor's own transform when there is none.
   Vell::Transform& GetAttachPoint(int index);
+  /// Whether the actor sits on a mount.
   bool HasMount() const { return static_cast<bool>(mount); }
+  /// The mount the actor sits on; nil when it is on foot.
   Vell::Ref<Vell::GameObject> GetMount() const { return mount; }
   /// Dismounts first when mounted.
   void AddMount(const Vell::Ref<Vell::GameObject>& value);
+  /// Seats the actor's own seat (attach point 5) on the mount's "mount_point", the mount following nothing of the
+  /// rider's animation. Dismounts first when mounted.
   void AddFightMount(const Vell::Ref<Vell::GameObject>& value);
   /// Puts the actor back at its parent's origin and tells the animator; nothing when not mounted.
   void RemoveMount();
@@ -50,12 +57,13 @@ class ActorAttachment final : public Vell::Behaviour {
   void Ride(Vell::Transform& transform);
 
   int prof = 0;  ///< The actor's profession.
+  /// The actor's attach points by index: 5 its seat on a fight mount, 8 its seat on a riding mount. An empty entry
+  /// stands for the actor's own transform.
   std::vector<Vell::Ref<Vell::Transform>> attachPoints;
-  // For trying the template out; nothing reads them at run time.
-  AssetID testWeapon = AssetID::Empty;
-  AssetID testWeapon2 = AssetID::Empty;
-  AssetID testMount = AssetID::Empty;
-  AssetID testWing = AssetID::Empty;
+  AssetID testWeapon = AssetID::Empty;   ///< A weapon to try the template with; not read at run time.
+  AssetID testWeapon2 = AssetID::Empty;  ///< A second weapon to try the template with; not read at run time.
+  AssetID testMount = AssetID::Empty;    ///< A mount to try the template with; not read at run time.
+  AssetID testWing = AssetID::Empty;     ///< Wings to try the template with; not read at run time.
   Vell::Ref<Vell::Animator> animator;
   Vell::Ref<Vell::GameObject> mount;
   Vell::Ref<Vell::Animator> mountAnimator;

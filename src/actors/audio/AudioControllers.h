@@ -45,6 +45,7 @@ class IAudioController : public IAudioPlayer, public std::enable_shared_from_thi
   virtual void SetPosition(const Vell::Vector3& position) = 0;
   /// An object that the sound follows from now on; none stops following.
   virtual void SetTransform(Vell::Transform* trans) = 0;
+  /// Starts the sound, a sequence from its first clip, after the item's delay; nothing once retired.
   virtual void Play() = 0;
   /// The frame's work: following and fading.
   virtual void Update() = 0;
@@ -77,6 +78,7 @@ class PooledAudioController : public IAudioController {
   void FinshAudio() override;
   std::shared_ptr<Vell::Waitable> WaitFinish() override;
 
+  /// The item that made this sound.
   const Vell::Ref<AudioItem>& Item() const { return item; }
   /// None once retired.
   const Vell::Ref<Vell::AudioSource>& Source() const { return source; }
@@ -152,6 +154,7 @@ class AudioDummyController final : public IAudioController {
  public:
   static void Describe(Vell::TypeBuilder<AudioDummyController>& type);
 
+  /// The one silent controller that every refused play returns.
   static const std::shared_ptr<AudioDummyController>& Default();
 
   std::string ToString() const override { return "AudioDummyController"; }

@@ -38,12 +38,13 @@ class AudioGroup final : public Vell::DataAsset {
   void SetInterval(float seconds) { interval = seconds; }
   int MaxCount() const { return maxCount; }
   void SetMaxCount(int value) { maxCount = value; }
+  /// Sounds of the group's items playing now; never below 0.
   int PlayingCount() const { return playingCount; }
 
  private:
-  EliminationMode eliminationMode = EliminationMode::SkipCurrent;
-  float interval = 0;  ///< Least seconds between two plays in the group.
-  int maxCount = 0;    ///< Most sounds at once; 0 or less is no limit.
+  EliminationMode eliminationMode = EliminationMode::SkipCurrent;  ///< What a full group does with a new sound.
+  float interval = 0;                                              ///< Least seconds between two plays in the group.
+  int maxCount = 0;                                                ///< Most sounds at once; 0 or less is no limit.
 
   /// The sounds that `StopByLeftTime` chooses from, in the order they started. The controllers are not kept alive here.
   std::vector<std::weak_ptr<IAudioController>> playgings;

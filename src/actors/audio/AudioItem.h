@@ -45,7 +45,9 @@ class AudioSubItem {
   float Weight() const { return weight; }
   void SetWeight(float value) { weight = value; }
 
+  /// A volume drawn for one play: `volume` spread by `randomVolume`; the item's volume scales it.
   float GetVolume() const;
+  /// A pitch drawn for one play: `pitch` spread by `randomPitch`; 1 is the clip's own.
   float GetPitch() const;
   /// Seconds into the clip.
   float GetStartAt() const;
@@ -55,19 +57,19 @@ class AudioSubItem {
   float GetFadeOutTime() const { return fadeOutTime; }
 
  private:
-  Vell::Ref<Vell::AudioClip> audioClip;
+  Vell::Ref<Vell::AudioClip> audioClip;  ///< The clip this entry plays; none makes the item invalid.
   Vell::Ref<Vell::AudioMixerGroup> outputAudioMixerGroup;
   float weight = 0;
-  float volume = 1;
-  float randomVolume = 0;
-  float pitch = 1;
-  float randomPitch = 0;
-  float delay = 0;  ///< Seconds.
-  float randomDelay = 0;
-  float startAt = 0;  ///< Seconds into the clip.
-  float randomStartAt = 0;
-  float fadeInTime = 0;   ///< Seconds.
-  float fadeOutTime = 0;  ///< Seconds.
+  float volume = 1;         ///< The clip's level, 0 silent to 1 full, before the item's volume scales it.
+  float randomVolume = 0;   ///< How far each play's volume may stray from `volume`, either way.
+  float pitch = 1;          ///< Playback speed and pitch; 1 is the clip's own.
+  float randomPitch = 0;    ///< How far each play's pitch may stray from `pitch`, either way.
+  float delay = 0;          ///< Seconds.
+  float randomDelay = 0;    ///< How many seconds each play's delay may stray from `delay`, either way.
+  float startAt = 0;        ///< Seconds into the clip.
+  float randomStartAt = 0;  ///< How many seconds each play's start may stray from `startAt`; kept within the clip.
+  float fadeInTime = 0;     ///< Seconds of fading in from the start; 0 for none.
+  float fadeOutTime = 0;    ///< Seconds of fading out once stopped; 0 stops at once.
 };
 
 /// A sound as the sound designers make it: clips, the rule that picks one for each play, their output, and limits on
@@ -120,15 +122,16 @@ class AudioItem final : public Vell::DataAsset {
                                            bool loop);
   const AudioSubItem* PickByWeight() const;
 
-  AudioPlayMode playMode = AudioPlayMode::SequencePick;
-  std::vector<AudioSubItem> subItems;
+  AudioPlayMode playMode = AudioPlayMode::SequencePick;  ///< How each play chooses its clip.
+  std::vector<AudioSubItem> subItems;                    ///< The clips to choose from, each with its spreads.
+  /// Where the clips sound, unless a clip names its own output; none for the master volume alone.
   Vell::Ref<Vell::AudioMixerGroup> outputAudioMixerGroup;
-  float volume = 1;
-  float delay = 0;         ///< Seconds.
-  float spatialBlend = 0;  ///< 0 flat, 1 fully positional.
-  float interval = 0;      ///< Least seconds between two plays.
-  int maxCount = 0;        ///< Most plays sounding at once; 0 or less is no limit.
-  Vell::Ref<AudioGroup> audioGroup;
+  float volume = 1;                  ///< Scales every clip's drawn volume; 1 leaves it as it is.
+  float delay = 0;                   ///< Seconds.
+  float spatialBlend = 0;            ///< 0 flat, 1 fully positional.
+  float interval = 0;                ///< Least seconds between two plays.
+  int maxCount = 0;                  ///< Most plays sounding at once; 0 or less is no limit.
+  Vell::Ref<AudioGroup> audioGroup;  ///< The group whose limits this item also obeys; none for no group.
 
   std::vector<AudioSubItem> sequence;  ///< The shuffled order of `ShufflePick`.
   int index = 0;                       ///< The cursor of both picks in turn.

@@ -15,6 +15,7 @@ class AudioItemPlayer {
  public:
   static void Describe(Vell::TypeBuilder<AudioItemPlayer>& type);
 
+  /// A player of that source, starting `delay` seconds after `Play`, with fades of those seconds; 0 for none.
   AudioItemPlayer(Vell::Ref<Vell::AudioSource> source, float delay, float fadeinTime, float fadeoutTime);
 
   /// Starts the delay and the fade-in; nothing without a source.
@@ -48,9 +49,9 @@ class AudioItemPlayer {
   void Drop();
 
   Vell::Ref<Vell::AudioSource> source;
-  float delay = 0;        ///< Seconds.
-  float fadeinTime = 0;   ///< Seconds.
-  float fadeoutTime = 0;  ///< Seconds.
+  float delay = 0;        ///< Seconds from `Play` before the source starts.
+  float fadeinTime = 0;   ///< Seconds of fading in, counted from `Play`; 0 for none.
+  float fadeoutTime = 0;  ///< Seconds of fading out after `Stop`; 0 stops at once.
   float startTime = -1;   ///< Of the last `Play`; −1 once the fade-in is done.
   float stopTime = -1;    ///< When the fade-out began; −1 when none runs.
   float volume = 1;       ///< The source's volume at `Play`.

@@ -44,11 +44,11 @@ struct ProjectileData {
 struct HurtData {
   static void Describe(Vell::TypeBuilder<HurtData>& type);
 
-  std::string Action;  ///< The skill action the row answers, compared exactly.
-  AssetID HurtEffect;  ///< Played once per hurt; may be empty.
-  HurtPositionEnum HurtPosition = HurtPositionEnum::Root;
-  HurtRotationEnum HurtRotation = HurtRotationEnum::Target;
-  int HitCount = 0;         ///< Hits the action deals.
+  std::string Action;                                        ///< The skill action the row answers, compared exactly.
+  AssetID HurtEffect;                                        ///< Played once per hurt; may be empty.
+  HurtPositionEnum HurtPosition = HurtPositionEnum::Root;    ///< The anchor of the hurt and the hit effects.
+  HurtRotationEnum HurtRotation = HurtRotationEnum::Target;  ///< How the hurt and the hit effects are turned.
+  int HitCount = 0;                                          ///< Hits the action deals.
   std::string HitInterval;  ///< Seconds after each hit, one decimal number per hit, separated by "|".
   AssetID HitEffect;        ///< Played at each hit, placed as the hurt effect is; may be empty.
   HurtPositionEnum HitPosition = HurtPositionEnum::Root;    ///< Carried, not read.
@@ -80,12 +80,19 @@ class ActorController final : public Vell::Behaviour {
   Vell::Transform* Target() const { return target.Get(); }
   void SetTarget(Vell::Transform* value);
 
-  /// Switch kinds of the animation-event triggers on or off; nothing without triggers.
+  // Switch kinds of the animation-event triggers on or off; nothing without triggers.
+  /// Switches the effect triggers of the actor's animation events on or off; nothing without triggers.
   void EnableEffect(bool value);
+  /// Switches the hit-stop triggers of the actor's animation events on or off; nothing without triggers.
   void EnableHalt(bool value);
+  /// Switches the camera-shake triggers of the actor's animation events on or off; nothing without triggers.
   void EnableCameraShake(bool value);
+  /// Switches the field-of-view triggers of the actor's animation events on or off; nothing without triggers.
   void EnableCameraFOV(bool value);
+  /// Switches the scene-tint triggers of the actor's animation events on or off, ending a running tint; nothing
+  /// without triggers.
   void EnableSceneFade(bool value);
+  /// Switches the footstep triggers of the actor's animation events on or off; nothing without triggers.
   void EnableFootsteps(bool value);
   /// Stops the live effects of the triggers.
   void StopEffects();
@@ -119,7 +126,10 @@ class ActorController final : public Vell::Behaviour {
   /// The triggers' `EnableEffect`; true without triggers.
   bool EffectsSwitchedOn() const;
 
+  /// The projectile of each skill action: the first row of the action that names a template counts, and an action
+  /// without one hits at once.
   std::vector<ProjectileData> projectiles;
+  /// What each skill action shows on this actor when it hurts it, the first row of an action counting.
   std::vector<HurtData> hurts;
   Vell::Ref<Vell::Collider> areaCollider;  ///< Its object's layer follows `isMainRole`.
   Vell::Ref<ActorBlinker> actorBlinker;    ///< Looked up when created.

@@ -23,12 +23,13 @@ namespace Halcyra {
 /// instance, and call `Play`: the reset clears the callbacks, so they go on after it.
 class EffectControl final : public Vell::Behaviour {
  public:
+  /// Where an effect is between `Play` and its finish.
   enum class PlayState : int32_t {
-    Stopping = 0,
-    Pending = 1,  ///< Waiting for the delay.
-    Playing = 2,
-    Pausing = 3,
-    Fadeouting = 4,
+    Stopping = 0,    ///< Not playing: reset, or finished.
+    Pending = 1,     ///< Waiting for the delay.
+    Playing = 2,     ///< The parts play, until the duration is over or `Stop`.
+    Pausing = 3,     ///< Held by `Pause`; the timer stands still.
+    Fadeouting = 4,  ///< Fading out after the duration or `Stop`, until the fade-out time has passed.
   };
 
   static void Describe(Vell::TypeBuilder<EffectControl>& type);
@@ -46,8 +47,11 @@ class EffectControl final : public Vell::Behaviour {
   /// Applies at once to every part.
   void SetPlaybackSpeed(float value);
 
+  /// Where the effect is: stopped, waiting for its delay, playing, paused or fading out.
   PlayState State() const { return state; }
+  /// Whether `Pause` holds the effect.
   bool IsPaused() const { return state == PlayState::Pausing; }
+  /// Whether the effect is neither playing nor fading: before `Play`, or once finished.
   bool IsStopped() const { return state == PlayState::Stopping; }
   /// Effect seconds since the last reset.
   float Timer() const { return timer; }
@@ -93,7 +97,7 @@ class EffectControl final : public Vell::Behaviour {
   float fadeout = 1;   ///< Effect seconds of fading after the duration.
   PlayState state = PlayState::Stopping;
   float timer = 0;
-  float playbackSpeed = 1;
+  float playbackSpeed = 1;  ///< How fast effect time runs against scaled game time; 1 as authored, 0 holds.
 
   bool hasParts = false;
   std::vector<Vell::Ref<Vell::ParticleSystem>> particleSystems;

@@ -29,7 +29,7 @@ class CharacterGhost final : public Vell::Behaviour {
    public:
     static void Describe(Vell::TypeBuilder<GhostInfo>& type);
 
-    Vell::Ref<Vell::GameObject> ghost;
+    Vell::Ref<Vell::GameObject> ghost;   ///< The after-image's object; none until made, or once destroyed.
     Vell::Ref<Vell::Material> Material;  ///< The ghost's own copy of the ghost material.
     float ShowTime = 0;                  ///< Real-time seconds of its last placement.
     Vell::Ref<Vell::Mesh> mesh;          ///< The baked pose; released with the ghost even when its object is gone.
@@ -48,8 +48,10 @@ class CharacterGhost final : public Vell::Behaviour {
   /// How much a ghost's alpha falls each second.
   void SetSpeedFactor(float factor) { speedFactor = factor; }
 
+  /// The material that each ghost is drawn in a copy of; while none is set, no ghost is placed.
   const Vell::Ref<Vell::Material>& GetMaterial() const { return material; }
   void SetMaterial(const Vell::Ref<Vell::Material>& value);
+  /// The parent of the ghosts made from now on; none leaves them at the top of the scene.
   const Vell::Ref<Vell::Transform>& GetRoot() const { return root; }
   void SetRoot(const Vell::Ref<Vell::Transform>& value) { root = value; }
 
@@ -80,24 +82,25 @@ class CharacterGhost final : public Vell::Behaviour {
   void DestroyGhosts();
   static void Release(GhostInfo& info);
 
+  /// The mesh that ghosts copy; none takes the first below the object at start.
   Vell::Ref<Vell::SkinnedMeshRenderer> skinnedMeshRenderer;
-  Vell::Ref<Vell::Transform> skinnedMeshTransform;
+  Vell::Ref<Vell::Transform> skinnedMeshTransform;  ///< Where each ghost is placed: the copied mesh's transform.
   Vell::OrderedMap<int, std::shared_ptr<GhostList>> ghostListDict;
   std::shared_ptr<GhostList> curGhostList;
   Vell::Ref<Vell::Transform> cachedTransform;
-  Vell::Ref<Vell::Transform> root;
+  Vell::Ref<Vell::Transform> root;  ///< The parent of new ghosts; none leaves them at the top of the scene.
   int maxGhostTypeNum = 2;
   int curShowMinGhostIdx = -1;
   int curGhostIdx = 0;
-  int curMaxGhostNum = 5;
-  int curMaxConcurrentGhostNum = 5;
+  int curMaxGhostNum = 5;            ///< Most ghosts that the running trail places.
+  int curMaxConcurrentGhostNum = 5;  ///< Kept from `ShowGhost`; not used.
   int curGhostType = -1;
   float ghostInterval = 0.2F;     ///< Seconds between placements.
   float ghostLastCreateTime = 0;  ///< Real time of the last placement.
   float hideGhostTime = 0;        ///< Real time at which the trail ends.
   int alphaNameId = -1;
-  float speedFactor = 2.5F;  ///< Alpha lost per second: from 1 to 0 in 0.4 s.
-  Vell::Ref<Vell::Material> material;
+  float speedFactor = 2.5F;            ///< Alpha lost per second: from 1 to 0 in 0.4 s.
+  Vell::Ref<Vell::Material> material;  ///< Each ghost is drawn in a copy of it; while none is set, none is placed.
 };
 
 }  // namespace Halcyra

@@ -19,11 +19,11 @@ class AnimEffectDebuger final : public Vell::Behaviour {
   /// Poses the animator at `AnimTime` of state `AnimName` on layer 0, without advancing time.
   void OnDrawGizmos();
 
-  std::string AnimName = "stand";
-  float AnimTime = 0;  ///< Normalized time in the state.
+  std::string AnimName = "stand";  ///< The state to pose, on layer 0.
+  float AnimTime = 0;              ///< Normalized time in the state.
 
  private:
-  Vell::Ref<Vell::Animator> m_animator;
+  Vell::Ref<Vell::Animator> m_animator;  ///< The animator posed; none takes the object's own at the first draw.
 };
 
 }  // namespace Halcyra

@@ -20,9 +20,9 @@ class DelayAnimator final : public Vell::Behaviour {
   void OnStart() override;
   void OnUpdate() override;
 
-  float startTime = 0;  ///< Fixed steps counted so far, in seconds.
-  bool needDelay = true;
-  Vell::Ref<Vell::Animator> ani;
+  float startTime = 0;            ///< Fixed steps counted so far, in seconds.
+  bool needDelay = true;          ///< False once the animator has been let go; it is then left alone.
+  Vell::Ref<Vell::Animator> ani;  ///< The object's animator, held off from the start; none does nothing.
 };
 
 }  // namespace Halcyra

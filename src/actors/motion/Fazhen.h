@@ -28,11 +28,11 @@ class Fazhen final : public Vell::Behaviour {
   void PlayAnimator(Vell::Animator& animator, float elapseTime, float totalTime) const;
   void PlayClips(float totalTime);
 
-  Vell::Vector2 originalSize;  ///< The circle's size at scale 1.
-  Vell::Ref<Vell::Animator> animator;
-  float originalSpeed = 1;  ///< The speed of the animator's current state when created.
-  float originalTime = 0;   ///< The length in seconds of that state.
-  float initSpeed = -1;     ///< The base speed of legacy clips; below 0 until first read.
+  Vell::Vector2 originalSize;          ///< The circle's size at scale 1.
+  Vell::Ref<Vell::Animator> animator;  ///< The circle's animator; none plays the legacy clips below instead.
+  float originalSpeed = 1;             ///< The speed of the animator's current state when created.
+  float originalTime = 0;              ///< The length in seconds of that state.
+  float initSpeed = -1;                ///< The base speed of legacy clips; below 0 until first read.
 };
 
 }  // namespace Halcyra

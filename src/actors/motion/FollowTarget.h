@@ -14,6 +14,8 @@ class FollowTarget final : public Vell::Behaviour {
  public:
   static void Describe(Vell::TypeBuilder<FollowTarget>& type);
 
+  /// Starts a flight from where the object is to `target`, restarting both curves; `complete` replaces the last
+  /// one and may be nil.
   void Follow(Vell::Transform* target, const Vell::Action& complete);
 
  private:
@@ -21,11 +23,13 @@ class FollowTarget final : public Vell::Behaviour {
   void OnDisable() override { complete = nullptr; }
   void OnUpdate() override;
 
-  Vell::Ref<Vell::Transform> target;
-  Vell::AnimationCurve speedCurve = Vell::AnimationCurve::Constant(0, 1, 1);  ///< Over seconds of flight.
-  float speed = 1;                                                            ///< Units per second at curve value 1.
-  Vell::AnimationCurve jumpCurve = Vell::AnimationCurve::Constant(0, 1, 0);   ///< Over seconds of flight.
-  float jumpHeight = 1;                                                       ///< Units above the path at value 1.
+  Vell::Ref<Vell::Transform> target;  ///< Where the object flies; none, or destroyed, holds it still.
+  /// The factor of `speed` over seconds of flight; 1 throughout by default.
+  Vell::AnimationCurve speedCurve = Vell::AnimationCurve::Constant(0, 1, 1);
+  float speed = 1;  ///< Units per second at curve value 1.
+  /// The factor of `jumpHeight` over seconds of flight; 0 throughout, a flat path, by default.
+  Vell::AnimationCurve jumpCurve = Vell::AnimationCurve::Constant(0, 1, 0);
+  float jumpHeight = 1;  ///< Units above the path at value 1.
   Vell::Action complete;
   Vell::Vector3 normalPosition;  ///< The point on the straight path.
   float time = 0;                ///< Seconds of scaled time since the flight began.

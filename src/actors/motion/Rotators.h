@@ -11,8 +11,8 @@ class SelfRotate final : public Vell::Behaviour {
   static void Describe(Vell::TypeBuilder<SelfRotate>& type);
 
   float x = 0;  ///< Degrees per second about the object's own x axis.
-  float y = 0;
-  float z = 0;
+  float y = 0;  ///< Degrees per second about the object's own y axis.
+  float z = 0;  ///< Degrees per second about the object's own z axis.
 
  private:
   void OnUpdate() override;
@@ -23,9 +23,9 @@ class RotateThis final : public Vell::Behaviour {
  public:
   static void Describe(Vell::TypeBuilder<RotateThis>& type);
 
-  float rotationSpeedX = 90;  ///< Degrees per second.
-  float rotationSpeedY = 0;
-  float rotationSpeedZ = 0;
+  float rotationSpeedX = 90;  ///< Degrees per second about the object's own x axis.
+  float rotationSpeedY = 0;   ///< Degrees per second about the object's own y axis.
+  float rotationSpeedZ = 0;   ///< Degrees per second about the object's own z axis.
 
  private:
   void OnStart() override { rotationVec = {rotationSpeedX, rotationSpeedY, rotationSpeedZ}; }

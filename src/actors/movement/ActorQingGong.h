@@ -37,11 +37,13 @@ class ActorQingGongObject final : public Vell::DataAsset {
   /// The last key of the longer enabled curve, worked out once; 0 when neither takes part.
   float Time();
 
+  /// Upward speed, in units per second, over the seconds since the jump began; while it runs it replaces gravity.
   Vell::AnimationCurve verticalCurve;
+  /// Forward speed, in units per second, over the seconds since the jump began; it stops driving once the actor falls.
   Vell::AnimationCurve horizonCurve;
-  bool enableVerticalCurve = false;
-  bool enableHorizonCurve = false;
-  float time = 0;  ///< The cached length; 0 until worked out.
+  bool enableVerticalCurve = false;  ///< Whether a jump follows `verticalCurve`; without it, gravity alone acts.
+  bool enableHorizonCurve = false;   ///< Whether a jump follows `horizonCurve`; without it, no forward drive.
+  float time = 0;                    ///< The cached length; 0 until worked out.
 };
 
 /// Carries an actor through the air while enabled: it gives the actor a physics body and drives its velocity at each
@@ -109,6 +111,7 @@ class ActorQingGong final : public Vell::Behaviour {
   /// The curve's value at the time since the jump began; the curve ends once that reaches its last key.
   float Sample(std::optional<Vell::AnimationCurve>& curve) const;
 
+  /// The body's drag during the jump, slowing it by 1 / (1 + drag × seconds); 0 for none, negatives count as 0.
   float drag = 0;
   Vell::Ref<Vell::Rigidbody> m_Rigidbody;
   bool m_IsGrounded = true;            ///< Resting: with no curve left, a step does nothing further.

@@ -35,7 +35,7 @@ class ClickableObject final : public Vell::Behaviour {
 
  private:
   std::list<Vell::Ref<Clickable>> clickables;
-  bool clickable = true;
+  bool clickable = true;  ///< Whether taps reach the parts' colliders; false switches them all off.
   Vell::Action clickListener;
 };
 
@@ -54,7 +54,7 @@ class Clickable final : public Vell::Behaviour {
   void OnCreate() override;
   void OnDestroy() override;
 
-  Vell::Ref<ClickableObject> owner;
+  Vell::Ref<ClickableObject> owner;  ///< The tappable thing this part belongs to; none makes a part of nothing.
   std::vector<Vell::Ref<Vell::Collider>> colliders;
   std::optional<ClickableObject::Entry> node;
 };

@@ -23,6 +23,7 @@ class ProjectileObject {
   /// Ends a flight at once: its effect fades out and frees itself.
   void Abort();
 
+  /// Whether the flight is under way: from `Play`, through its delay, until it arrives or is aborted.
   bool Playing() const { return playing; }
   /// The flying effect; null before the delay, after it finished, or when it could not be made.
   Vell::Ref<EffectControl> Effect() const { return effect ? *effect : nullptr; }
@@ -31,13 +32,13 @@ class ProjectileObject {
   float delay = 0;                                                             ///< Seconds before the flight starts.
   float speedBase = 5;                                                         ///< Units per second.
   Vell::AnimationCurve speedCurve = Vell::AnimationCurve::Linear(0, 1, 1, 1);  ///< Over progress.
-  float speedMultiplier = 5;
+  float speedMultiplier = 5;                     ///< Units per second added at curve value 1.
   Vell::AnimationCurve moveXCurve = speedCurve;  ///< Sideways, over progress.
-  float moveXMultiplier = 1;
+  float moveXMultiplier = 1;                     ///< Units to the side at curve value 1; 0 flies straight.
   Vell::AnimationCurve moveYCurve = speedCurve;  ///< Upwards, over progress.
-  float moveYMultiplier = 1;
-  Vell::Vector3 targetOffset;          ///< Added to the target position.
-  Vell::Ref<EffectControl> hitEffect;  ///< A template shown on arrival; may be none.
+  float moveYMultiplier = 1;                     ///< Units upwards at curve value 1; 0 flies straight.
+  Vell::Vector3 targetOffset;                    ///< Added to the target position.
+  Vell::Ref<EffectControl> hitEffect;            ///< A template shown on arrival; may be none.
 
  private:
   void Start();
@@ -63,6 +64,7 @@ class ProjectileMulitiply final : public Projectile {
   void Play(const Vell::Vector3& sourceScale, Vell::Transform* target, int layer, const Vell::Action& hited,
             const Vell::Action& complete) override;
 
+  /// The flights that each launch starts together, each with its own delay, speed and bend.
   const std::vector<ProjectileObject>& Flights() const { return projectileObjects; }
   const Vell::Vector3& TargetPosition() const { return targetPosition; }
 
@@ -71,7 +73,7 @@ class ProjectileMulitiply final : public Projectile {
   /// A pooled or disabled projectile lets its flights fade out and forgets its launch, so that the next one flies.
   void OnDisable() override;
 
-  std::vector<ProjectileObject> projectileObjects;
+  std::vector<ProjectileObject> projectileObjects;  ///< The flights that each launch starts together.
   Vell::Ref<Vell::Transform> target;
   Vell::Vector3 targetPosition;  ///< The last known target position; kept across pooled uses.
   Vell::Action hited;

@@ -19,6 +19,7 @@ class ProjectileSingle final : public Projectile {
   /// One frame of flight; nothing before `Play` or after completion.
   void Update();
 
+  /// Units per second now: `speed` at launch, growing by `acceleration` each second of flight.
   float CurrentSpeed() const { return currentSpeed; }
   const Vell::Vector3& TargetPosition() const { return targetPosition; }
 
@@ -31,11 +32,11 @@ class ProjectileSingle final : public Projectile {
   float speed = 5;                                                             ///< Units per second at launch.
   float acceleration = 10;                                                     ///< Units per second added each second.
   Vell::AnimationCurve moveXCurve = Vell::AnimationCurve::Linear(0, 1, 1, 1);  ///< Sideways, over progress.
-  float moveXMultiplier = 0;
+  float moveXMultiplier = 0;                     ///< Units to the side at curve value 1; 0 flies straight.
   Vell::AnimationCurve moveYCurve = moveXCurve;  ///< Upwards, over progress.
-  float moveYMultiplier = 0;
-  Vell::Ref<EffectControl> hitEffect;  ///< A template shown on arrival; may be none.
-  bool hitEffectWithRotation = true;
+  float moveYMultiplier = 0;                     ///< Units upwards at curve value 1; 0 flies straight.
+  Vell::Ref<EffectControl> hitEffect;            ///< A template shown on arrival; may be none.
+  bool hitEffectWithRotation = true;  ///< Turns the hit effect as the projectile faced; false leaves it unturned.
 
   Vell::Vector3 sourceScale = Vell::Vector3::One;
   Vell::Ref<Vell::Transform> target;

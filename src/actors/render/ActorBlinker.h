@@ -21,7 +21,9 @@ class ActorBlinker final : public Vell::Behaviour {
  public:
   static void Describe(Vell::TypeBuilder<ActorBlinker>& type);
 
+  /// The number of the material property "_RimIntensity", the rim light's strength, for `SetFloat`.
   static Vell::PropertyId RimIntensityID();
+  /// The number of the material property "_RimFresnel", the rim light's falloff, for `SetFloat`.
   static Vell::PropertyId RimFresnelID();
 
   /// The configured times, in seconds; `Blink` takes its own.
@@ -39,9 +41,9 @@ class ActorBlinker final : public Vell::Behaviour {
   void SwitchRimOff();
 
   float rimlimitfloat = 0.4F;  ///< The rim intensity that the materials start and end at.
-  float fadeIn = 0.01F;
-  float fadeHold = 0.05F;
-  float fadeOut = 0.25F;
+  float fadeIn = 0.01F;        ///< Seconds of the rise.
+  float fadeHold = 0.05F;      ///< Seconds the flash holds at its peak.
+  float fadeOut = 0.25F;       ///< Seconds of the fall back.
   float blinkFadeIn = -1;
   float blinkFadeInTotal = -1;
   float blinkFadeHold = -1;

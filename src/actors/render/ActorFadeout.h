@@ -27,11 +27,12 @@ class ActorFadeout final : public Vell::Behaviour {
     /// Gives the renderer the colour through the entry's block.
     void SetColor(const Vell::Color& color);
 
-    Vell::Ref<Vell::Renderer> renderer;
-    Vell::Ref<Vell::Material> materal;  ///< Worn during and after fades; it must show the alpha of "_MainColor".
+    Vell::Ref<Vell::Renderer> renderer;  ///< The renderer faded; an entry without one is skipped.
+    Vell::Ref<Vell::Material> materal;   ///< Worn during and after fades; it must show the alpha of "_MainColor".
     Vell::PropertyBlock propertyBlock;
   };
 
+  /// How many renderers the fades work on.
   int GetListSize() const { return static_cast<int>(renderList.size()); }
   /// Fades out over that many seconds; a running fade-in ends at once, calling its callback.
   void Fadeout(float time, const Vell::Action& callback);
@@ -44,7 +45,7 @@ class ActorFadeout final : public Vell::Behaviour {
   /// One step of a fade; its end resets the timers before the callback, which may start another fade.
   void Tick(float& remaining, float& total, Vell::Action& callback, bool isFadeIn);
 
-  std::vector<RenderItem> renderList;
+  std::vector<RenderItem> renderList;  ///< The renderers that fade, each with the material it wears for it.
   float fadeout = -1;
   float fadeoutTotal = -1;
   float fadein = -1;

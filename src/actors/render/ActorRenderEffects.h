@@ -13,10 +13,11 @@ class Texture;
 
 namespace Halcyra {
 
+/// Which look an actor render effect gives.
 enum class ActoRenderEffectType : int32_t {
-  DissolveEffect = 0,
-  FadeEffect = 1,
-  BlinkEffect = 2,
+  DissolveEffect = 0,  ///< Dissolves the actor away through a texture.
+  FadeEffect = 1,      ///< Fades the actor in or out through its alpha.
+  BlinkEffect = 2,     ///< A short rim-light flash.
 };
 
 /// A short-lived look of an actor, worked on the clones of the render list that its `ActorRender` held when the
@@ -30,7 +31,9 @@ class IActorRenderEffect {
   IActorRenderEffect& operator=(const IActorRenderEffect&) = delete;
   virtual ~IActorRenderEffect() = default;
 
+  /// Which look this effect gives.
   virtual ActoRenderEffectType GetEffectType() const = 0;
+  /// Ends the effect at once and takes its look off; nothing when it does not play.
   virtual void StopEffect() = 0;
   /// One tick; `ActorRender` calls it once a frame.
   virtual void UpdateEffect() = 0;
@@ -51,6 +54,7 @@ class ActorRenderDissolveEffect final : public IActorRenderEffect {
   void SetTexture(const Vell::Ref<Vell::Texture>& texture);
   /// Needs a texture; nothing while playing.
   void PlayEffect();
+  /// True from `PlayEffect` until `StopEffect`, also once the dissolve is complete.
   bool IsPlaying() const { return isPlaying; }
 
  private:
@@ -71,6 +75,7 @@ class ActorRenderFadeEffect final : public IActorRenderEffect {
   void StopEffect() override;
   void UpdateEffect() override;
 
+  /// A fade in or out over `fadeTime` seconds, as `PlayFadeIn` or `PlayFadeout`; `callback` runs at its end.
   void PlayEffect(bool isFadeIn, float fadeTime, const Vell::Action& callback);
   /// Ends a running fade-out at once, calling its callback. A time of 0 or less ends at the next tick.
   void PlayFadeIn(float time, const Vell::Action& callback);
@@ -78,6 +83,7 @@ class ActorRenderFadeEffect final : public IActorRenderEffect {
   void PlayFadeout(float time, const Vell::Action& callback);
   /// Makes every clone alpha-blended with that alpha.
   void SetAlpha(float alpha);
+  /// True while a fade runs; false once it ended, unless its callback started another.
   bool IsPlaying() const { return isPlaying; }
 
  private:
@@ -106,7 +112,9 @@ class ActorRenderBlinkEffect final : public IActorRenderEffect {
   void StopEffect() override;
   void UpdateEffect() override;
 
+  /// Starts a flash; nothing while one runs.
   void PlayEffect();
+  /// True while a flash runs.
   bool IsPlaying() const { return isPlaying; }
 
  private:

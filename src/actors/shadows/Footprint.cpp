@@ -110,6 +110,7 @@ void FootprintMesh::Describe(TypeBuilder<FootprintMesh>& type) {
 }
 
 void FootprintManager::Describe(TypeBuilder<FootprintManager>& type) {
+  // The one manager of footprints, made at first use.
   type.StaticProperty("Instance", [] { return &FootprintManager::Instance(); })
       .Method("AddFootprint", &FootprintManager::AddFootprint);
 }

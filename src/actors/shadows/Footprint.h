@@ -49,10 +49,13 @@ class FootprintMesh final : public Vell::Behaviour {
  public:
   static void Describe(Vell::TypeBuilder<FootprintMesh>& type);
 
+  /// Empties the ring and makes it `maxCount` slots long (at least 1), drawn in `material`. The first footprint does
+  /// it by itself when nothing did.
   void Initialize(int maxCount, const Vell::Ref<Vell::Material>& material);
   /// Lays one at a point of the ground, along the unit vectors `fwd` and `rht`, and uploads the whole mesh.
   void AddFootprint(Vell::Vector3 pos, Vell::Vector3 fwd, Vell::Vector3 rht, const Footprint& footprint);
 
+  /// The slot that the next footprint takes, from 0; it wraps to 0 after the last.
   int FootprintIndex() const { return footprintIndex; }
   int MaxFootprints() const { return maxFootprints; }
   const Vell::Ref<Vell::Mesh>& Mesh() const { return mesh; }
@@ -65,7 +68,7 @@ class FootprintMesh final : public Vell::Behaviour {
   std::vector<Vell::Vector2> times;
   std::vector<int> triangles;
   int footprintIndex = 0;
-  int maxFootprints = 64;
+  int maxFootprints = 64;  ///< Slots in the ring: footprints shown at once before the oldest gives way.
 };
 
 /// Keeps one footprint mesh for each material, made in the active scene at the material's first footprint, and
@@ -76,6 +79,8 @@ class FootprintManager final : public Vell::Singleton<FootprintManager> {
 
   static constexpr int ringSize = 64;
 
+  /// Lays one footprint of that kind at a point of the ground, along the unit vectors `fwd` and `rht`, in the mesh of
+  /// its material. Nothing for a kind without a material.
   void AddFootprint(Vell::Vector3 pos, Vell::Vector3 fwd, Vell::Vector3 rht, const Footprint& footprint);
   /// The mesh of that material, or null.
   FootprintMesh* MeshOf(const Vell::Ref<Vell::Material>& material) const;

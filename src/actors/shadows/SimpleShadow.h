@@ -68,6 +68,7 @@ class SimpleShadow final : public Vell::Behaviour {
   /// Width along the object's right axis and length along its forward axis, in units.
   Vell::Vector2 ShadowSize() const { return shadowSize; }
   void SetShadowSize(Vell::Vector2 value) { shadowSize = value; }
+  /// The layers whose colliders count as ground, one bit a layer; -1 takes every layer.
   int GroundMask() const { return groundMask; }
   void SetGroundMask(int value) { groundMask = value; }
   float Offset() const { return offset; }
@@ -98,11 +99,11 @@ class SimpleShadow final : public Vell::Behaviour {
   bool ProbeGround();
   void TestView(const Vell::Camera& camera);
 
-  Vell::Ref<Vell::Material> shadowMaterial;
+  Vell::Ref<Vell::Material> shadowMaterial;  ///< The material it is drawn in; shadows of one material share a mesh.
   Vell::Vector2 shadowSize{0.5F, 0.5F};
-  int groundMask = -1;
-  float offset = 0.01F;                        ///< Units above the ground.
-  float scaleDistance = 1;                     ///< How fast it shrinks with height; 0.1 to 5.
+  int groundMask = -1;      ///< The layers whose colliders count as ground, one bit a layer; -1 takes every layer.
+  float offset = 0.01F;     ///< Units above the ground.
+  float scaleDistance = 1;  ///< How fast it shrinks with height; 0.1 to 5.
   bool staticEnvironment = false;              ///< The ground stands still, so it is probed only after a move.
   bool checkRealtimeShadow = true;             ///< Hidden while real-time shadows draw the object.
   Vell::Ref<Vell::Renderer> relativeRenderer;  ///< Whose shadow casting that check looks at.
@@ -121,6 +122,7 @@ class SimpleShadowMesh final : public Vell::Behaviour {
  public:
   static void Describe(Vell::TypeBuilder<SimpleShadowMesh>& type);
 
+  /// The material that every shadow of the mesh is drawn in; setting it gives it to the mesh's renderer.
   const Vell::Ref<Vell::Material>& ShadowMaterial() const { return shadowMaterial; }
   void SetShadowMaterial(const Vell::Ref<Vell::Material>& material);
 
@@ -129,7 +131,9 @@ class SimpleShadowMesh final : public Vell::Behaviour {
   /// Grows to at least that many quads, doubling.
   void MakeSureMeshCapacity(int capacity);
 
+  /// How many quads the mesh has room for; it grows, doubling, as shadows join, and never shrinks.
   int ShadowCapacity() const { return shadowCapacity; }
+  /// How many shadows share the mesh now.
   int ShadowCount() const { return static_cast<int>(shadows.size()); }
   /// The quads written at the last rebuild.
   int QuadCount() const { return quadCount; }

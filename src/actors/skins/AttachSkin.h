@@ -33,13 +33,17 @@ class AttachSkin final : public Vell::Behaviour {
   const Vell::Ref<Vell::Transform>& AttachRootBone() const { return attachRootBone; }
 
   Vell::Ref<Vell::Transform> rootBone;  ///< Without one, the component's own transform.
+  /// The template that the component makes its own instance of while enabled, when `isCG` is set.
   Vell::Ref<Vell::GameObject> attachPrefab;
+  /// The root bone that bound meshes get when `isCG` gives no `attachRootBone`; none gives them `rootBone`.
   Vell::Ref<Vell::Transform> headBone;
   bool isCG = false;  ///< The component makes, and owns, its own instance of `attachPrefab` while enabled.
+  /// With `isCG`, the root bone that bound meshes get before `headBone`.
   Vell::Ref<Vell::Transform> attachRootBone;
+  /// The wearer's bones by name, from `rootBone` down, gathered when the component is made; the first of a name wins.
   Vell::OrderedMap<std::string, Vell::Ref<Vell::Transform>> boneDict;
-  Vell::Ref<Vell::GameObject> weapon;
-  Vell::Ref<Vell::GameObject> attachObj;
+  Vell::Ref<Vell::GameObject> weapon;     ///< The instance of `attachPrefab` made for `isCG`; destroyed on disable.
+  Vell::Ref<Vell::GameObject> attachObj;  ///< The object in use, last bound; nil before any.
 
  private:
   void OnCreate() override;
@@ -60,13 +64,15 @@ class AttachSkinObject final : public Vell::Behaviour {
   struct Bone {
     static void Describe(Vell::TypeBuilder<Bone>& type);
 
-    Vell::Ref<Vell::SkinnedMeshRenderer> mesh;
-    std::vector<Vell::Ref<Vell::Transform>> bones;
-    Vell::Ref<Vell::Transform> rootBone;
+    Vell::Ref<Vell::SkinnedMeshRenderer> mesh;      ///< The skinned mesh; an entry without one is skipped.
+    std::vector<Vell::Ref<Vell::Transform>> bones;  ///< The bones it came with, in the mesh's order.
+    Vell::Ref<Vell::Transform> rootBone;            ///< The root bone it came with.
   };
 
+  /// Gives each recorded mesh back the bones and the root bone it came with.
   void ResetBone();
 
+  /// The meshes below the object and their own bones; when empty at creation, it is filled from them.
   std::vector<Bone> boneList;
 
  private:
@@ -78,7 +84,7 @@ class LookTarget final : public Vell::Behaviour {
  public:
   static void Describe(Vell::TypeBuilder<LookTarget>& type);
 
-  Vell::Ref<Vell::Transform> target;
+  Vell::Ref<Vell::Transform> target;  ///< The transform looked at; none leaves the rotation alone.
 
  private:
   void OnLateUpdate() override;

@@ -26,11 +26,22 @@ class ChangeSkin final : public Vell::Behaviour {
  public:
   static void Describe(Vell::TypeBuilder<ChangeSkin>& type);
 
-  enum class SkinType { Body = 0, Face = 1, Hair = 2, PiaoDai = 3 };
+  /// A part of the character, as `ChangePartColor` numbers it. A skinned mesh is the part its object's name ends
+  /// with ("Face", "Hair", "PiaoDai"), else the body.
+  enum class SkinType {
+    Body = 0,     ///< The body, and every mesh whose name names no other part.
+    Face = 1,     ///< The face.
+    Hair = 2,     ///< The hair.
+    PiaoDai = 3,  ///< The ribbon, which the body's second render entry dresses.
+  };
 
+  /// The material quality that takes a part's physically based material, or its high one when it has none.
   static constexpr int MATERIAL_QUALITY_PBR = 0;
+  /// The material quality that takes a part's material for drawing in the interface.
   static constexpr int MATERIAL_QUALITY_UI = 1;
+  /// The material quality that takes a part's high material.
   static constexpr int MATERIAL_QUALITY_HIGH = 2;
+  /// The material quality that takes a part's low material.
   static constexpr int MATERIAL_QUALITY_LOW = 3;
   /// The length of every pooled bone array.
   static constexpr size_t kPooledBones = 100;
@@ -41,14 +52,25 @@ class ChangeSkin final : public Vell::Behaviour {
   /// entry `index` of its render list; with several renderers in the part, the one whose name ends with `name`.
   void Change(const Vell::Ref<Vell::SkinnedMeshRenderer>& oldRenderer, const Vell::Ref<ActorRender>& newPartAR,
               const Vell::Ref<Vell::SkinnedMeshRenderer>& lodRenderer, int index, const std::string& name);
+  /// Dresses the body in the part `newPartAR`, its level of detail too. With a ribbon object, a part of two or more
+  /// render entries dresses the ribbon from its second, and a part of one hides the ribbon; nil shows it and changes
+  /// nothing else.
   void ChangeBody(const Vell::Ref<ActorRender>& newPartAR);
+  /// Dresses the face in the part `newPartAR`, its level of detail too; nil changes nothing.
   void ChangeFace(const Vell::Ref<ActorRender>& newPartAR);
+  /// Dresses the hair in the part `newPartAR`, its level of detail too; nil changes nothing.
   void ChangeHair(const Vell::Ref<ActorRender>& newPartAR);
+  /// Gives every clone of the body's materials that main texture; nil, or a body never cloned, changes nothing.
   void ChangeBodyColorByTex(const Vell::Ref<Vell::Texture>& image) { ColorByTex(SkinType::Body, image); }
+  /// Gives every clone of the hair's materials that main texture; nil, or hair never cloned, changes nothing.
   void ChangeHairColorByTex(const Vell::Ref<Vell::Texture>& image) { ColorByTex(SkinType::Hair, image); }
+  /// Gives every clone of the face's materials that main texture; nil, or a face never cloned, changes nothing.
   void ChangeFaceColorByTex(const Vell::Ref<Vell::Texture>& image) { ColorByTex(SkinType::Face, image); }
+  /// Draws the body in that one material; nil changes nothing.
   void ChangeBodyMat(const Vell::Ref<Vell::Material>& mat) { ChangeMat(SkinType::Body, mat); }
+  /// Draws the hair in that one material; nil changes nothing.
   void ChangeHairMat(const Vell::Ref<Vell::Material>& mat) { ChangeMat(SkinType::Hair, mat); }
+  /// Draws the face in that one material; nil changes nothing.
   void ChangeFaceMat(const Vell::Ref<Vell::Material>& mat) { ChangeMat(SkinType::Face, mat); }
   /// Dyes every dyeable clone of the part's renderer; the colours are hexadecimal texts as `HexToColor` reads them.
   void ChangePartColor(int part_type, const std::string& byeStr, const std::string& secondaryStr);
@@ -68,6 +90,7 @@ class ChangeSkin final : public Vell::Behaviour {
   /// A bone array of at least `len` slots, all empty: a pooled one of 100 slots when `len` fits.
   static BoneArray GetUseBonesArray(int len);
   static void ReleaseUseBonesArray(BoneArray array);
+  /// Empties the pool of bone arrays, giving its memory back; later changes fill it again.
   static void ClearBoneArray();
   /// The pool of bone arrays, shared by all characters for the whole run.
   static std::vector<BoneArray>& useBonesPool();
@@ -75,17 +98,26 @@ class ChangeSkin final : public Vell::Behaviour {
   /// Applies `bodyObj`, `faceObj` and `hairObj`, as editing the template does.
   void OnValidate();
 
-  Vell::Ref<Vell::GameObject> bodyObj;
-  Vell::Ref<Vell::GameObject> faceObj;
-  Vell::Ref<Vell::GameObject> hairObj;
+  Vell::Ref<Vell::GameObject> bodyObj;  ///< A part template that `OnValidate` dresses the body in; none leaves it.
+  Vell::Ref<Vell::GameObject> faceObj;  ///< A part template that `OnValidate` dresses the face in; none leaves it.
+  Vell::Ref<Vell::GameObject> hairObj;  ///< A part template that `OnValidate` dresses the hair in; none leaves it.
+  /// The character's ribbon object, shown or hidden as the body changes; none leaves ribbons alone.
   Vell::Ref<Vell::GameObject> piaodaiObj;
+  /// The body's level-of-detail mesh, the child "Body_LOD" found when the component is made; nil without one.
   Vell::Ref<Vell::SkinnedMeshRenderer> bodyLODMesh;
+  /// The hair's level-of-detail mesh, the child "Hair_LOD" found when the component is made; nil without one.
   Vell::Ref<Vell::SkinnedMeshRenderer> hairLODMesh;
+  /// The face's level-of-detail mesh, the child "Face_LOD" found when the component is made; nil without one.
   Vell::Ref<Vell::SkinnedMeshRenderer> faceLODMesh;
+  /// The ribbon's level-of-detail mesh, the child "PiaoDai_LOD" found when the component is made; nil without one.
   Vell::Ref<Vell::SkinnedMeshRenderer> piaodaiLODMesh;
+  /// The character's bones by name, that new parts are bound to: its active transforms and its meshes' bones,
+  /// gathered when the component is made; the first of a name wins.
   Vell::OrderedMap<std::string, Vell::Ref<Vell::Transform>> boneDic;
+  /// The character's skinned mesh of each part, gathered when the component is made: the first mesh below it whose
+  /// name ends with "Face", "Hair" or "PiaoDai", and the first other one for the body.
   Vell::OrderedMap<SkinType, Vell::Ref<Vell::SkinnedMeshRenderer>> skinDic;
-  bool isArtMode = false;
+  bool isArtMode = false;  ///< `IsArtMode` as it was when the component was made.
 
  private:
   void OnCreate() override;

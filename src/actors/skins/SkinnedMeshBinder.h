@@ -27,7 +27,7 @@ class SkinnedMeshBinder {
   struct CombineItem {
     static void Describe(Vell::TypeBuilder<CombineItem>& type);
 
-    Vell::Ref<Vell::SkinnedMeshRenderer> Renderer;
+    Vell::Ref<Vell::SkinnedMeshRenderer> Renderer;  ///< The part's skinned mesh, which `Bind` rebinds.
     std::vector<Vell::Ref<Vell::Transform>> Bones;  ///< The part's own bones, whose names are looked up.
     Vell::Ref<Vell::Transform> Root;                ///< Optional: the part's root bone, which places it when merged.
   };
@@ -49,6 +49,7 @@ class SkinnedMeshBinder {
   /// has not run or no part has a 2D main texture.
   Vell::SkinnedMeshRenderer& CombineSkinedMeshes(Vell::GameObject& target);
 
+  /// The parts added so far, in order.
   const std::vector<CombineItem>& Items() const { return combineItems; }
 
  private:

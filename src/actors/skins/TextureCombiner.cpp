@@ -76,6 +76,7 @@ std::pair<Ref<Texture2D>, std::vector<Rect>> TextureCombiner::Combine(std::span<
 
 void TextureCombiner::Describe(TypeBuilder<TextureCombiner>& type) {
   type.Alias("Halcyra.Singleton_TextureCombiner")
+      // The one combiner, whose cache every caller shares; made at first use.
       .StaticProperty("Instance", [] { return &Instance(); })
       .Method("Combine",
               [](TextureCombiner& self, const std::vector<Ref<Texture2D>>& textures) { return self.Combine(textures); })

@@ -40,6 +40,8 @@ class TextureCombiner : public Vell::Singleton<TextureCombiner> {
   /// texture in the order given. Throws for an empty list or a missing texture.
   void Combine(std::span<const Vell::Ref<Vell::Texture2D>> textures, Vell::Ref<Vell::Texture2D>& atlas,
                std::vector<Vell::Rect>& rects);
+  /// The atlas of the textures and the rectangle of each, in the order given, packed as the form above packs them;
+  /// a remembered atlas that still exists is given again. Throws for an empty list or a missing texture.
   std::pair<Vell::Ref<Vell::Texture2D>, std::vector<Vell::Rect>> Combine(
       std::span<const Vell::Ref<Vell::Texture2D>> textures);
 

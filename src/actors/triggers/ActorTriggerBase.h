@@ -27,6 +27,7 @@ class IActorTarget {
   static void Describe(Vell::TypeBuilder<IActorTarget>& type);
 
   virtual ~IActorTarget() = default;
+  /// The transform the actor aims at; nil when it has none.
   virtual Vell::Transform* Target() const = 0;
 };
 
@@ -48,6 +49,7 @@ class ActorTriggerBase : public std::enable_shared_from_this<ActorTriggerBase> {
   /// A disabled row ignores its events; a delayed firing already under way still fires.
   bool Enabled() const { return enabled; }
   void SetEnabled(bool value) { enabled = value; }
+  /// The actor's trigger list that owns this row, and whose switches it obeys; nil before `Init`.
   ActorTriggers* Owner() const;
   void SetOwner(ActorTriggers* value);
   /// The object of the event's source, the animator object; null before `Init` or once it has gone.
@@ -78,7 +80,7 @@ class ActorTriggerBase : public std::enable_shared_from_this<ActorTriggerBase> {
   static Vell::Task FireLater(std::weak_ptr<ActorTriggerBase> row, float seconds, Vell::Ref<Vell::Transform> source,
                               Vell::Ref<Vell::Transform> target, Vell::AnimatorStateInfo state);
 
-  std::string eventName;
+  std::string eventName;  ///< The animation event this row answers, matched exactly, case included.
   std::string btnName;
   float delay = 0;  ///< Seconds; 0 or less fires inside the dispatch.
   std::shared_ptr<SignalHandle> signalHandle;

@@ -36,8 +36,11 @@ class ActorTriggerCameraFOV final : public ActorTriggerBase {
 
   float FiledOfView() const { return filedOfView; }
   float Duration() const { return duration; }
+  /// The main camera as the last event found it; nil before any event, or once it has gone.
   Vell::Camera* MainCamera() const { return mainCamera.Get(); }
+  /// The camera follower above the main camera, as the last event found it; nil when there was none.
   CameraFollow* CameraFollower() const;
+  /// Seconds into the change; each event sets it to 0, and nothing advances it.
   float FadeTime() const { return fadeTime; }
 
  private:

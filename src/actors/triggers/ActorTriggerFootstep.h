@@ -24,10 +24,12 @@ class ActorTriggerFootstep final : public ActorTriggerBase {
                         const Vell::AnimatorStateInfo& state) override;
   void StampFootprint(const Vell::Transform& foot, const Vell::Transform& source) const;
 
+  /// The foot: where the sound, the dust and the footprint go; none plays the sound at the actor and shows nothing.
   Vell::Ref<Vell::Transform> footNode;
+  /// The kind of footprint stamped below the foot; none, or one without a material, stamps nothing.
   Vell::Ref<Footprint> footprint;
   Vell::Ref<EffectControl> footsetpDust;  ///< A template, spawned through the pool.
-  AssetID audioAsset;
+  AssetID audioAsset;                     ///< The sound of the step, played at the foot; empty for silence.
 };
 
 }  // namespace Halcyra

@@ -18,13 +18,18 @@ class ActorTriggerSceneFade final : public ActorTriggerBase {
   /// Whether any actor's scene fade runs.
   static bool IsFading();
 
+  /// The tint that the scenery and the fog reach at the end of the fade-in; white would leave them as they are.
   Vell::Color FadeTarget() const { return color; }
   float FadeIn() const { return fadeIn; }
   float Hold() const { return hold; }
   float FadeOut() const { return fadeOut; }
+  /// Scaled seconds into this row's fade-in; -1 when no fade runs or the fade-in is over.
   float FadeInTime() const { return fadeInTime; }
+  /// Scaled seconds into this row's hold; -1 when no fade runs or the hold is over.
   float HoldTime() const { return holdTime; }
+  /// Scaled seconds into this row's fade-out; -1 when no fade runs.
   float FadeOutTime() const { return fadeOutTime; }
+  /// The tint that the scenery wears now; white before the first fade.
   Vell::Color FadeColor() const { return fadeColor; }
   /// Whether this row's fade runs.
   bool IsRunning() const { return fadeInTime >= 0 || holdTime >= 0 || fadeOutTime >= 0; }
@@ -43,10 +48,10 @@ class ActorTriggerSceneFade final : public ActorTriggerBase {
   /// Of the phase: 1 when it has no length.
   static float Progress(float elapsed, float length);
 
-  Vell::Color color{0, 0, 0, 0.5F};
-  float fadeIn = 0.5F;   ///< Scaled seconds.
-  float hold = 1.5F;     ///< Scaled seconds.
-  float fadeOut = 0.5F;  ///< Scaled seconds.
+  Vell::Color color{0, 0, 0, 0.5F};  ///< The tint at the end of the fade-in.
+  float fadeIn = 0.5F;               ///< Scaled seconds from white to the tint.
+  float hold = 1.5F;                 ///< Scaled seconds that the tint holds.
+  float fadeOut = 0.5F;              ///< Scaled seconds of easing back to white.
   float fadeInTime = -1;
   float holdTime = -1;
   float fadeOutTime = -1;

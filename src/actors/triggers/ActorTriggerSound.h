@@ -23,7 +23,7 @@ class ActorTriggerSound final : public ActorTriggerBase {
   static bool IsMainRole(const Vell::Transform* source);
   static Vell::Task LoadAndPlay(AssetID asset, Vell::Ref<Vell::Transform> source);
 
-  AssetID audioAsset;
+  AssetID audioAsset;  ///< The sound played at the actor at each event; empty for none.
 };
 
 }  // namespace Halcyra

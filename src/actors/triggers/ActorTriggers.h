@@ -39,9 +39,11 @@ class ActorTriggers final : public Vell::Behaviour, public IActorTarget {
   const Rows<ActorTriggerCameraFOV>& CameraFOVs() const { return cameraFOVs; }
   const Rows<ActorTriggerSceneFade>& SceneFades() const { return sceneFades; }
   const Rows<ActorTriggerFootstep>& FootSteps() const { return footsteps; }
+  /// The animator beside it, whose events the rows answer; found when the component is made.
   Vell::Animator* GetAnimator() const;
 
-  /// Each switch sets the `Enalbed` flag of every row of its kind, but only when it changes the switch.
+  // Each switch sets the `Enalbed` flag of every row of its kind, but only when it changes the switch.
+  /// Whether the effect rows answer their events; a change sets the `Enalbed` flag of every effect row.
   bool EnableEffect() const { return enableEffect; }
   void SetEnableEffect(bool value);
   bool EnableHalt() const { return enableHalt; }
@@ -71,20 +73,25 @@ class ActorTriggers final : public Vell::Behaviour, public IActorTarget {
   /// Ends what must not outlive a running owner.
   void EndHaltsAndFades();
 
-  Rows<ActorTriggerEffect> effects;
-  Rows<ActorTriggerHalt> halts;
-  Rows<ActorTriggerSound> sounds;
-  Rows<ActorTriggerCameraShake> cameraShakes;
-  Rows<ActorTriggerCameraFOV> cameraFOVs;
-  Rows<ActorTriggerSceneFade> sceneFades;
-  Rows<ActorTriggerFootstep> footsteps;
+  Rows<ActorTriggerEffect> effects;            ///< The effect rows, each playing an effect at its event.
+  Rows<ActorTriggerHalt> halts;                ///< The hit-stop rows, each slowing the game at its event.
+  Rows<ActorTriggerSound> sounds;              ///< The sound rows, each playing a sound at its event.
+  Rows<ActorTriggerCameraShake> cameraShakes;  ///< The camera-shake rows.
+  Rows<ActorTriggerCameraFOV> cameraFOVs;      ///< The field-of-view rows.
+  Rows<ActorTriggerSceneFade> sceneFades;      ///< The scene-tint rows, each tinting the scenery at its event.
+  Rows<ActorTriggerFootstep> footsteps;        ///< The footstep rows: sound, dust and footprint at each step.
   Vell::Ref<Vell::Animator> animator;
-  bool enableEffect = true;
+  bool enableEffect = true;  ///< Whether the effect rows answer their events.
+  /// Whether the hit-stop rows answer their events; as stored, applied to them when the component is made.
   bool enableHalt = true;
+  /// Whether the camera-shake rows answer their events; as stored, applied to them when the component is made.
   bool enableCameraShake = true;
+  /// Whether the field-of-view rows answer their events; as stored, applied to them when the component is made.
   bool enableCamera = true;
+  /// Whether the scene-tint rows answer their events; as stored, applied to them when the component is made.
+  /// Switching it off ends a running tint.
   bool enableSceneFade = true;
-  bool enableFootsteps = true;
+  bool enableFootsteps = true;  ///< Whether the footstep rows answer their events.
   Vell::Ref<Vell::Transform> target;
 };
 

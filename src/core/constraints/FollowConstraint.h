@@ -9,9 +9,9 @@ class FollowConstraint final : public Vell::Behaviour {
  public:
   static void Describe(Vell::TypeBuilder<FollowConstraint>& type);
 
-  Vell::Ref<Vell::Transform> target;
-  Vell::Vector3 offset;    ///< Along the target's axes.
-  Vell::Vector3 rotation;  ///< Euler angles in degrees, relative to the target.
+  Vell::Ref<Vell::Transform> target;  ///< The transform followed; none leaves the object where it is.
+  Vell::Vector3 offset;               ///< Along the target's axes.
+  Vell::Vector3 rotation;             ///< Euler angles in degrees, relative to the target.
 
  private:
   void OnLateUpdate() override;

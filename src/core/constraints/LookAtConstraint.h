@@ -9,7 +9,7 @@ class LookAtConstraint final : public Vell::Behaviour {
  public:
   static void Describe(Vell::TypeBuilder<LookAtConstraint>& type);
 
-  Vell::Ref<Vell::Transform> target;
+  Vell::Ref<Vell::Transform> target;  ///< The transform faced; none leaves the rotation alone.
 
  private:
   void OnLateUpdate() override;

@@ -11,7 +11,9 @@ class QeluaProfile {
  public:
   static void Describe(Vell::TypeBuilder<QeluaProfile>& type);
 
+  /// Opens a stretch named `flag`; does nothing here.
   static void AddProfileBeginSample(std::string_view /*flag*/) {}
+  /// Closes the stretch opened last; does nothing here.
   static void AddProfileEndSample() {}
 };
 

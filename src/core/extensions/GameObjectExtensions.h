@@ -8,6 +8,7 @@ namespace GameObjectExtensions {
 
 /// The object's component of that class, added when missing. With a class known here, `GameObject` has its own.
 Vell::Component& GetOrAddComponent(Vell::GameObject& object, const Vell::Type& type);
+/// Whether the object has a component of that class, or of one derived from it.
 bool HasComponent(const Vell::GameObject& object, const Vell::Type& type);
 
 /// The nearest such component from the object upwards, on inactive objects too.
@@ -16,6 +17,7 @@ T* GetComponentInParentHard(const Vell::GameObject& object) {
   return object.GetComponentInParent<T>(true);
 }
 
+/// Puts the object and everything below it, inactive objects too, on that layer (0 to 31).
 void SetLayerRecursively(Vell::GameObject& object, int layer);
 
 /// Gives scripts these functions, and those for components, as members.
@@ -26,7 +28,9 @@ void Register();
 /// The same, from any component of the object.
 namespace ComponentExtensions {
 
+/// The component of that class on the component's object, added when missing.
 Vell::Component& GetOrAddComponent(const Vell::Component& component, const Vell::Type& type);
+/// Whether the component's object has a component of that class, or of one derived from it.
 bool HasComponent(const Vell::Component& component, const Vell::Type& type);
 
 template <class T>

@@ -7,8 +7,11 @@
 
 namespace Halcyra::TransformExtensions {
 
+/// Moves the transform to that world position, without making a vector.
 void SetPosition(Vell::Transform& transform, float x, float y, float z);
+/// Moves the transform to that position in its parent's space, without making a vector.
 void SetLocalPosition(Vell::Transform& transform, float x, float y, float z);
+/// Gives the transform that scale along its own axes, without making a vector.
 void SetLocalScale(Vell::Transform& transform, float x, float y, float z);
 
 /// Follows a path of exact names through the first matching children, active or not. The empty path is the start.

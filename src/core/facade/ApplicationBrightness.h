@@ -13,6 +13,7 @@ class ApplicationBrightness {
 
   /// Takes effect a little later, on the thread that owns the window.
   static void SetApplicationBrightnessTo(float brightness);
+  /// The window's brightness, from 0 to 1; negative while the system's setting applies.
   static float GetApplicationBrightness();
 };
 

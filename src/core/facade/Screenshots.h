@@ -21,7 +21,10 @@ class Screenshots {
   /// Gives a new texture of the screen at `size` times its resolution. With `convertJPG` the picture goes through
   /// JPEG first, as a saved photo would look; null when that cannot be read back.
   static void Screenshot(TextureReady callback, int size, bool convertJPG);
+  /// Gives a new texture of the screen at its own resolution, through JPEG first, as a saved photo would look; null
+  /// when that cannot be read back.
   static void ScreenshotByJpg(TextureReady callback) { Screenshot(std::move(callback), 1, true); }
+  /// Gives a new texture of the screen at its own resolution, as drawn.
   static void ScreenshotByPng(TextureReady callback) { Screenshot(std::move(callback), 1, false); }
 
   /// Writes a PNG of the screen. A name inside the persistent data folder is made relative to it, and a relative name

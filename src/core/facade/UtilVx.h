@@ -25,6 +25,7 @@ class UtilVx {
   /// Keeps a value under a key for the whole process, across restarts. A Lua table or function lasts only as long as
   /// its state.
   static void CacheData(const std::string& key, Vell::Value value);
+  /// Forgets the value kept under the key; nothing when none is.
   static void DelCacheData(const std::string& key);
   /// Nil when nothing is kept under the key.
   static Vell::Value GetCacheData(const std::string& key);

@@ -26,6 +26,8 @@ class I18N {
   /// Loads the language's catalogue, then notifies the listeners. On a failure, which is logged, the old one stays.
   static void SetLanguage(const std::string& language);
 
+  /// Calls `action` after each change of language, once the new catalogue is loaded; `UnlistenLanguageChanged` with the
+  /// handle ends it.
   static Vell::Listener ListenLanguageChanged(const Vell::Action& action);
   /// Throws when the listener is no longer listed.
   static void UnlistenLanguageChanged(Vell::Listener handle);
@@ -40,10 +42,16 @@ class I18N {
 
   // A text that is not in the catalogue stands for itself. With no catalogue at all, every count takes the singular.
   // An empty context is still a context.
+  /// The translation of `text`, its placeholders filled with `args`.
   static std::string GetString(std::string_view text, Arguments args = {});
+  /// The translation of `text` in the plural form that the count `n` takes; untranslated, `text` for 1 and
+  /// `pluralText` for any other count. Placeholders are filled with `args`.
   static std::string GetPluralString(std::string_view text, std::string_view pluralText, int64_t n,
                                      Arguments args = {});
+  /// The translation of `text` within `context`, its placeholders filled with `args`.
   static std::string GetParticularString(std::string_view context, std::string_view text, Arguments args = {});
+  /// The translation of `text` within `context` in the plural form that the count `n` takes, its placeholders filled
+  /// with `args`.
   static std::string GetParticularPluralString(std::string_view context, std::string_view text,
                                                std::string_view pluralText, int64_t n, Arguments args = {});
 };

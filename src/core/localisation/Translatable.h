@@ -33,8 +33,8 @@ class Translatable : public Vell::Behaviour {
   void OnDisable() final { listenHandle.Reset(); }
   void Translate();
 
-  std::string context;
-  std::string text;
+  std::string context;  ///< The catalogue's context that tells apart equal texts of different meaning; may be empty.
+  std::string text;     ///< The text in the source language, which the catalogue translates; itself when it has none.
   std::string pluralText;
   int number = 0;
   int notificationsSeen = 0;

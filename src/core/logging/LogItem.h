@@ -9,7 +9,13 @@
 
 namespace Halcyra {
 
-enum class LogSeverity { Debug, Info, Warning, Error };
+/// How serious a log record is, from the least to the most.
+enum class LogSeverity {
+  Debug,    ///< Detail for finding a fault.
+  Info,     ///< A normal event worth noting.
+  Warning,  ///< Something odd that the game goes on from.
+  Error,    ///< A failure.
+};
 
 /// One record of a module's logger.
 struct LogItem {
@@ -17,11 +23,11 @@ struct LogItem {
   /// and `Context`.
   static void Describe(Vell::TypeBuilder<LogItem>& type);
 
-  std::string moduleName;
+  std::string moduleName;  ///< The name of the logger that wrote the record, as `GetLogger` was given it.
   LogSeverity severity = LogSeverity::Debug;
   std::chrono::system_clock::time_point recordTime;
-  float recordTimeSinceStart = 0;  ///< Seconds of real time.
-  std::string message;
+  float recordTimeSinceStart = 0;   ///< Seconds of real time.
+  std::string message;              ///< The record's text, its placeholders filled.
   Vell::Ref<Vell::Object> context;  ///< The object that the record concerns, if any.
 
   /// "Debug", "Info", "Warning" or "Error".

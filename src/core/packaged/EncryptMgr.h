@@ -18,7 +18,9 @@ class EncryptMgr {
   /// The bytes of a text of decimal numbers and commas. Throws for a piece that is no number from 0 to 255.
   static std::string CalcEncryptKey(std::string_view key);
 
+  /// Whether packaged files are enciphered: true once `InitEncryptKey` found a key for the channel.
   static bool IsEncryptAsset();
+  /// Switches the scrambling of cache paths on or off; it acts only while encryption is on.
   static void SetIsEncryptPath(bool value);
 
   /// The name on disk of a relative path: the path itself unless encryption and scrambling are both on.

@@ -17,6 +17,7 @@ class Scheduler final : public Vell::Behaviour {
 
   /// Starts a task for a class that has no component of its own.
   static Vell::TaskHandle RunCoroutine(Vell::Task routine);
+  /// Stops a task that `RunCoroutine` started; a nil or finished one is ignored.
   static void StopShcCoroutine(const Vell::TaskHandle& handle);
 
   /// Runs the action in every pump. Keep the handle in a `Subscription` when the action captures `this`.

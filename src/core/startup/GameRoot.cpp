@@ -327,8 +327,10 @@ void GameRoot::Describe(TypeBuilder<GameRoot>& type) {
       .Method("PruneLuaBundles", &GameRoot::PruneLuaBundles)
       .Method("LimitScreenResolution", &GameRoot::LimitScreenResolution)
       .Method("GetDebugTrackback", &GameRoot::GetDebugTrackback)
+      // Names the player in the crash reports from now on.
       .Method("SetFrettleUserID",
               [](GameRoot&, std::string userID) { CrashAgent::Instance().SetUserId(std::move(userID)); })
+      // Names the scene the player is in, by its number, in the crash reports from now on.
       .Method("SetFrettleSceneID", [](GameRoot&, int sceneID) { CrashAgent::Instance().SetSceneId(sceneID); })
       .Method("ReqOrvoPay", &GameRoot::ReqOrvoPay)
       .Method("ReqWmqPay", &GameRoot::ReqWmqPay)
@@ -338,6 +340,7 @@ void GameRoot::Describe(TypeBuilder<GameRoot>& type) {
       .Static("GetFixQueryUrl", &GameRoot::GetFixQueryUrl)
       .Static("IsLuaFileExist", &GameRoot::IsLuaFileExist)
       .Static("GetAliasResPath", &GameRoot::GetAliasResPath)
+      // Whether the client runs as a 64-bit program, on any platform.
       .Static("IsAndroid64", [] { return sizeof(void*) == 8; })
       .Static("CollectMemoryInfo", static_cast<void (*)(const std::string&, bool)>(&GameRoot::CollectMemoryInfo))
       .Static("PrintSceneMemoryLog", &GameRoot::PrintSceneMemoryLog)
@@ -347,10 +350,14 @@ void GameRoot::Describe(TypeBuilder<GameRoot>& type) {
 
   // Scripts call these, but in this client they have nothing to do or always give the same answer.
   type.Method("OverrideLuaBundle", [](GameRoot&, std::string_view /*fileName*/, std::string_view /*bundleName*/) {})
+      // Does nothing here; the log stays as the settings made it.
       .Method("UpdateLogEnable", [](GameRoot&, [[maybe_unused]] bool isForceClose) {})
+      // Does nothing here; closing the window ends the game.
       .Method("GameRealExit", [](GameRoot&) {})
       .Static("AddLuaWarning", &GameRoot::AddLuaWarning)
+      // Always 0: there is no editor build whose time could be given.
       .Static("GetEditorTimeStamp", [] { return 0.0; })
+      // Always true.
       .Static("IsUseAndroid64", [] { return true; })
       .Static("IsNewEngine", &GameRoot::IsNewEngine);
 }

@@ -55,7 +55,10 @@ class GameRoot final : public Vell::Behaviour {
   /// Scales the picture down until its shorter side is at most that many pixels.
   void LimitScreenResolution(int limit);
 
+  /// Unloads the script bundles that reads have left loaded. Throws while no game runs.
   void PruneLuaBundles();
+  /// Whether the packaged scripts hold that script, named as `require` names it, ".lua" optional and case ignored.
+  /// Throws while no game runs.
   static bool IsLuaFileExist(std::string_view path);
   /// The live loader's alias of a packaged path; the path itself while no game runs.
   static std::string GetAliasResPath(const std::string& path);
@@ -65,11 +68,15 @@ class GameRoot final : public Vell::Behaviour {
   static bool IsNewEngine() { return true; }
 
   // The PC lobby's payments and login, passed on unchanged; without a lobby they do nothing.
+  /// Opens the Orvo lobby's pay window with the payment's seven texts.
   void ReqOrvoPay(const std::string& uid, const std::string& sKey, const std::string& amount, const std::string& strRid,
                   const std::string& strPid, const std::string& strExtscp, const std::string& strPayKey) const;
+  /// Opens the Wmq lobby's pay window with the payment's seven texts.
   void ReqWmqPay(const std::string& uid, const std::string& sKey, const std::string& amount, const std::string& strRid,
                  const std::string& strPid, const std::string& strExtscp, const std::string& strPayKey) const;
+  /// Opens the Omrith lobby's pay window with the payment's fields, given as a table.
   void ReqOmrithPay(const Qelua::LuaTable& paramsTable) const;
+  /// Tells the lobby that the player has logged in.
   void OnLogin() const;
   /// The PC channel's three letters; empty without a lobby.
   static std::string GetPCChannelID();
@@ -94,13 +101,18 @@ class GameRoot final : public Vell::Behaviour {
   std::string GetDebugTrackback() const;
 
   // The memory reports, which `MemoryReports` holds across restarts.
+  /// Writes a memory snapshot to "MemoryInfo/NAME_TIME.txt" of the persistent data folder; with `reportFrettle` it is
+  /// also logged as an error, so that crash reporting sends it.
   static void CollectMemoryInfo(const std::string& fileName, bool reportFrettle);
   static std::string CollectMemoryInfo(bool forceCollect);
+  /// Gives out the log of scene changes: as an error for crash reporting with `reportFrettle`, and with `writeLocal`
+  /// to "ChangeSceneMemoryInfo/SceneMemoryLog_TIME.txt".
   static void PrintSceneMemoryLog(bool reportFrettle, bool writeLocal);
   /// Also shows or hides the memory inspector's window.
   static void SetIsCollectGraphicMem(bool value);
   /// Lets a low-memory notice write a report, at most once a minute.
   static void SetIsLowMemColllect(bool value);
+  /// Switches the log of scene changes on or off; switching it on empties it, and it keeps the last `maxCount`.
   static void SetIsChangeSceneColllect(bool value, int maxCount);
 
  private:
@@ -120,6 +132,8 @@ class GameRoot final : public Vell::Behaviour {
   void OnLowMemory();
   static LuaBundleLoader& Loader(const GameRoot* root);
 
+  /// The loading screen's template, shown as the root wakes unless an object named "Loading" exists; it lasts across
+  /// scene loads until the scripts hide it. None shows nothing.
   Vell::Ref<Vell::GameObject> loadingPrefab;
   std::shared_ptr<Qelua::LuaState> luaState;
   std::shared_ptr<LuaBundleLoader> luaLoader;

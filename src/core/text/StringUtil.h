@@ -13,6 +13,7 @@ class StringUtil {
  public:
   static void Describe(Vell::TypeBuilder<StringUtil>& type);
 
+  /// The length of the text in 16-bit code units: 1 for most characters, 2 for one outside the basic plane.
   static int GetCharacterCount(std::string_view text);
   /// Throws when the start or the length reaches outside the text.
   static std::string Substring(std::string_view text, int start, int length);

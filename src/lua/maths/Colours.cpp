@@ -10,9 +10,12 @@ using namespace Vell;
 
 template <class T>
 void DescribeChannels(TypeBuilder<T>& type) {
-  type.Property("r", &T::r).Property("g", &T::g).Property("b", &T::b).Property("a", &T::a).Method("ToString", [](T c) {
-    return fmt::format("RGBA({}, {}, {}, {})", c.r, c.g, c.b, c.a);
-  });
+  type.Property("r", &T::r)
+      .Property("g", &T::g)
+      .Property("b", &T::b)
+      .Property("a", &T::a)
+      // The four channels as text, "RGBA(r, g, b, a)".
+      .Method("ToString", [](T c) { return fmt::format("RGBA({}, {}, {}, {})", c.r, c.g, c.b, c.a); });
 
   // A plain table that gives no alpha is opaque, as `New` is.
   const T opaque(0, 0, 0);
@@ -36,10 +39,12 @@ void DescribeColor(TypeBuilder<Color>& type) {
       .Property("Grayscale", &Color::Grayscale)
       .Property("Linear", &Color::Linear)
       .Property("Gamma", &Color::Gamma)
+      // `a * b` in Lua: the product, channel by channel, as a tint is applied.
       .Method("__mul", [](Color a, Color b) { return a * b; })
       .Method("WithAlpha", &Color::WithAlpha)
       .Method("ToHsv", &Color::ToHsv)
       .Method("ToHex", &Color::ToHex, true)
+      // The colour in bytes: each channel times 255, rounded to the nearest byte and held to 0 to 255.
       .Method("ToColor32", [](Color color) { return Color32(color); })
       .Static("FromHsv", &Color::FromHsv)
       .Static("Parse", &Color::Parse);
@@ -49,6 +54,7 @@ void DescribeColor32(TypeBuilder<Color32>& type) {
   DescribeChannels(type);
   DescribeEquality(type);
   type.Constructor<uint8_t, uint8_t, uint8_t, uint8_t>(0, 0, 0, 255)
+      // The colour in numbers from 0 to 1, each byte divided by 255.
       .Method("ToColor", [](Color32 color) -> Color { return color; })
       .Static("Lerp", &Color32::Lerp);
 }

@@ -12,7 +12,9 @@ using namespace Vell;
 /// Stands for the namespace `Vell::Math`.
 struct MathFunctions {};
 
-/// Gives the new velocity as a second result.
+/// One step of `deltaTime` seconds of a critically damped spring from `current` towards `target`, which it reaches in
+/// about `time` seconds, at most `maxSpeed` a second. Gives the new value, and second the velocity to pass to the next
+/// step.
 template <auto Step>
 std::pair<float, float> Damp(float current, float target, float velocity, float time, float maxSpeed, float deltaTime) {
   const float next = Step(current, target, velocity, time, maxSpeed, deltaTime);
@@ -51,7 +53,9 @@ void DescribeRandom(TypeBuilder<Random>& type) {
   // Lua has one kind of number, so the two ranges need two names.
   type.Static("SetSeed", &Random::SetSeed)
       .Static("Value", &Random::Value)
+      // A random number from `min` up to, but not including, `max`.
       .Static("Range", [](float min, float max) { return Random::Range(min, max); })
+      // A random whole number from `min` up to, but not including, `max`; `min` when they are equal.
       .Static("RangeInt", [](int min, int max) { return Random::Range(min, max); })
       .Static("InsideUnitCircle", &Random::InsideUnitCircle)
       .Static("InsideUnitSphere", &Random::InsideUnitSphere)

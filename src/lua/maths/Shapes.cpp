@@ -17,6 +17,7 @@ void DescribeRect(TypeBuilder<Rect>& type) {
       .Property("height", &Rect::height)
       .Constructor<float, float, float, float>(0, 0, 0, 0)
       .Constant("Zero", Rect::Zero)
+      // The rectangle from the corner `min` to the corner `max`.
       .Static("MinMax", [](Vector2 min, Vector2 max) { return Rect::MinMax(min, max); })
       .Property("XMin", &Rect::XMin)
       .Property("YMin", &Rect::YMin)
@@ -32,6 +33,7 @@ void DescribeRect(TypeBuilder<Rect>& type) {
       .Method("Intersection", &Rect::Intersection)
       .Method("NormalizedToPoint", &Rect::NormalizedToPoint)
       .Method("PointToNormalized", &Rect::PointToNormalized)
+      // The rectangle as text, "(x, y, width x height)".
       .Method("ToString", [](Rect r) { return fmt::format("({}, {}, {} x {})", r.x, r.y, r.width, r.height); });
   DescribeEquality(type);
 }
@@ -45,6 +47,7 @@ void DescribeBounds(TypeBuilder<Bounds>& type) {
       .Property("Min", &Bounds::Min)
       .Property("Max", &Bounds::Max)
       .Method("Encapsulate", [](Bounds& bounds, Vector3 point) { bounds.Encapsulate(point); })
+      // Grows the box, in place, to hold the other box as well.
       .Method("Encapsulate", [](Bounds& bounds, Bounds other) { bounds.Encapsulate(other); })
       .Method("Expand", &Bounds::Expand)
       .Method("Contains", &Bounds::Contains)

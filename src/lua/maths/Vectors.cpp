@@ -15,6 +15,7 @@ void DescribeVector(TypeBuilder<T>& type) {
       .Property("Magnitude", &T::Magnitude)
       .Property("SqrMagnitude", &T::SqrMagnitude)
       .Property("Normalized", &T::Normalized)
+      // `-vector` in Lua: every component negated.
       .Method("__unm", [](T vector) { return -vector; })
       .Static("Dot", &T::Dot)
       .Static("Scale", &T::Scale)
@@ -37,6 +38,9 @@ void DescribeDirection(TypeBuilder<T>& type) {
       .Static("Perpendicular", &T::Perpendicular)
       .Static("ClampMagnitude", &T::ClampMagnitude)
       .Static("MoveTowards", &T::MoveTowards)
+      // One step of `deltaTime` seconds of a critically damped spring from `current` towards `target`, which it
+      // reaches in about `smoothTime` seconds, at most `maxSpeed` units a second. Gives the new position, and second
+      // the velocity to pass to the next step.
       .Static("SmoothDamp", [](T current, T target, T velocity, float smoothTime, float maxSpeed, float deltaTime) {
         const T next = T::SmoothDamp(current, target, velocity, smoothTime, maxSpeed, deltaTime);
         return std::pair(next, velocity);
@@ -47,6 +51,7 @@ void DescribeVector2(TypeBuilder<Vector2>& type) {
   type.Property("x", &Vector2::x)
       .Property("y", &Vector2::y)
       .Constructor<float, float>(0, 0)
+      // The components as text, "(x, y)".
       .Method("ToString", [](Vector2 v) { return fmt::format("({}, {})", v.x, v.y); });
   DescribeDirection(type);
 }
@@ -65,6 +70,7 @@ void DescribeVector3(TypeBuilder<Vector3>& type) {
       .Static("ProjectOnPlane", &Vector3::ProjectOnPlane)
       .Static("RotateTowards", &Vector3::RotateTowards)
       .Static("Slerp", &Vector3::Slerp)
+      // The components as text, "(x, y, z)".
       .Method("ToString", [](Vector3 v) { return fmt::format("({}, {}, {})", v.x, v.y, v.z); });
   DescribeDirection(type);
 }
@@ -76,6 +82,7 @@ void DescribeVector4(TypeBuilder<Vector4>& type) {
       .Property("w", &Vector4::w)
       .Constructor<float, float, float, float>(0, 0, 0, 0)
       .Property("XYZ", &Vector4::XYZ)
+      // The components as text, "(x, y, z, w)".
       .Method("ToString", [](Vector4 v) { return fmt::format("({}, {}, {}, {})", v.x, v.y, v.z, v.w); });
   DescribeVector(type);
 }

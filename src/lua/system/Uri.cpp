@@ -81,6 +81,7 @@ void Uri::Describe(TypeBuilder<Uri>& type) {
       .ReadOnly("AbsolutePath", &Uri::path)
       .ReadOnly("Query", &Uri::query)
       .ReadOnly("Fragment", &Uri::fragment)
+      // The whole address, as `AbsoluteUri` gives it.
       .Method("ToString", [](const Uri& uri) { return uri.absoluteUri; })
       .Static("EscapeDataString", &Uri::EscapeDataString)
       .Static("UnescapeDataString", &Uri::UnescapeDataString);

@@ -23,13 +23,13 @@ class Uri {
  private:
   void ReadAuthority(std::string_view authority);
 
-  std::string absoluteUri;
-  std::string scheme;
-  std::string host;
-  int port = -1;  ///< The scheme's own when none is given; -1 when it has none.
-  std::string path;
-  std::string query;     ///< With its "?".
-  std::string fragment;  ///< With its "#".
+  std::string absoluteUri;  ///< The whole address as given; a file path becomes "file://" and its escaped parts.
+  std::string scheme;       ///< Before "://", in lower case: "http", "https", "file"...
+  std::string host;         ///< The server's name or address in lower case, without user or port; empty for a file.
+  int port = -1;            ///< The scheme's own when none is given; -1 when it has none.
+  std::string path;         ///< From the "/" after the host up to the query; "/" when the address has none.
+  std::string query;        ///< With its "?".
+  std::string fragment;     ///< With its "#".
 };
 
 }  // namespace Qelua
