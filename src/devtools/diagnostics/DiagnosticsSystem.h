@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "devtools/diagnostics/DiagnosticsDockers.h"
 #include "devtools/diagnostics/DiagnosticsFPSProfiler.h"
 #include "devtools/diagnostics/DiagnosticsGeneric.h"
@@ -31,6 +33,8 @@ class DiagnosticsSystem final : public Vell::Behaviour {
   DiagnosticsLog& Log() { return log; }
   DiagnosticsWorkbench& Workbench() { return workbench; }
   DiagnosticsDockers& Dockers() { return dockers; }
+  /// Where the window lay on the screen when it was last drawn, in pixels.
+  const Vell::Rect& WorkbenchDrawn() const { return workbenchDrawn; }
 
  private:
   void OnCreate() override;
@@ -39,7 +43,7 @@ class DiagnosticsSystem final : public Vell::Behaviour {
   void OnGUI() override;
   void OnDestroy() override;
 
-  void DrawWorkbench();
+  void DrawWorkbench(std::span<const Vell::Rect> taken);
 
   bool makePersistent = true;
   bool destroyOnRelease = true;
@@ -51,6 +55,7 @@ class DiagnosticsSystem final : public Vell::Behaviour {
   DiagnosticsWorkbench workbench;
   DiagnosticsDockers dockers;
   bool showWorkbench = false;
+  Vell::Rect workbenchDrawn;
 };
 
 }  // namespace Halcyra
