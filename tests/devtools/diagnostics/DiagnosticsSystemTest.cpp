@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "devtools/DevtoolsFixture.h"
+#include "devtools/console/DebugRuntimeGUI.h"
 #include "devtools/diagnostics/DiagnosticsSystem.h"
 #include "engine/application/Application.h"
 #include "engine/application/DateTime.h"
@@ -339,4 +340,29 @@ TEST_F(DiagnosticsSystemTest, TheBenchTheConsolesButtonTheTopBarAndTheRecorderKe
     EXPECT_EQ(PanelPixels(inside), (std::pair{true, false})) << size;
     Testing::SavePicture(Testing::ScreenPixels(), fmt::format("diagnostics-apart-{}x{}", across, down));
   }
+}
+
+TEST_F(DiagnosticsSystemTest, ATopLeftCornerTextGoesBelowTheConsolesButton) {
+  Manager().ForceOpenGUI();
+  Manager().Init();
+  DiagnosticsSystem& bench = Bench(R"("fpsProfiler": {"dockAnchor": "TopLeft"}, "generic": {"hotspotTips": false})");
+  Step(70);
+  const Rect button = Manager().GetDebugGUI().IconScreenRect();
+  const std::vector<Rect> corners = bench.Dockers().CornerRects(Manager().ClaimedScreen());
+  ASSERT_EQ(corners.size(), 1U);
+  EXPECT_GE(corners[0].y, button.YMax());
+  EXPECT_EQ(corners[0].x, 0);
+  // The frame rate's green shows below the button and not beside it, where the text would otherwise begin.
+  const Bitmap screen = Testing::ScreenPixels();
+  const auto green = Testing::IsColor(Tag(DiagnosticsFPSProfiler::FPSFineColor), 40);
+  int below = 0;
+  int beside = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < 400; ++x) {
+      if (!green.Matches(Color(screen.At(x, y)))) continue;
+      ++(static_cast<float>(height - y) > button.YMax() ? below : beside);
+    }
+  }
+  EXPECT_GT(below, 100);
+  EXPECT_EQ(beside, 0);
 }
