@@ -76,8 +76,8 @@ def overridden(cursor):
     return found
 BUILDER_CALLS = {"Method", "Static", "Property", "StaticProperty", "ReadOnly", "Field", "PublicField", "Constant",
                  "Constructor"}
-ENUM_CALLS = {"RegisterEnum", "RegisterFlags"}
-MARKERS = re.compile(r"TypeBuilder<|RegisterEnum|RegisterFlags")
+ENUM_CALLS = {"RegisterEnum", "RegisterOpenEnum", "RegisterFlags", "RegisterCounted"}
+MARKERS = re.compile(r"TypeBuilder<|Register(?:Open)?Enum|RegisterFlags|RegisterCounted")
 
 
 def comment_text(raw):
@@ -461,9 +461,17 @@ class Reader:
             entry["kinds"] = self.kinds(exact[0])[:max(count, 0)]
             entry["comment"] = comment_text(exact[0].raw_comment)
             entry["declared"] = self.where(exact[0])
-        elif count > 0:
+        elif not candidates:
+            # The compiler's own constructor: nothing in the header to quote, so say what it does.
             fields = [c.spelling for c in definition.get_children() if c.kind == K.FIELD_DECL]
-            entry["parameters"] = fields[:count]
+            entry["parameters"] = fields[:max(count, 0)]
+            if count <= 0:
+                entry["comment"] = "A new one, with every field at its default."
+            elif count >= len(fields):
+                entry["comment"] = "A new one from its fields, in the order of their declaration."
+            else:
+                entry["comment"] = (f"A new one from its first {'field' if count == 1 else f'{count} fields'}, in the "
+                                    "order of their declaration; the rest keep their defaults.")
 
     def constructors_of(self, definition, depth=0):
         """The class's constructors; for one that takes its base's with `using`, the base's."""
@@ -475,7 +483,8 @@ class Reader:
             template = ci.conf.lib.clang_getSpecializedCursorTemplate(declared)
             declared = template if template is not None else declared
             declared = declared.get_definition() or declared
-            found = self.constructors_of(declared, depth + 1)
+            if self.in_project(declared):
+                found = self.constructors_of(declared, depth + 1)
         return found
 
     @staticmethod
@@ -520,6 +529,22 @@ class Reader:
             if constant.kind == K.ENUM_CONSTANT_DECL and constant.raw_comment:
                 by_line.setdefault(constant.location.line, comment_text(constant.raw_comment))
         values = {}
+        if call.spelling == "RegisterCounted":
+            # Names by the values counted from 0.
+            by_value = {c.enum_value: c for c in definition.get_children() if c.kind == K.ENUM_CONSTANT_DECL}
+            names = [json.loads(c.spelling) for c in call.walk_preorder() if c.kind == K.STRING_LITERAL]
+            if not names:  # A named array of them.
+                for child in call.walk_preorder():
+                    if child.kind == K.DECL_REF_EXPR and child.referenced is not None and \
+                            child.referenced.kind == K.VAR_DECL:
+                        names = [json.loads(c.spelling) for c in child.referenced.walk_preorder()
+                                 if c.kind == K.STRING_LITERAL]
+                        break
+            for index, name_of_value in enumerate(names):
+                constant = by_value.get(index)
+                if constant is not None:
+                    values[name_of_value] = {"comment": comment_text(constant.raw_comment) or
+                                             by_line.get(constant.location.line, ""), "declared": self.where(constant)}
         pending = None
         for child in call.walk_preorder():
             if child.kind == K.STRING_LITERAL:
