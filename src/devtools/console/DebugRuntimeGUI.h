@@ -77,6 +77,10 @@ class DebugRuntimeGUI {
   void SetWindowScale(float value) { m_WindowScale = value; }
   bool ShowFullWindow() const { return m_ShowFullWindow; }
   const Vell::Rect& IconRect() const { return m_IconRect; }
+  /// Where the button lies, in screen pixels.
+  Vell::Rect IconScreenRect() const {
+    return {m_IconRect.Position() * m_WindowScale, m_IconRect.Size() * m_WindowScale};
+  }
   /// Where the button ends, in screen pixels from the top, when it is at its starting place in the top left corner;
   /// what else lies in that corner goes below.
   float StartingIconBottom() const { return (DefaultIconRect().y + m_IconRect.height) * m_WindowScale; }

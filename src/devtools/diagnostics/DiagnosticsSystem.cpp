@@ -1,5 +1,8 @@
 #include "devtools/diagnostics/DiagnosticsSystem.h"
 
+#include <vector>
+
+#include "devtools/shell/RuntimeGUIMgr.h"
 #include "engine/application/Application.h"
 #include "engine/application/Time.h"
 #include "engine/base/Singleton.h"
@@ -52,20 +55,33 @@ void DiagnosticsSystem::OnGUI() {
   } else if (generic.HotspotTips()) {
     hotspot.DrawClickTips();
   }
-  // The corners come after the window, which would otherwise cut their lines off where it covers them.
-  if (showWorkbench) DrawWorkbench();
-  dockers.Draw();
+  // What the developer GUI keeps on the screen: the corners go past it, and the window keeps clear of both.
+  std::vector<Rect> claimed;
+  if (const RuntimeGUIMgr* developer = RuntimeGUIMgr::Existing()) claimed = developer->ClaimedScreen();
+  dockers.UpdateTexts();
+  if (showWorkbench) {
+    std::vector<Rect> taken = dockers.CornerRects(claimed);
+    taken.insert(taken.end(), claimed.begin(), claimed.end());
+    DrawWorkbench(taken);
+  }
+  dockers.DrawTexts(claimed);
 }
 
-void DiagnosticsSystem::DrawWorkbench() {
+void DiagnosticsSystem::DrawWorkbench(std::span<const Rect> taken) {
+  static constexpr float gap = 4;  // Pixels between the window and what it keeps clear of.
   const auto width = static_cast<float>(Screen::Width());
   const auto height = static_cast<float>(Screen::Height());
   const bool portrait = width < height;
   const float across = portrait ? DiagnosticsWorkbench::virtualShorter : DiagnosticsWorkbench::virtualLonger;
   const float down = portrait ? DiagnosticsWorkbench::virtualLonger : DiagnosticsWorkbench::virtualShorter;
+  const Vector2 unit(width / across, height / down);
+  const Rect wanted = DiagnosticsWorkbench::WindowRect(portrait);
+  workbenchDrawn = DiagnosticsWorkbench::ClearRoom(
+      {Vector2::Scale(wanted.Position(), unit), Vector2::Scale(wanted.Size(), unit)}, taken, gap);
   const Vector2 scale = Gui::Scale();
-  Gui::SetScale({width / across, height / down});
-  showWorkbench = workbench.Draw(portrait);
+  Gui::SetScale(unit);
+  showWorkbench = workbench.Draw({workbenchDrawn.x / unit.x, workbenchDrawn.y / unit.y, workbenchDrawn.width / unit.x,
+                                  workbenchDrawn.height / unit.y});
   Gui::SetScale(scale);
 }
 

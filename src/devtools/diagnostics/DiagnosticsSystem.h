@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "devtools/diagnostics/DiagnosticsDockers.h"
 #include "devtools/diagnostics/DiagnosticsFPSProfiler.h"
 #include "devtools/diagnostics/DiagnosticsGeneric.h"
@@ -31,6 +33,8 @@ class DiagnosticsSystem final : public Vell::Behaviour {
   DiagnosticsLog& Log() { return log; }
   DiagnosticsWorkbench& Workbench() { return workbench; }
   DiagnosticsDockers& Dockers() { return dockers; }
+  /// Where the window lay on the screen when it was last drawn, in pixels.
+  const Vell::Rect& WorkbenchDrawn() const { return workbenchDrawn; }
 
  private:
   void OnCreate() override;
@@ -39,7 +43,7 @@ class DiagnosticsSystem final : public Vell::Behaviour {
   void OnGUI() override;
   void OnDestroy() override;
 
-  void DrawWorkbench();
+  void DrawWorkbench(std::span<const Vell::Rect> taken);
 
   /// Keeps the bench's object alive across scene loads.
   bool makePersistent = true;
@@ -54,6 +58,7 @@ class DiagnosticsSystem final : public Vell::Behaviour {
   DiagnosticsDockers dockers;
   /// Whether the tabbed window is open; a hot key or hot spot opens it, its close button shuts it.
   bool showWorkbench = false;
+  Vell::Rect workbenchDrawn;
 };
 
 }  // namespace Halcyra

@@ -21,10 +21,46 @@ Rect DiagnosticsWorkbench::WindowRect(bool portrait) {
   return portrait ? Rect(margin, margin, high, wide) : Rect(margin, margin, wide, high);
 }
 
-bool DiagnosticsWorkbench::Draw(bool portrait) {
+Rect DiagnosticsWorkbench::ClearRoom(const Rect& wanted, std::span<const Rect> taken, float gap) {
+  std::vector<Rect> inWay;
+  for (const Rect& rect : taken) {
+    const Rect grown = Rect::MinMax(rect.Min() - Vector2(gap, gap), rect.Max() + Vector2(gap, gap));
+    if (grown.Overlaps(wanted)) inWay.push_back(grown);
+  }
+  if (inWay.empty()) return wanted;
+  // The best room has each of its edges on an edge of the wanted rectangle or of something in the way.
+  std::vector<float> lefts{wanted.x}, rights{wanted.XMax()}, tops{wanted.y}, bottoms{wanted.YMax()};
+  const auto within = [](float at, float low, float high) { return at > low && at < high; };
+  for (const Rect& rect : inWay) {
+    if (within(rect.XMax(), wanted.x, wanted.XMax())) lefts.push_back(rect.XMax());
+    if (within(rect.x, wanted.x, wanted.XMax())) rights.push_back(rect.x);
+    if (within(rect.YMax(), wanted.y, wanted.YMax())) tops.push_back(rect.YMax());
+    if (within(rect.y, wanted.y, wanted.YMax())) bottoms.push_back(rect.y);
+  }
+  Rect best;
+  float bestArea = 0;
+  for (const float left : lefts) {
+    for (const float right : rights) {
+      for (const float top : tops) {
+        for (const float bottom : bottoms) {
+          const float area = (right - left) * (bottom - top);
+          if (right <= left || bottom <= top || area <= bestArea) continue;
+          const Rect room = Rect::MinMax(left, top, right, bottom);
+          if (std::ranges::none_of(inWay, [&](const Rect& rect) { return rect.Overlaps(room); })) {
+            best = room;
+            bestArea = area;
+          }
+        }
+      }
+    }
+  }
+  return bestArea > 0 ? best : wanted;
+}
+
+bool DiagnosticsWorkbench::Draw(const Rect& area) {
   bool open = true;
   GuiLayout::Area(
-      WindowRect(portrait),
+      area,
       [&] {
         GuiLayout::Horizontal(
             [&] {

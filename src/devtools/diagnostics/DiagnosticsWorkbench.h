@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,14 @@ class DiagnosticsWorkbench {
 
   /// Adds a tab at the end of the bar. The tab is a part of the same bench, which outlives the window.
   void AddTab(IDiagnosticsTab& tab);
-  /// Draws the window in virtual units; false when its close button was pressed in this pass.
-  bool Draw(bool portrait);
+  /// Draws the window at `area`, in virtual units; false when its close button was pressed in this pass.
+  bool Draw(const Vell::Rect& area);
 
-  /// Where the window lies on the virtual screen.
+  /// Where the window lies on the virtual screen when nothing else is in the way.
   static Vell::Rect WindowRect(bool portrait);
+  /// The largest part of `wanted` that keeps `gap` clear of every rectangle of `taken`; all of it when none is in the
+  /// way, and all of it too when nothing is left.
+  static Vell::Rect ClearRoom(const Vell::Rect& wanted, std::span<const Vell::Rect> taken, float gap);
 
   int SelectedTab() const { return selectedTab; }
   void SetSelectedTab(int index) { selectedTab = index; }

@@ -115,9 +115,9 @@ void ResourceRecorderRuntimeGUI::OnGUI() {
   GuiLayout::Vertical([&] {
     const auto row = [](const std::string& bundle, const std::string& asset, const std::string& count) {
       GuiLayout::Horizontal([&] {
-        GuiLayout::Label(bundle, {.width = 200});
-        GuiLayout::Label(asset, {.width = 200});
-        GuiLayout::Label(count, {.width = 80});
+        GuiLayout::Label(bundle, {.width = 100});
+        GuiLayout::Label(asset, {.width = 140});
+        GuiLayout::Label(count, {.width = 72});
       });
     };
     row("BundleName", "AssetName", "UseCount");

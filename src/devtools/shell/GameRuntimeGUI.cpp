@@ -39,9 +39,10 @@ void GameRuntimeGUI::OnGUI() {
   GuiStyle backing = GuiSkin::Current().box;
   backing.margin = {};
   backing.padding = {4, 4, 0, 0};
+  Rect times;
   GuiLayout::Area({left, barTop, std::max(width - left, 0.0F), 3 * buttonHeight}, [&] {
     GuiLayout::Horizontal([&] {
-      GuiLayout::Vertical(
+      times = GuiLayout::Vertical(
           [&] {
             GuiLayout::Label(inUse, {.stretchWidth = false}, RuntimeGUIStyle::GreenLabel());
             if (latest != inUse) GuiLayout::Label(latest, {.stretchWidth = false}, RuntimeGUIStyle::RedLabel());
@@ -50,6 +51,9 @@ void GameRuntimeGUI::OnGUI() {
       GuiLayout::FlexibleSpace();
     });
   });
+  if (Gui::Pass() == GuiPass::Layout) return;
+  const float bottom = std::max(barTop + buttonHeight, barTop + times.YMax());
+  drawn = Rect::MinMax(middle, barTop, std::max(middle + 2 * buttonWidth, left + times.XMax()), bottom);
 }
 
 }  // namespace Halcyra

@@ -61,13 +61,29 @@ void RuntimeGUIMgr::OnGUI() {
 }
 
 void RuntimeGUIMgr::DrawResourceRecorder() {
-  // Below the console's button and left of the centred windows, which cover it while they are open.
+  // Below the console's button, and narrow enough to stay left of a panel centred on a 1280 x 720 screen: the centred
+  // windows cover it while they are open.
   const auto height = static_cast<float>(Screen::Height());
-  const float top = std::max(80.0F, debugRuntimeGUI->StartingIconBottom() + 4);
-  // On a panel of its own, as tall as what it shows, so that the game does not read through its rows.
-  GuiLayout::Area({10, top, 520, height - top - 10}, [this] {
-    GuiLayout::Vertical([this] { resourceRecorderRumtimeGUI->OnGUI(); }, {}, GuiSkin::Current().box);
+  const Vector2 corner(10, std::max(80.0F, debugRuntimeGUI->StartingIconBottom() + 4));
+  // On a panel of its own, as wide and tall as what it shows, so that the game does not read through its rows.
+  Rect panel;
+  GuiLayout::Area({corner.x, corner.y, 360, height - corner.y - 10}, [&] {
+    panel = GuiLayout::Vertical([this] { resourceRecorderRumtimeGUI->OnGUI(); }, {.stretchWidth = false},
+                                GuiSkin::Current().box);
   });
+  if (Gui::Pass() != GuiPass::Layout) recorderDrawn = {corner + panel.Position(), panel.Size()};
+}
+
+std::vector<Rect> RuntimeGUIMgr::ClaimedScreen() const {
+  std::vector<Rect> claimed;
+  if (isForceOpenGui) {
+    claimed.push_back(gameRuntimeGUI.drawn);
+    // The full window is the one that the developer opened over everything, and closes it again.
+    if (!debugRuntimeGUI->ShowFullWindow()) claimed.push_back(debugRuntimeGUI->IconScreenRect());
+  }
+  if (resourceRecorderRumtimeGUI->IsShown()) claimed.push_back(recorderDrawn);
+  std::erase_if(claimed, [](const Rect& rect) { return rect.width <= 0 || rect.height <= 0; });
+  return claimed;
 }
 
 void RuntimeGUIMgr::OnGameStop() {

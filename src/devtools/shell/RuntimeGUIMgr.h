@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "devtools/shell/GameRuntimeGUI.h"
 #include "devtools/shell/RuntimeGUIBlock.h"
@@ -88,6 +89,10 @@ class RuntimeGUIMgr final : public Vell::Singleton<RuntimeGUIMgr> {
   RuntimeGmView& GetGmView() { return *gmView; }
   RuntimeSceneView& GetSceneView() { return *sceneView; }
   RuntimeLuaProfilerView& GetLuaProfilerView() { return *luaProfilerView; }
+  /// The screen rectangles, in pixels, of what the developer GUI keeps drawn whichever window is open: the top bar
+  /// and the console's button while the gate is open, and the recorder once shown, as each was last drawn. A tool
+  /// that opens over the game keeps clear of them.
+  std::vector<Vell::Rect> ClaimedScreen() const;
   /// Deactivates the scene object "Loading", when there is one.
   static void HideLoadingView();
 
@@ -109,6 +114,7 @@ class RuntimeGUIMgr final : public Vell::Singleton<RuntimeGUIMgr> {
   std::unique_ptr<DebugRuntimeGUI> debugRuntimeGUI;
   RuntimeGUIBlock guiBlockRuntimeGUI;
   LoadObjectCallback loadAssetCallback;
+  Vell::Rect recorderDrawn;  ///< The recorder's panel, in screen pixels, as last drawn.
 };
 
 }  // namespace Halcyra

@@ -57,7 +57,7 @@ Rect ReserveInput(std::string_view text, const GuiSize& size, const GuiStyle& st
       .rect;
 }
 
-void Group(int axis, GuiLayout::Contents contents, const GuiSize& size, const GuiStyle& style) {
+Rect Group(int axis, GuiLayout::Contents contents, const GuiSize& size, const GuiStyle& style) {
   GuiContext& gui = GuiContext::InPass();
   const Rect rect = gui.layout
                         .Next([&] {
@@ -69,6 +69,7 @@ void Group(int axis, GuiLayout::Contents contents, const GuiSize& size, const Gu
   gui.DrawBackground(rect, style.normal, style.outline);
   contents();
   gui.layout.Close();
+  return rect;
 }
 
 void AddSpace(GuiLayoutTree::Span span) {
@@ -103,11 +104,11 @@ void ScrollBar(GuiContext& gui, int axis, const Rect& view, float contentLength,
 
 }  // namespace
 
-void GuiLayout::Horizontal(Contents contents, const GuiSize& size, const GuiStyle& style) {
-  Group(0, contents, size, style);
+Rect GuiLayout::Horizontal(Contents contents, const GuiSize& size, const GuiStyle& style) {
+  return Group(0, contents, size, style);
 }
-void GuiLayout::Vertical(Contents contents, const GuiSize& size, const GuiStyle& style) {
-  Group(1, contents, size, style);
+Rect GuiLayout::Vertical(Contents contents, const GuiSize& size, const GuiStyle& style) {
+  return Group(1, contents, size, style);
 }
 
 void GuiLayout::Area(const Rect& rect, Contents contents, const GuiStyle& style) {

@@ -10,8 +10,10 @@ class GuiLayout {
  public:
   using Contents = FunctionRef<void()>;
 
-  static void Horizontal(Contents contents, const GuiSize& size = {}, const GuiStyle& style = GuiSkin::Current().none);
-  static void Vertical(Contents contents, const GuiSize& size = {}, const GuiStyle& style = GuiSkin::Current().none);
+  /// A row or a column; gives its rectangle in the coordinates of the area or window that it is in, which means nothing
+  /// in a layout pass.
+  static Rect Horizontal(Contents contents, const GuiSize& size = {}, const GuiStyle& style = GuiSkin::Current().none);
+  static Rect Vertical(Contents contents, const GuiSize& size = {}, const GuiStyle& style = GuiSkin::Current().none);
   /// A column at a place of its own, which clips its contents.
   static void Area(const Rect& rect, Contents contents, const GuiStyle& style = GuiSkin::Current().none);
   /// A column that scrolls. The offset is held within the content, so a huge one shows its end.

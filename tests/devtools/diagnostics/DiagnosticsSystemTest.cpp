@@ -1,7 +1,12 @@
+#include <fmt/core.h>
+
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "devtools/DevtoolsFixture.h"
+#include "devtools/console/DebugRuntimeGUI.h"
 #include "devtools/diagnostics/DiagnosticsSystem.h"
 #include "engine/application/Application.h"
 #include "engine/application/DateTime.h"
@@ -263,4 +268,101 @@ TEST_F(DiagnosticsSystemTest, EachTabIsLegibleAndFitsTheScreen) {
   }
   EXPECT_THAT(Labels(), Contains(StartsWith("05/01/2024 14:03:22 | an error to list")));
   EXPECT_THAT(Labels(), Contains("Total 2 logs"));
+}
+
+TEST_F(DiagnosticsSystemTest, TheWindowTakesTheLargestRoomClearOfWhatIsInTheWay) {
+  const Rect wanted(50, 50, 1180, 668);
+  struct Case {
+    const char* what;
+    std::vector<Rect> taken;
+    Rect room;
+  };
+  const std::vector<Case> cases{
+      {"nothing in the way", {}, wanted},
+      {"something beside it", {{0, 0, 40, 800}}, wanted},
+      {"a button over the top left corner", {{0, 0, 120, 90}}, Rect::MinMax(122, 50, 1230, 718)},
+      {"a wide bar over the top", {{0, 0, 400, 90}}, Rect::MinMax(50, 92, 1230, 718)},
+      {"a tall panel at the left", {{10, 0, 300, 768}}, Rect::MinMax(312, 50, 1230, 718)},
+      {"corners at the top and the bottom",
+       {{0, 0, 120, 90}, {1100, 0, 180, 40}, {0, 640, 400, 128}, {1100, 700, 180, 68}},
+       Rect::MinMax(122, 50, 1230, 638)},
+      {"something in the middle", {{600, 300, 80, 60}}, Rect::MinMax(50, 362, 1230, 718)},
+      {"everything covered", {{0, 0, 1280, 768}}, wanted},
+  };
+  for (const Case& test : cases) {
+    const Rect room = DiagnosticsWorkbench::ClearRoom(wanted, test.taken, 2);
+    EXPECT_EQ(room, test.room) << test.what;
+    if (test.room == wanted) continue;
+    for (const Rect& taken : test.taken) EXPECT_FALSE(taken.Overlaps(room)) << test.what;
+  }
+}
+
+TEST_F(DiagnosticsSystemTest, TheBenchTheConsolesButtonTheTopBarAndTheRecorderKeepApartOnEveryScreen) {
+  // The developer GUI as a developer run shows it, with the recorder shown, and the bench as the sample authors it.
+  Manager().ForceOpenGUI();
+  Manager().Init();
+  Manager().ShowResourceRecorderWindow();
+  DiagnosticsSystem& bench = Bench(R"("showWorkbench": true, "fpsProfiler": {"dockAnchor": "TopRight"},
+      "generic": {"dockAnchor": "BottomLeft", "hotspotTips": false},
+      "memoryProfiler": {"dockAnchor": "BottomRight"})");
+  for (const auto& [across, down] : {std::pair{1600, 900}, std::pair{1280, 720}, std::pair{1334, 768}}) {
+    const std::string size = fmt::format("{} x {}", across, down);
+    Screen::SetResolution(across, down, false);
+    Step(3);
+    ASSERT_TRUE(bench.ShowWorkbench()) << size;
+    const std::vector<Rect> claimed = Manager().ClaimedScreen();
+    ASSERT_EQ(claimed.size(), 3U) << size << ": the top bar, the console's button and the recorder";
+    const std::vector<Rect> corners = bench.Dockers().CornerRects(claimed);
+    ASSERT_EQ(corners.size(), 3U) << size;
+    std::vector<std::pair<std::string, Rect>> drawn{{"the bench's window", bench.WorkbenchDrawn()},
+                                                    {"the top bar", claimed[0]},
+                                                    {"the console's button", claimed[1]},
+                                                    {"the recorder", claimed[2]},
+                                                    {"the device facts", corners[1]},
+                                                    {"the frame rate", corners[0]},
+                                                    {"the memory", corners[2]}};
+    const Rect screen(0, 0, static_cast<float>(across), static_cast<float>(down));
+    for (size_t one = 0; one < drawn.size(); ++one) {
+      EXPECT_EQ(drawn[one].second.Intersection(screen), drawn[one].second) << size << ": " << drawn[one].first;
+      for (size_t other = one + 1; other < drawn.size(); ++other) {
+        EXPECT_FALSE(drawn[one].second.Overlaps(drawn[other].second))
+            << size << ": " << drawn[one].first << " and " << drawn[other].first;
+      }
+    }
+    // Still the most of the screen, and drawn where it says: its grey shows inside that room only.
+    const Rect window = bench.WorkbenchDrawn();
+    EXPECT_GT(window.width * window.height, 0.5F * screen.width * screen.height) << size;
+    // Give or take the pixel that an edge between two pixels shares.
+    const Rect edges = Rect::MinMax(window.Min() - Vector2(1, 1), window.Max() + Vector2(1, 1));
+    const auto inside = [&](int x, int y) {
+      return edges.Contains({static_cast<float>(x) + 0.5F, static_cast<float>(down - y) - 0.5F});
+    };
+    EXPECT_EQ(PanelPixels(inside), (std::pair{true, false})) << size;
+    Testing::SavePicture(Testing::ScreenPixels(), fmt::format("diagnostics-apart-{}x{}", across, down));
+  }
+}
+
+TEST_F(DiagnosticsSystemTest, ATopLeftCornerTextGoesBelowTheConsolesButton) {
+  Manager().ForceOpenGUI();
+  Manager().Init();
+  DiagnosticsSystem& bench = Bench(R"("fpsProfiler": {"dockAnchor": "TopLeft"}, "generic": {"hotspotTips": false})");
+  Step(70);
+  const Rect button = Manager().GetDebugGUI().IconScreenRect();
+  const std::vector<Rect> corners = bench.Dockers().CornerRects(Manager().ClaimedScreen());
+  ASSERT_EQ(corners.size(), 1U);
+  EXPECT_GE(corners[0].y, button.YMax());
+  EXPECT_EQ(corners[0].x, 0);
+  // The frame rate's green shows below the button and not beside it, where the text would otherwise begin.
+  const Bitmap screen = Testing::ScreenPixels();
+  const auto green = Testing::IsColor(Tag(DiagnosticsFPSProfiler::FPSFineColor), 40);
+  int below = 0;
+  int beside = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < 400; ++x) {
+      if (!green.Matches(Color(screen.At(x, y)))) continue;
+      ++(static_cast<float>(height - y) > button.YMax() ? below : beside);
+    }
+  }
+  EXPECT_GT(below, 100);
+  EXPECT_EQ(beside, 0);
 }
