@@ -123,6 +123,7 @@ class Reader:
         self.enums = {}
         self.texts = {}
         self.helpers = {}
+        self.described = None
 
     def where(self, cursor):
         location = cursor.location
@@ -159,7 +160,26 @@ class Reader:
         declaration = argument.get_declaration()
         if declaration.kind == K.NO_DECL_FOUND:
             return argument.spelling, True
+        self.described = declaration.canonical.get_definition() or declaration
         return self.note_class(declaration), False
+
+    def template_member_comment(self, argument):
+        """For `&Helper<&Class::member>`, one template that serves several members, the comment of the member that it
+        is given, from the described class or its bases."""
+        tokens = [token.spelling for token in argument.get_tokens()]
+        if "<" not in tokens:
+            return ""
+        inner = tokens[tokens.index("<") + 1:]
+        names = [token for index, token in enumerate(inner) if index > 0 and inner[index - 1] == "::"]
+        pending = [self.described] if names and self.described is not None else []
+        while pending:
+            definition = pending.pop()
+            for child in definition.get_children():
+                if child.spelling == names[0] and child.kind in (K.FIELD_DECL, K.CXX_METHOD) and child.raw_comment:
+                    return comment_text(child.raw_comment)
+                if child.kind == K.CXX_BASE_SPECIFIER and child.referenced is not None:
+                    pending.append(child.referenced.get_definition() or child.referenced)
+        return ""
 
     def preceding_comment(self, place):
         """A `//` comment on the lines just above a description's line, for a member that a lambda makes."""
@@ -395,6 +415,10 @@ class Reader:
             if name == "Field":
                 return
         entry = self.describe_target(name, targets[0] if targets else None, line, member)
+        if len(arguments) > 1 and targets[0] is not None and targets[0].kind == K.FUNCTION_DECL:
+            own = self.template_member_comment(arguments[1])
+            if own:
+                entry["comment"] = f"{own} {entry['comment']}".strip()
         if name in ("Property", "StaticProperty") and not entry["comment"] and len(targets) > 1 and targets[1]:
             entry["comment"] = self.describe_target(name, targets[1], line)["comment"]
         if name == "Constant":

@@ -33,6 +33,7 @@ class UIEventBindWidget : public UIEventBind {
     Forward(event, valueChangedSignal, valueEvent);
   }
 
+  /// The name of the table's event raised with each new value of the widget; one that the table lacks raises nothing.
   std::string valueEvent;
   std::shared_ptr<Signal> valueChangedSignal;
 
@@ -91,7 +92,7 @@ class UIEventBindInputField final : public UIEventBindWidget {
   void OnCreate() override;
   void OnEnable() override;
 
-  std::string endEditEventName;
+  std::string endEditEventName;  ///< The name of the table's event raised with the text when editing ends.
   std::shared_ptr<Signal> endEditSignal;
   Vell::Ref<Vell::UI::InputField> inputField;
 };
@@ -105,8 +106,8 @@ class UIEventBindInputFieldKey final : public UIEventBind {
   struct FocusKeyEvent {
     static void Describe(Vell::TypeBuilder<FocusKeyEvent>& type);
 
-    std::string eventName;
-    Vell::KeyCode keyCode = Vell::KeyCode::None;
+    std::string eventName;                        ///< The name of the table's event raised when the key is released.
+    Vell::KeyCode keyCode = Vell::KeyCode::None;  ///< The key watched; `None` watches nothing.
     std::shared_ptr<Signal> eventSignal;
   };
 
@@ -114,7 +115,7 @@ class UIEventBindInputFieldKey final : public UIEventBind {
   void OnCreate() override;
   void OnUpdate() override;
 
-  std::vector<FocusKeyEvent> keyEvents;
+  std::vector<FocusKeyEvent> keyEvents;  ///< The keys watched while the field is being typed in, each with its event.
   Vell::Ref<Vell::UI::InputField> inputField;
 };
 
