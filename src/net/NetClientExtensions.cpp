@@ -54,20 +54,39 @@ std::string Changed(NetClient&, std::string data, int dataLen) {
   return data;
 }
 
+using ReceiveEvent = Event<std::string_view, uint32_t>;
+
+/// Hands each payload to one listener, deciphered into a copy of its own so that the other listeners see the bytes as
+/// received. A script's function is reached straight, not through its delegate.
+class MessageListener final : public ReceiveEvent::Handler::Target {
+ public:
+  explicit MessageListener(std::shared_ptr<NetClientExtensions::ReceiveMessageDelegate::Target> target)
+      : target(std::move(target)), script(this->target->Script()) {}
+
+  void Call(std::string_view message, uint32_t) override {
+    const Cipher& cipher = Cipher::Instance();
+    if (cipher.IsInForce()) {
+      if (copy.size() < message.size()) copy.resize(message.size());
+      cipher.Apply(message, copy.data());
+      message = {copy.data(), message.size()};
+    }
+    script ? script->CallWithText(message) : target->Call(message);
+  }
+
+  /// Once a script's state has gone, the event lets this go.
+  bool IsAlive() const override { return script ? script->IsAlive() : target->IsAlive(); }
+
+ private:
+  std::shared_ptr<NetClientExtensions::ReceiveMessageDelegate::Target> target;
+  const ScriptRef* script;  ///< Kept by the target.
+  std::string copy;
+};
+
 }  // namespace
 
 Listener NetClientExtensions::ListenMessage(NetClient& client, const ReceiveMessageDelegate& listener) {
   if (!listener) throw Error("The message listener is missing.");
-
-  // Each listener deciphers its own copy, and so the others see the bytes as received.
-  return client.ReceiveEvent().Add(
-      [target = listener.GetTarget(), copy = std::string()](std::string_view message, uint32_t) mutable {
-        const Cipher& cipher = Cipher::Instance();
-        if (!cipher.IsInForce()) return target->Call(message);
-        if (copy.size() < message.size()) copy.resize(message.size());
-        cipher.Apply(message, copy.data());
-        target->Call({copy.data(), message.size()});
-      });
+  return client.ReceiveEvent().Add(ReceiveEvent::Handler(std::make_shared<MessageListener>(listener.GetTarget())));
 }
 
 void NetClientExtensions::UnlistenMessage(NetClient&, Listener handle) { handle.Remove(); }

@@ -1,4 +1,7 @@
 #include "engine/base/Error.h"
+#include "lua/FileReader.h"
+#include "lua/LuaState.h"
+#include "lua/binding/Runtime.h"
 #include "net/NetTest.h"
 
 namespace Halcyra {
@@ -59,6 +62,41 @@ TEST_F(CipherTest, TheServerAndEveryMessageListenerGetPlainTextAndRawListenersDo
   Cipher::TrySendEncryptMsg(*client, "more");
   ASSERT_TRUE(AwaitMessages(4));
   EXPECT_EQ(second, payloads);
+}
+
+TEST_F(CipherTest, AScriptListenerGetsEachPayloadWholeItsErrorsWithATracebackAndGoesWithItsState) {
+  Cipher::SetIsNeedEncryptMsg(false);
+  auto lua = std::make_unique<Qelua::LuaState>(std::make_shared<Qelua::FileReader>());
+  lua->DoString(R"(
+    heard = {}
+    function Listen(message)
+      if message == "fail" then error("refused " .. message) end
+      heard[#heard + 1] = message
+    end)");
+  lua_State* L = lua->GetRuntime().Main();
+  Cipher::ListenMessage(*client, lua->Load("return Listen").Call<Cipher::ReceiveMessageDelegate>());
+  ASSERT_EQ(client->ReceiveEvent().Count(), 2);
+
+  // The stack of the main thread is left as found, with or without an error, and with a value on it.
+  lua_pushinteger(L, 7);
+  const int top = lua_gettop(L);
+  const std::string withZeros("a\0b\0", 4);
+  for (const std::string& payload : {std::string("first"), withZeros, std::string()}) {
+    client->ReceiveEvent().Invoke(payload, static_cast<uint32_t>(payload.size()));
+    EXPECT_EQ(lua_gettop(L), top);
+  }
+  EXPECT_THAT([&] { client->ReceiveEvent().Invoke("fail", 4); },
+              ThrowsMessage<Qelua::ScriptError>(AllOf(HasSubstr("refused fail"), HasSubstr("stack traceback"))));
+  EXPECT_EQ(lua_gettop(L), top);
+  EXPECT_TRUE(lua->Load("return #heard == 3 and heard[1] == 'first' and heard[2] == 'a\\0b\\0' and heard[3] == ''")
+                  .Call<bool>());
+  EXPECT_THAT(messages, ElementsAre("first", withZeros, "", "fail"));
+
+  // The next message finds the state gone: the script's listener comes off, and the native one still hears it.
+  lua.reset();
+  client->ReceiveEvent().Invoke("after", 5);
+  EXPECT_EQ(client->ReceiveEvent().Count(), 1);
+  EXPECT_THAT(messages, ElementsAre("first", withZeros, "", "fail", "after"));
 }
 
 }  // namespace

@@ -20,6 +20,10 @@ void Marshal<Values>::Push(CallFrame& frame, const Values& values) {
   for (const Value& value : values) frame.PushValue(value);
 }
 
+void ScriptRef::CallWithText(std::string_view text) const {
+  Call([&](CallFrame& frame) { frame.PushText(text); }, 0, [](CallFrame&, int) {});
+}
+
 std::shared_ptr<ScriptRef> Marshal<std::shared_ptr<ScriptRef>>::Read(CallFrame& frame, int slot) {
   const Value value = frame.ReadValue(slot);
   if (value.IsNil()) return nullptr;

@@ -284,7 +284,10 @@ struct Marshal<std::set<T, Compare, Allocator>> {
 template <class Result = void, class... Args>
 Result CallScript(const ScriptRef& function, const Args&... args) {
   const auto write = [&]([[maybe_unused]] CallFrame& frame) { (Marshal<Args>::Push(frame, args), ...); };
-  if constexpr (std::is_void_v<Result>) {
+  if constexpr (std::is_void_v<Result> && (std::is_same_v<std::tuple<Args...>, std::tuple<std::string_view>> ||
+                                           std::is_same_v<std::tuple<Args...>, std::tuple<std::string>>)) {
+    function.CallWithText(args...);
+  } else if constexpr (std::is_void_v<Result>) {
     function.Call(write, 0, [](CallFrame&, int) {});
   } else {
     Result result{};

@@ -30,6 +30,9 @@ class ScriptRef {
   /// `resultCount` results, unless that is 0. Throws the script's error. Does nothing when the reference is missing.
   virtual void Call(FunctionRef<void(CallFrame&)> writeArguments, int resultCount,
                     FunctionRef<void(CallFrame&, int)> readResults) const = 0;
+  /// `Call` with one string and no results, the shape of every message a script listens to. A state may give it a
+  /// route of its own that builds no frame.
+  virtual void CallWithText(std::string_view text) const;
 
   /// A field of the table; nil when the reference is missing.
   virtual Value Get(const Value& key) const = 0;

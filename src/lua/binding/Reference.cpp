@@ -42,6 +42,10 @@ void Reference::Call(FunctionRef<void(CallFrame&)> writeArguments, int resultCou
   if (IsAlive()) link->runtime->CallRegistered(slot, writeArguments, resultCount, readResults);
 }
 
+void Reference::CallWithText(std::string_view text) const {
+  if (IsAlive()) link->runtime->CallRegisteredWithText(slot, text);
+}
+
 Value Reference::Get(const Value& key) const {
   if (!IsAlive()) return {};
   lua_State* L = link->runtime->Main();

@@ -24,6 +24,7 @@ class Reference final : public Vell::ScriptRef {
   bool IsSameAs(const ScriptRef& other) const override;
   void Call(Vell::FunctionRef<void(Vell::CallFrame&)> writeArguments, int resultCount,
             Vell::FunctionRef<void(Vell::CallFrame&, int)> readResults) const override;
+  void CallWithText(std::string_view text) const override;
   Vell::Value Get(const Vell::Value& key) const override;
   void ForEach(Vell::FunctionRef<void(const Vell::Value&, const Vell::Value&)> visit) const override;
 

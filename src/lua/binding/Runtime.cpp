@@ -127,6 +127,26 @@ void Runtime::CallRegistered(int slot, Vell::FunctionRef<void(Vell::CallFrame&)>
   readResults(results, 0);
 }
 
+void Runtime::CallRegisteredWithText(int slot, std::string_view text) {
+  CheckDepth();
+  // The handler, the function and the text lie at the top, so the handler is found from there and no height is read.
+  lua_rawgeti(main, LUA_REGISTRYINDEX, errorHandler);
+  lua_rawgeti(main, LUA_REGISTRYINDEX, slot);
+  lua_pushlstring(main, text.empty() ? "" : text.data(), text.size());
+  ++depth;
+  const int status = lua_pcall(main, 1, 0, -3);
+  --depth;
+  if (status != 0) [[unlikely]]
+    ThrowCallError();
+  lua_pop(main, 1);
+}
+
+void Runtime::ThrowCallError() {
+  ScriptError error(PopErrorText(main));
+  lua_pop(main, 1);
+  throw error;
+}
+
 void Runtime::BindOwner(lua_State* L) {
   PushOwnerBinder(L);
   lua_insert(L, -3);

@@ -64,6 +64,8 @@ class Runtime {
   /// `readResults`, without moving what is on the stack: it leaves the stack as it found it.
   void CallRegistered(int slot, Vell::FunctionRef<void(Vell::CallFrame&)> writeArguments, int resultCount,
                       Vell::FunctionRef<void(Vell::CallFrame&, int)> readResults);
+  /// `CallRegistered` with one string and no results, pushed straight: the path of every message to a script.
+  void CallRegisteredWithText(int slot, std::string_view text);
 
   /// Replaces the function and the table at the top of the stack by a function that passes the table first.
   /// The same two always give the same function.
@@ -76,6 +78,8 @@ class Runtime {
 
  private:
   void CheckDepth() const;
+  /// Raises the error that a protected call left above its handler, and takes both off the stack.
+  [[noreturn]] void ThrowCallError();
   /// Calls the function above the handler with what `writeArguments` pushes, and gives the status of `lua_pcall`.
   int ProtectedCall(int handler, Vell::FunctionRef<void(Vell::CallFrame&)> writeArguments, int resultCount);
 
