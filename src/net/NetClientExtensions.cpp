@@ -21,8 +21,9 @@ struct Cipher : Singleton<Cipher> {
   void Apply(std::string_view source, char* target) const {
     const char* key = encryptKey.data();
     size_t index = 0;
-    // In blocks that fit a vector register and never straddle the key's end.
-    for (char block[16]; index + sizeof block <= source.size(); index += sizeof block) {
+    // In blocks of two vector registers, which never straddle the key's end.
+    static_assert(keyLength % 32 == 0);
+    for (char block[32]; index + sizeof block <= source.size(); index += sizeof block) {
       const char* mask = key + index % keyLength;
       for (size_t place = 0; place < sizeof block; ++place) block[place] = source[index + place] ^ mask[place];
       std::memcpy(target + index, block, sizeof block);

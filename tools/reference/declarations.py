@@ -76,8 +76,8 @@ def overridden(cursor):
     return found
 BUILDER_CALLS = {"Method", "Static", "Property", "StaticProperty", "ReadOnly", "Field", "PublicField", "Constant",
                  "Constructor"}
-ENUM_CALLS = {"RegisterEnum", "RegisterFlags"}
-MARKERS = re.compile(r"TypeBuilder<|RegisterEnum|RegisterFlags")
+ENUM_CALLS = {"RegisterEnum", "RegisterOpenEnum", "RegisterFlags", "RegisterCounted"}
+MARKERS = re.compile(r"TypeBuilder<|Register(?:Open)?Enum|RegisterFlags|RegisterCounted")
 
 
 def comment_text(raw):
@@ -123,6 +123,7 @@ class Reader:
         self.enums = {}
         self.texts = {}
         self.helpers = {}
+        self.described = None
 
     def where(self, cursor):
         location = cursor.location
@@ -159,7 +160,26 @@ class Reader:
         declaration = argument.get_declaration()
         if declaration.kind == K.NO_DECL_FOUND:
             return argument.spelling, True
+        self.described = declaration.canonical.get_definition() or declaration
         return self.note_class(declaration), False
+
+    def template_member_comment(self, argument):
+        """For `&Helper<&Class::member>`, one template that serves several members, the comment of the member that it
+        is given, from the described class or its bases."""
+        tokens = [token.spelling for token in argument.get_tokens()]
+        if "<" not in tokens:
+            return ""
+        inner = tokens[tokens.index("<") + 1:]
+        names = [token for index, token in enumerate(inner) if index > 0 and inner[index - 1] == "::"]
+        pending = [self.described] if names and self.described is not None else []
+        while pending:
+            definition = pending.pop()
+            for child in definition.get_children():
+                if child.spelling == names[0] and child.kind in (K.FIELD_DECL, K.CXX_METHOD) and child.raw_comment:
+                    return comment_text(child.raw_comment)
+                if child.kind == K.CXX_BASE_SPECIFIER and child.referenced is not None:
+                    pending.append(child.referenced.get_definition() or child.referenced)
+        return ""
 
     def preceding_comment(self, place):
         """A `//` comment on the lines just above a description's line, for a member that a lambda makes."""
@@ -395,6 +415,10 @@ class Reader:
             if name == "Field":
                 return
         entry = self.describe_target(name, targets[0] if targets else None, line, member)
+        if len(arguments) > 1 and targets[0] is not None and targets[0].kind == K.FUNCTION_DECL:
+            own = self.template_member_comment(arguments[1])
+            if own:
+                entry["comment"] = f"{own} {entry['comment']}".strip()
         if name in ("Property", "StaticProperty") and not entry["comment"] and len(targets) > 1 and targets[1]:
             entry["comment"] = self.describe_target(name, targets[1], line)["comment"]
         if name == "Constant":
@@ -461,9 +485,17 @@ class Reader:
             entry["kinds"] = self.kinds(exact[0])[:max(count, 0)]
             entry["comment"] = comment_text(exact[0].raw_comment)
             entry["declared"] = self.where(exact[0])
-        elif count > 0:
+        elif not candidates:
+            # The compiler's own constructor: nothing in the header to quote, so say what it does.
             fields = [c.spelling for c in definition.get_children() if c.kind == K.FIELD_DECL]
-            entry["parameters"] = fields[:count]
+            entry["parameters"] = fields[:max(count, 0)]
+            if count <= 0:
+                entry["comment"] = "A new one, with every field at its default."
+            elif count >= len(fields):
+                entry["comment"] = "A new one from its fields, in the order of their declaration."
+            else:
+                entry["comment"] = (f"A new one from its first {'field' if count == 1 else f'{count} fields'}, in the "
+                                    "order of their declaration; the rest keep their defaults.")
 
     def constructors_of(self, definition, depth=0):
         """The class's constructors; for one that takes its base's with `using`, the base's."""
@@ -475,7 +507,8 @@ class Reader:
             template = ci.conf.lib.clang_getSpecializedCursorTemplate(declared)
             declared = template if template is not None else declared
             declared = declared.get_definition() or declared
-            found = self.constructors_of(declared, depth + 1)
+            if self.in_project(declared):
+                found = self.constructors_of(declared, depth + 1)
         return found
 
     @staticmethod
@@ -520,6 +553,22 @@ class Reader:
             if constant.kind == K.ENUM_CONSTANT_DECL and constant.raw_comment:
                 by_line.setdefault(constant.location.line, comment_text(constant.raw_comment))
         values = {}
+        if call.spelling == "RegisterCounted":
+            # Names by the values counted from 0.
+            by_value = {c.enum_value: c for c in definition.get_children() if c.kind == K.ENUM_CONSTANT_DECL}
+            names = [json.loads(c.spelling) for c in call.walk_preorder() if c.kind == K.STRING_LITERAL]
+            if not names:  # A named array of them.
+                for child in call.walk_preorder():
+                    if child.kind == K.DECL_REF_EXPR and child.referenced is not None and \
+                            child.referenced.kind == K.VAR_DECL:
+                        names = [json.loads(c.spelling) for c in child.referenced.walk_preorder()
+                                 if c.kind == K.STRING_LITERAL]
+                        break
+            for index, name_of_value in enumerate(names):
+                constant = by_value.get(index)
+                if constant is not None:
+                    values[name_of_value] = {"comment": comment_text(constant.raw_comment) or
+                                             by_line.get(constant.location.line, ""), "declared": self.where(constant)}
         pending = None
         for child in call.walk_preorder():
             if child.kind == K.STRING_LITERAL:

@@ -33,6 +33,8 @@ def main():
             if found["comment"] and not entry(name)["comment"]:
                 entry(name)["comment"] = found["comment"]
                 entry(name)["declared"] = found["declared"]
+            elif not entry(name).get("declared"):
+                entry(name)["declared"] = found["declared"]
         for name, found in read["enums"].items():
             target = entry(name)
             target["comment"] = target["comment"] or found["comment"]

@@ -20,6 +20,7 @@ class ActorFadeout final : public Vell::Behaviour {
  public:
   static void Describe(Vell::TypeBuilder<ActorFadeout>& type);
 
+  /// One renderer that fades: it wears its material while and after the fade, tinted through its own block.
   struct RenderItem {
     static void Describe(Vell::TypeBuilder<RenderItem>& type);
 

@@ -56,6 +56,7 @@ class AttachSkinObject final : public Vell::Behaviour {
  public:
   static void Describe(Vell::TypeBuilder<AttachSkinObject>& type);
 
+  /// One skinned mesh of the attached object, with the bones and root bone it had before it was bound to the body.
   struct Bone {
     static void Describe(Vell::TypeBuilder<Bone>& type);
 

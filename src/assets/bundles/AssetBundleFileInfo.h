@@ -23,13 +23,14 @@ class WaitLoadFileInfo final : public Vell::Waitable {
       : fileInfo(std::move(fileInfo)), request(std::move(request)) {}
 
   bool KeepWaiting() override;
+  /// The table being filled; ask it for sizes once the wait is over and `Error` is nil.
   const std::shared_ptr<AssetBundleFileInfo>& FileInfo() const { return fileInfo; }
   const std::string& Error() const { return error; }
 
  private:
   std::shared_ptr<AssetBundleFileInfo> fileInfo;
   std::shared_ptr<Vell::WebRequest> request;  ///< Null once finished.
-  std::string error;
+  std::string error;  ///< Why the table could not be fetched or read; nil to scripts while waiting and on success.
 };
 
 /// The sizes of the update server's files, from its file_info.txt.
@@ -37,7 +38,9 @@ class AssetBundleFileInfo : public std::enable_shared_from_this<AssetBundleFileI
  public:
   static void Describe(Vell::TypeBuilder<AssetBundleFileInfo>& type);
 
+  /// True once a fetched table has been read; it then stays loaded and is never fetched again.
   bool Loaded() const { return loaded; }
+  /// True while a fetch is under way and someone still waits for it.
   bool Loading() const { return !wait.expired(); }
   /// In bytes; 0 for a file that is not listed.
   int GetSize(const std::string& name) const;

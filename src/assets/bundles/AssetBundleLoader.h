@@ -34,9 +34,14 @@ class WaitUpdateAssetBundle final : public Vell::Waitable {
       : task(std::move(task)), error(std::move(error)) {}
 
   bool KeepWaiting() override { return task && !task->IsDownloadOver(); }
+  /// Why the download failed after its retries, or why it never started (an invalid hash); nil to scripts on
+  /// success.
   const std::string& Error() const { return task ? task->Error() : error; }
+  /// From 0 to 1 over the current attempt; stays 0 when the bundle was already cached.
   float Progress() const { return task ? task->Progress() : 0; }
+  /// Bytes a second, averaged over about the last half second; 0 before the first sample.
   int DownloadSpeed() const { return task ? task->DownloadSpeed() : 0; }
+  /// Bytes received by the current attempt; a retry starts again from 0.
   int BytesDownloaded() const { return task ? task->BytesDownloaded() : 0; }
   /// Sizes come from the file-info table instead.
   int ContentLength() const { return 0; }

@@ -43,12 +43,16 @@ class DownloadBufferMgr {
   static void CreateBuffer(int size);
   /// Destroys that many buffers of a size, the free ones first; all of them for a count below 1.
   static void DestoryBuffer(int size, int count);
+  /// Destroys every buffer, deleting the files that they were writing; each download still under way is called back
+  /// as failed unless `isGameStop` is true.
   static void DestoryAllBuffer(bool isGameStop);
 
   /// Takes the smallest free buffer that holds `size` bytes, else the largest, else a new one without a ring.
   static std::shared_ptr<DownloadBuffer> GetBuffer(int size);
   static void ReleaseBuffer(const std::shared_ptr<DownloadBuffer>& buffer);
 
+  /// Flushes every buffer that holds bytes, as far as its priority and `WriteCD` allow, and completes the downloads
+  /// that are fully written. Called once a frame.
   static void Update();
   /// Draws the statistics while debugging.
   static void OnGUI();

@@ -46,6 +46,7 @@ void DownloadHandlerBundle::Describe(TypeBuilder<DownloadHandlerBundle>& type) {
     return std::make_shared<DownloadHandlerBundle>(std::move(path), size, std::move(cb), cbData);
   };
   type.Constructor<std::string, int, DownloadBuffer::Completion, int>()
+      // The same handler from five arguments; the last, a buffer size, is ignored.
       .Static("New", withReceiveArray)
       .Method("OnDestroy", &DownloadHandlerBundle::OnDestroy)
       .Method("SetPriority", &DownloadHandlerBundle::SetPriority);

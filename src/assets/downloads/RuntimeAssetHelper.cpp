@@ -98,6 +98,7 @@ void RuntimeAssetHelper::WriteHandle::Stop() const {
 void RuntimeAssetHelper::WriteHandle::Describe(TypeBuilder<WriteHandle>& type) {
   type.ScriptName("RuntimeAssetHelper.WriteHandle")
       .Alias("WriteHandle")
+      // A handle over a coroutine that is already running, so that `Stop` can end it.
       .Static("New", [](TaskHandle co) { return WriteHandle{std::move(co)}; })
       .Method("Stop", &WriteHandle::Stop);
 }

@@ -46,7 +46,8 @@ void AssetID::Describe(TypeBuilder<AssetID>& type) {
       .Field("assetName", &AssetID::assetName)
       .Constructor<>()
       .Constructor<Name, Name>()
-      // The identity that "bundle/asset" text names, as `ToString` writes it.
+      // The identity that "bundle:asset" text names, split at the first colon; nil or empty text gives one without
+      // names. Throws for text without a colon.
       .Static("Parse", [](const Name& text) { return Parse(text.value_or("")); })
       // The identity of no asset, with empty names.
       .StaticProperty("Empty", [] { return Empty; })
@@ -57,6 +58,7 @@ void AssetID::Describe(TypeBuilder<AssetID>& type) {
       .Method("__tostring", &AssetID::ToString)
       // Whether both names are the same.
       .Method("Equals", equals)
+      // The same test for Lua's `==`.
       .Method("__eq", equals)
       .Method("GetHashCode", &AssetID::GetHashCode)
       // The asset's path in the editor's project, which a packed game does not have: always empty.
@@ -68,6 +70,7 @@ void AssetID::Describe(TypeBuilder<AssetID>& type) {
 namespace Halcyra {
 
 void AssetIDComparer::Describe(TypeBuilder<AssetIDComparer>& type) {
+  // The one comparer that every table of identities uses.
   type.StaticProperty("Default", [] { return Default; })
       .Method("Equals", &AssetIDComparer::Equals)
       .Method("GetHashCode", &AssetIDComparer::GetHashCode);

@@ -24,7 +24,10 @@ class AssetID {
   /// Two empty names. It differs from the default value, which has no names at all.
   static const AssetID Empty;
 
+  /// An identity of the two names, either of which may be nil; without arguments both are, which tells it apart
+  /// from `Empty`.
   AssetID() = default;
+  /// Either name may be nil.
   AssetID(Name bundleName, Name assetName) : bundleName(std::move(bundleName)), assetName(std::move(assetName)) {}
 
   /// From "bundle:asset", split at the first colon. An empty text gives the default value; one without a colon throws.
@@ -42,11 +45,12 @@ class AssetID {
   bool IsEmpty() const { return BundleName().empty() || AssetName().empty(); }
 
   bool operator==(const AssetID&) const = default;
+  /// A number made from both names: equal identities give equal numbers. For keying tables, not for storing.
   int GetHashCode() const;
 
  private:
-  Name bundleName;
-  Name assetName;
+  Name bundleName;  ///< The bundle that holds the asset, as the manifest names it; nil or empty for none.
+  Name assetName;   ///< The asset's name inside its bundle; nil or empty for none.
 };
 
 /// The equality and hash that tables of identities are keyed with: both names, case-sensitive.
@@ -56,7 +60,9 @@ class AssetIDComparer {
 
   static const AssetIDComparer Default;
 
+  /// True when both names of the two identities are the same, nil and empty told apart.
   bool Equals(const AssetID& x, const AssetID& y) const { return x == y; }
+  /// The identity's own `GetHashCode`.
   int GetHashCode(const AssetID& id) const { return id.GetHashCode(); }
   size_t operator()(const AssetID& id) const { return static_cast<uint32_t>(GetHashCode(id)); }
 };

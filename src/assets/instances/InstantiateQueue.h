@@ -15,6 +15,7 @@ class InstantiateQueue : public std::enable_shared_from_this<InstantiateQueue> {
 
   using Instantiated = Vell::Callback<void(Vell::Ref<Vell::GameObject>)>;
 
+  /// An empty queue that serves one instantiation a frame until `InstantiateCountPerFrame` says otherwise.
   InstantiateQueue();
   InstantiateQueue(const InstantiateQueue&) = delete;
   InstantiateQueue& operator=(const InstantiateQueue&) = delete;

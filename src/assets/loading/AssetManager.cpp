@@ -281,10 +281,15 @@ void AssetManager::Describe(TypeBuilder<AssetManager>& type) {
           [](std::vector<std::string> names) { The().bundleManager.activeVariants = std::move(names); })
       .StaticProperty("Manifest", &Manifest)
       .StaticProperty("HasManifest", &HasManifest)
+      // How many bundles the table holds: queued, loading, loaded or failed, each until its last reference is given
+      // back.
       .StaticProperty("BundleCount", [] { return Bundles().Count(); })
       .StaticProperty("DownloadStartEvent", &DownloadStartEvent)
       .StaticProperty("DownloadFinishEvent", &DownloadFinishEvent)
+      // A flag that scripts keep here for whether the game's data comes from an expansion file; false at start. The
+      // loading itself does not read it.
       .Static("SetIsUseOBB", [](bool value) { The().isUseObb = value; })
+      // What `SetIsUseOBB` last set; false at start.
       .Static("GetIsUseOBB", [] { return The().isUseObb; })
       .Static("SetAssetBundleLoadMaxCount", &SetAssetBundleLoadMaxCount)
       .Static("LoadVersion", &LoadVersion)

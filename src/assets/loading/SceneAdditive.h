@@ -25,6 +25,8 @@ class SceneAdditive final : public Vell::Behaviour {
 
   bool HasScene() const { return scene && scene->IsValid(); }
 
+  /// The bundle and scene asset, such as "levels:cave.level", that is added to the open scenes when the component is
+  /// first enabled.
   AssetID sceneAsset;
   std::shared_ptr<Vell::Scene> scene;
   bool loading = false;

@@ -96,6 +96,7 @@ std::string WaitLoadLevel::FailureText() const {
 void WaitLoadAsset::Describe(TypeBuilder<WaitLoadAsset>& type) {
   type.Unnamed()
       .Property("AssetBundleName", &WaitLoadAsset::AssetBundleName)
+      // Nil while pending and after a success; otherwise why the object or scene did not load.
       .Property("Error", [](WaitLoadAsset& self) { return ToFailure(self.error); });
 }
 

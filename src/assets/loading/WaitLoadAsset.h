@@ -20,6 +20,7 @@ class WaitLoadAsset : public Vell::Waitable {
 
   /// Empty unless it has failed: it says why whenever the wait ends without its object or scene.
   const std::string& Error() const { return error; }
+  /// The bundle that the object or scene is loaded from.
   const std::string& AssetBundleName() const { return assetBundleName; }
   bool KeepWaiting() final { return error.empty() && (!started || IsRunning()); }
 

@@ -11,8 +11,8 @@ namespace Halcyra {
 struct LanguageEntry {
   static void Describe(Vell::TypeBuilder<LanguageEntry>& type);
 
-  std::string Language;
-  AssetID Asset;
+  std::string Language;  ///< The language's name as the game's settings give it, such as "English"; case counts.
+  AssetID Asset;         ///< The asset for that language; empty for none.
 };
 
 /// Names, for each language, the text asset that holds its `.mo` catalogue. An empty asset means no translation.

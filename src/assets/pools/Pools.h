@@ -114,6 +114,7 @@ class TexturePool final : public PoolOf<Vell::Texture>, public Vell::Singleton<T
  public:
   static void Describe(Vell::TypeBuilder<TexturePool>& type);
 
+  /// An empty pool of its own, apart from the shared `Instance`, with the same naming of textures.
   TexturePool();
 };
 

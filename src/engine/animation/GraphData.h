@@ -55,6 +55,8 @@ struct GraphTransition {
   int stateIndex = -1;
 };
 
+/// One state of a controller's layer: the clip it plays, how fast and whether it loops, and the transitions that
+/// leave it.
 struct GraphState {
   static void Describe(TypeBuilder<GraphState>& type);
 

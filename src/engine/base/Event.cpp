@@ -67,9 +67,19 @@ class ListenerList {
     outermost->kept = self;
   }
 
+  bool HasGaps() const { return entries.size() != count; }
+
   void CloseGaps() {
     if (innermost || entries.size() <= 2 * count) return;
     std::erase_if(entries, [](const Entry& entry) { return !entry.target; });
+  }
+
+  /// The rest of ending a dispatch, once it is no longer the innermost: what it still keeps goes.
+  [[gnu::noinline]] void Leave(ActiveDispatch& dispatch) {
+    dispatch.running = nullptr;
+    dispatch.removedWhileRunning.reset();
+    CloseGaps();
+    const std::shared_ptr<ListenerList> kept = std::move(dispatch.kept);
   }
 
   /// The first listener in [from, end), or `end`.
@@ -139,23 +149,22 @@ void EventBase::Dispatch(FunctionRef<void(CallbackTarget&)> call, LateListeners 
   ListenerList::ActiveDispatch dispatch{.outer = listeners->innermost};
   listeners->innermost = &dispatch;
   const ScopeExit leave([&] {
-    dispatch.running = nullptr;
-    dispatch.removedWhileRunning.reset();
     listeners->innermost = dispatch.outer;
-    listeners->CloseGaps();
-    // The list goes last, if its event has gone.
-    const std::shared_ptr<ListenerList> kept = std::move(dispatch.kept);
+    // What a listener removed, cleared or destroyed while it ran is let go here, the list itself last.
+    if (dispatch.running || dispatch.kept || listeners->HasGaps()) [[unlikely]]
+      listeners->Leave(dispatch);
   });
 
   size_t end = listeners->entries.size();
-  for (size_t i = listeners->Next(0, end); i < end; i = listeners->Next(i + 1, end)) {
+  for (size_t i = 0; i < end; ++i) {
+    CallbackTarget* const running = listeners->entries[i].target.get();
+    if (!running) continue;
     const bool othersJoin = late == LateListeners::Join && listeners->Next(i + 1, end) < end;
-    CallbackTarget& running = *listeners->entries[i].target;
-    if (running.IsAlive()) {
-      dispatch.running = &running;
-      call(running);
+    if (running->IsAlive()) [[likely]] {
+      dispatch.running = running;
+      call(*running);
       dispatch.running = nullptr;
-      dispatch.removedWhileRunning.reset();
+      if (dispatch.removedWhileRunning) dispatch.removedWhileRunning.reset();
     } else {
       // A function of a retired Lua state will never run again.
       listeners->Remove(&listeners->entries[i]);

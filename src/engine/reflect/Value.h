@@ -27,7 +27,7 @@ class ScriptRef {
   virtual bool IsSameAs(const ScriptRef& other) const = 0;
 
   /// Calls the function with what `writeArguments` pushes. `readResults` is given the slot of the first of
-  /// `resultCount` results. Throws the script's error. Does nothing when the reference is missing.
+  /// `resultCount` results, unless that is 0. Throws the script's error. Does nothing when the reference is missing.
   virtual void Call(FunctionRef<void(CallFrame&)> writeArguments, int resultCount,
                     FunctionRef<void(CallFrame&, int)> readResults) const = 0;
 

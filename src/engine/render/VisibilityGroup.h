@@ -12,6 +12,7 @@ namespace Vell {
 class Camera;
 class Frustum;
 
+/// A sphere in world space that a visibility group tests against its camera's view.
 struct BoundingSphere {
   static void Describe(TypeBuilder<BoundingSphere>& type);
 

@@ -40,7 +40,9 @@ class Font final : public Object {
 
   explicit Font(std::shared_ptr<FontFace> face);
 
+  /// The family that the font file names, such as "Noto Sans"; empty when it names none.
   std::string FamilyName() const { return face->FamilyName(); }
+  /// Whether the font has a glyph for the code point; a missing one is drawn as nothing.
   bool HasCharacter(char32_t character) const { return face->Has(character); }
   int Ascent(int size) const { return face->Ascent(size); }
   int Descent(int size) const { return face->Descent(size); }

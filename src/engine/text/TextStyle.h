@@ -5,26 +5,37 @@
 namespace Vell {
 
 /// Bold and italic, as two bits.
-enum class FontStyle : uint8_t { Normal, Bold, Italic, BoldAndItalic };
+enum class FontStyle : uint8_t {
+  Normal,        ///< Upright and regular.
+  Bold,          ///< Heavier strokes.
+  Italic,        ///< Slanted.
+  BoldAndItalic  ///< Heavier and slanted.
+};
 
 /// One of the nine places in a rectangle, in row order.
 enum class TextAnchor {
-  UpperLeft,
-  UpperCenter,
-  UpperRight,
-  MiddleLeft,
-  MiddleCenter,
-  MiddleRight,
-  LowerLeft,
-  LowerCenter,
-  LowerRight
+  UpperLeft,     ///< The top left corner.
+  UpperCenter,   ///< The middle of the top edge.
+  UpperRight,    ///< The top right corner.
+  MiddleLeft,    ///< The middle of the left edge.
+  MiddleCenter,  ///< The centre.
+  MiddleRight,   ///< The middle of the right edge.
+  LowerLeft,     ///< The bottom left corner.
+  LowerCenter,   ///< The middle of the bottom edge.
+  LowerRight     ///< The bottom right corner.
 };
 
 /// What happens to a line that is wider than its area.
-enum class HorizontalWrapMode { Wrap, Overflow };
+enum class HorizontalWrapMode {
+  Wrap,     ///< It breaks onto further lines.
+  Overflow  ///< It runs on past the area's edge.
+};
 
 /// What happens to the lines that lie below the area.
-enum class VerticalWrapMode { Truncate, Overflow };
+enum class VerticalWrapMode {
+  Truncate,  ///< They are not drawn.
+  Overflow   ///< They are drawn below the area's edge.
+};
 
 constexpr bool IsBold(FontStyle style) { return (static_cast<int>(style) & 1) != 0; }
 constexpr bool IsItalic(FontStyle style) { return (static_cast<int>(style) & 2) != 0; }

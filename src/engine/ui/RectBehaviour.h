@@ -15,6 +15,7 @@ class RectBehaviour : public Behaviour {
   /// Raises a callback on the created components of an active object and of its active descendants.
   static void Broadcast(const Transform& root, void (RectBehaviour::*callback)());
 
+  /// The rectangle of the component's object, which every object of the toolkit has.
   RectTransform& GetRectTransform() const { return RectTransform::Of(GetGameObject()); }
 
   /// The rectangle's size or pivot has changed.

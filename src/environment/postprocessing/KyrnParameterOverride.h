@@ -150,6 +150,7 @@ class KyrnIntParameter final : public KyrnParameterOf<KyrnIntParameter, int32_t>
   void InterpValues(const int32_t& from, const int32_t& to, float t) override;
 };
 
+/// A switch; blending turns it to the other value as soon as t is above 0.
 class KyrnBoolParameter final : public KyrnParameterOf<KyrnBoolParameter, bool> {
  public:
   static void Describe(Vell::TypeBuilder<KyrnBoolParameter>& type);
@@ -178,6 +179,8 @@ class KyrnVector4Parameter final : public KyrnParameterOf<KyrnVector4Parameter, 
 /// What a texture parameter stands for while it has no texture; blending does not consult it.
 enum class TextureParameterDefault { None = 0, Black = 1, White = 2, Transparent = 3, Lut2D = 4 };
 
+/// A texture; blending takes the other texture as soon as t is above 0, and an empty one stands for its
+/// `defaultState`.
 class KyrnTextureParameter final : public KyrnParameterOf<KyrnTextureParameter, Vell::Ref<Vell::Texture>> {
  public:
   static void Describe(Vell::TypeBuilder<KyrnTextureParameter>& type);

@@ -9,6 +9,7 @@ namespace Halcyra {
 /// The shaders of the post-processing stack. "builtin:postprocessing/PostProcessResources.asset" names the defaults.
 class KyrnPostProcessResources final : public Vell::DataAsset {
  public:
+  /// The shaders that the passes of the stack draw with, one for each effect.
   struct Shaders {
     static void Describe(Vell::TypeBuilder<Shaders>& type);
 

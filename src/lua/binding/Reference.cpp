@@ -38,13 +38,8 @@ void Reference::Push(const Runtime& runtime, lua_State* L) const {
 
 void Reference::Call(FunctionRef<void(CallFrame&)> writeArguments, int resultCount,
                      FunctionRef<void(CallFrame&, int)> readResults) const {
-  if (!IsAlive()) return;
-  // The script may drop this very reference, so nothing below touches it once the call has begun.
-  Runtime& runtime = *link->runtime;
-  const StackGuard guard(runtime.Main());
-  const int handler = runtime.CallRegistered(slot, guard.Top(), writeArguments, resultCount);
-  LuaFrame results(runtime, runtime.Main(), handler, LuaFrame::Role::Results);
-  readResults(results, 0);
+  // The script may drop this very reference, so nothing touches it once the call has begun.
+  if (IsAlive()) link->runtime->CallRegistered(slot, writeArguments, resultCount, readResults);
 }
 
 Value Reference::Get(const Value& key) const {

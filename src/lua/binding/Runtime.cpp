@@ -87,6 +87,23 @@ void Runtime::Load(std::string_view code, std::string_view chunkName) {
   }
 }
 
+// Both run on every call from native code into a script, so they are inlined into each of the two callers.
+inline void Runtime::CheckDepth() const {
+  if (depth >= MaxDepth || !NativeStackSuffices() || !lua_checkstack(main, LUA_MINSTACK)) [[unlikely]] {
+    throw ScriptError("stack overflow in calls between Lua and native code");
+  }
+}
+
+inline int Runtime::ProtectedCall(int handler, Vell::FunctionRef<void(Vell::CallFrame&)> writeArguments,
+                                  int resultCount) {
+  LuaFrame frame(*this, main, handler + 1);
+  writeArguments(frame);
+  ++depth;
+  const int status = lua_pcall(main, frame.Count(), resultCount, handler);
+  --depth;
+  return status;
+}
+
 void Runtime::Call(Vell::FunctionRef<void(Vell::CallFrame&)> writeArguments, int resultCount) {
   CheckDepth();
   const int handler = lua_gettop(main);
@@ -97,29 +114,17 @@ void Runtime::Call(Vell::FunctionRef<void(Vell::CallFrame&)> writeArguments, int
   if (status != 0) throw ScriptError(PopErrorText(main));
 }
 
-int Runtime::CallRegistered(int slot, int top, Vell::FunctionRef<void(Vell::CallFrame&)> writeArguments,
-                            int resultCount) {
+void Runtime::CallRegistered(int slot, Vell::FunctionRef<void(Vell::CallFrame&)> writeArguments, int resultCount,
+                             Vell::FunctionRef<void(Vell::CallFrame&, int)> readResults) {
+  const StackGuard guard(main);
   CheckDepth();
   lua_rawgeti(main, LUA_REGISTRYINDEX, errorHandler);
   lua_rawgeti(main, LUA_REGISTRYINDEX, slot);
-  const int handler = top + 1;
+  const int handler = guard.Top() + 1;
   if (ProtectedCall(handler, writeArguments, resultCount) != 0) throw ScriptError(PopErrorText(main));
-  return handler;
-}
-
-void Runtime::CheckDepth() const {
-  if (depth >= MaxDepth || !NativeStackSuffices() || !lua_checkstack(main, LUA_MINSTACK)) {
-    throw ScriptError("stack overflow in calls between Lua and native code");
-  }
-}
-
-int Runtime::ProtectedCall(int handler, Vell::FunctionRef<void(Vell::CallFrame&)> writeArguments, int resultCount) {
-  LuaFrame frame(*this, main, handler + 1);
-  writeArguments(frame);
-  ++depth;
-  const int status = lua_pcall(main, frame.Count(), resultCount, handler);
-  --depth;
-  return status;
+  if (resultCount == 0) return;
+  LuaFrame results(*this, main, handler, LuaFrame::Role::Results);
+  readResults(results, 0);
 }
 
 void Runtime::BindOwner(lua_State* L) {

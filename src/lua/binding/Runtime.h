@@ -60,10 +60,10 @@ class Runtime {
   /// Calls the function at the top of the main thread with what `writeArguments` pushes, and leaves the results in its
   /// place. Throws the script's error with a traceback.
   void Call(Vell::FunctionRef<void(Vell::CallFrame&)> writeArguments, int resultCount);
-  /// Calls the function in that slot of the registry the same way, without moving what is on the stack, whose height
-  /// the caller gives: it leaves the error handler above that top and the results above the handler, and gives the
-  /// handler's place.
-  int CallRegistered(int slot, int top, Vell::FunctionRef<void(Vell::CallFrame&)> writeArguments, int resultCount);
+  /// Calls the function in that slot of the registry the same way and hands its results, if any are asked for, to
+  /// `readResults`, without moving what is on the stack: it leaves the stack as it found it.
+  void CallRegistered(int slot, Vell::FunctionRef<void(Vell::CallFrame&)> writeArguments, int resultCount,
+                      Vell::FunctionRef<void(Vell::CallFrame&, int)> readResults);
 
   /// Replaces the function and the table at the top of the stack by a function that passes the table first.
   /// The same two always give the same function.

@@ -182,10 +182,17 @@ std::size_t NativeStackLeft() {
   return lowest && here > lowest ? static_cast<std::size_t>(here - lowest) : 0;
 }
 
-bool NativeStackSuffices() {
+namespace Detail {
+
+constinit thread_local std::uintptr_t nestingLimit = 0;
+
+std::uintptr_t ReadNestingLimit() {
   const StackBounds& bounds = ThreadStack();
-  return !bounds.lowest || NativeStackLeft() >= bounds.reserve;
+  nestingLimit = bounds.lowest ? reinterpret_cast<std::uintptr_t>(bounds.lowest) + bounds.reserve : 1;
+  return nestingLimit;
 }
+
+}  // namespace Detail
 
 void InstallSafeguards(lua_State* L) {
   if (luaL_loadbuffer(L, Guards.data(), Guards.size(), "=Qelua") != 0) throw Vell::Error(lua_tostring(L, -1));

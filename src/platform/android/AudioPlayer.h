@@ -20,7 +20,10 @@ class AudioPlayer {
   static constexpr const char* JavaClassName = "com.halcyra.android.AudioPlayer";
   static constexpr const char* ListenerInterface = "com.halcyra.android.AudioPlayerListener";
 
+  /// Starts playing the file at `uri`, a path or an address that the Java player opens, in place of what was playing;
+  /// `complete` runs when it ends.
   static void Play(const std::string& uri, Vell::Action complete);
+  /// Stops what is playing.
   static void Stop();
 };
 

@@ -29,6 +29,7 @@ class AudioRecorder {
   static std::string Stop();
   /// The same with the Java side's second recorder.
   static bool StartRecorder(Complete complete);
+  /// Stops the second recorder; its callback then hears how the recording ended.
   static void StopRecorder();
 };
 

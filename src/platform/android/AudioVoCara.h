@@ -21,12 +21,19 @@ class AudioVoCaraListener {
  public:
   static void Describe(Vell::TypeBuilder<AudioVoCaraListener>& type);
 
+  /// The one listener, which lives until the engine ends.
   static AudioVoCaraListener& Instance();
 
+  /// Hears whether `InitFeesVoice` worked, with the SDK's text. Nil until set; a report without a callback is
+  /// dropped.
   Vell::Callback<void(bool isSuccess, const std::string& msg)> InitDelegate;
+  /// Hears a failure of any operation: the SDK's error code as text, and its message.
   Vell::Callback<void(const std::string& ret, const std::string& msg)> ErrorDelegate;
+  /// Hears the text that a voice message of that file id was turned into.
   Vell::Callback<void(const std::string& fileID, const std::string& text)> SpeechToTextDelegate;
+  /// Hears the file id of a finished recording, and the SDK's text.
   Vell::Callback<void(const std::string& fileID, const std::string& str)> RecorderDelegate;
+  /// Runs when a voice message has finished playing.
   Vell::Callback<void()> PlayEndDelegate;
 };
 
@@ -44,12 +51,15 @@ class AudioVoCara {
                             const std::string& ServerInfo, int32_t Language, VoiceComplete complete);
   /// `complete` hears (true, fileID, the text).
   static void SpeechToText(const std::string& fileID, VoiceComplete complete);
+  /// Starts recording a voice message; `StopRecorder` ends it and says where it went.
   static void StartRecorder();
+  /// The same through the SDK's second way of recording; false when it could not start.
   static bool StartRecorder2();
   /// `complete` hears (true, the recording's file id, the SDK's text).
   static void StopRecorder(VoiceComplete complete);
   /// `complete` hears (true, "0", "0") when playing ends.
   static void StartPlay(const std::string& fileID, VoiceComplete complete);
+  /// Stops the voice message that is playing.
   static void StopPlay();
 };
 

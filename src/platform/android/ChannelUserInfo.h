@@ -20,21 +20,21 @@ struct ChannelUserInfo {
   /// The sixteen members in their fixed order, as the Java side reads them.
   std::string GetJson() const;
 
-  int32_t ZoneID = 0;
-  std::optional<std::string> ZoneName;
-  int32_t RoleID = 0;
-  std::optional<std::string> RoleName;
-  int32_t RoleLevel = 0;
-  int32_t Currency = 0;
-  int32_t Diamond = 0;
-  int32_t VIP = 0;
-  std::optional<std::string> GuildName;
-  std::optional<std::string> UserID;
-  int64_t CreateTime = 0;  ///< Written as a decimal number inside string quotes.
-  std::optional<std::string> ProductName;
-  std::optional<std::string> ProductDesc;
-  std::optional<std::string> Ratio;
-  std::optional<std::string> paramStr;
+  int32_t ZoneID = 0;                         ///< The game server (zone) that the role plays on.
+  std::optional<std::string> ZoneName;        ///< That server's name as players see it.
+  int32_t RoleID = 0;                         ///< The role's id on the game server.
+  std::optional<std::string> RoleName;        ///< The role's name.
+  int32_t RoleLevel = 0;                      ///< The role's level.
+  int32_t Currency = 0;                       ///< The role's balance of the game's common currency.
+  int32_t Diamond = 0;                        ///< The role's balance of the paid currency.
+  int32_t VIP = 0;                            ///< The role's VIP rank; 0 for none.
+  std::optional<std::string> GuildName;       ///< The role's guild; absent for none.
+  std::optional<std::string> UserID;          ///< The player's account id at the channel, from its login record.
+  int64_t CreateTime = 0;                     ///< Written as a decimal number inside string quotes.
+  std::optional<std::string> ProductName;     ///< For `Pay`: the name of the product bought, as the channel shows it.
+  std::optional<std::string> ProductDesc;     ///< For `Pay`: the product's description.
+  std::optional<std::string> Ratio;           ///< For `Pay`: how much paid currency one unit of money buys, as text.
+  std::optional<std::string> paramStr;        ///< Extra text passed through to the channel unchanged.
   std::optional<std::string> RoleCapability;  ///< Written under the key "roleCapability".
 };
 

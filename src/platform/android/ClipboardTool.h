@@ -16,7 +16,9 @@ class ClipboardTool {
 
   static constexpr const char* JavaClassName = "com.halcyra.android.ClipboardTool";
 
+  /// Puts the text on the clipboard, in place of what was there.
   static void CopyTextToClipboard(const std::string& text);
+  /// The text on the clipboard; empty when it holds none.
   static std::string GetTextClipboard();
 };
 

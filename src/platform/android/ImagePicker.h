@@ -28,6 +28,7 @@ class ImagePicker {
 
   /// `pickSize` bounds the picture and `scaleSize` its scaled copy, in pixels.
   static void PickFromCamera(int32_t pickSize, int32_t scaleSize, PickComplete complete);
+  /// The same for a picture that the player picks from the device's photos.
   static void PickFromPhoto(int32_t pickSize, int32_t scaleSize, PickComplete complete);
 };
 

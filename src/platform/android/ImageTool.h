@@ -24,7 +24,9 @@ class ImageTool {
   /// Whether the game already may use the photos; the JSON is the Java side's detail.
   using Answer = Vell::Callback<void(bool status, const std::string& json)>;
 
+  /// Whether the game may use the photo library now, without asking.
   static bool IsPhotoPurview();
+  /// Asks the player for the photo library; `callBack` hears whether it was granted.
   static void RequestPhotoPurview(Answer callBack);
   /// Copies the picture at that path into the library.
   static void AddToPhoto(const std::string& filePath, Answer callBack);

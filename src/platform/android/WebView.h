@@ -16,6 +16,7 @@ class WebView {
 
   static constexpr const char* JavaClassName = "com.halcyra.android.GameWebView";
 
+  /// Opens the page at that address; the player closes the window to return to the game.
   static void Open(const std::string& url);
 };
 

@@ -56,6 +56,7 @@ void ArgumentLobby::Init() {
 
 template <class T>
 void ArgumentLobby::DescribeLobby(TypeBuilder<T>& type) {
+  // The registered integration, made and registered on first use.
   type.StaticProperty("Instance", [] { return &T::Instance(); })
       .Field("isInit", &T::isInit)
       .Field("hWnd", &T::hWnd)

@@ -22,15 +22,16 @@ class ArgumentLobby : public PCIntegration {
   template <class T>
   static void DescribeLobby(Vell::TypeBuilder<T>& type);
 
-  bool isInit = false;
-  WindowHandle hWnd = 0;  ///< Noted at `Init`; nothing reads it.
-  WindowHandle mallHwnd = 0;
+  bool isInit = false;        ///< Whether `Init` has run; it runs once, later calls do nothing.
+  WindowHandle hWnd = 0;      ///< Noted at `Init`; nothing reads it.
+  WindowHandle mallHwnd = 0;  ///< The lobby's window; these lobbies name none, so it stays 0.
 };
 
 /// The lobby of the channel "wqe".
 class PCQe38 final : public ArgumentLobby {
  public:
   static void Describe(Vell::TypeBuilder<PCQe38>& type);
+  /// The registered integration, made and registered on first use.
   static PCQe38& Instance();
 };
 
@@ -38,6 +39,7 @@ class PCQe38 final : public ArgumentLobby {
 class PCWpz final : public ArgumentLobby {
  public:
   static void Describe(Vell::TypeBuilder<PCWpz>& type);
+  /// The registered integration, made and registered on first use.
   static PCWpz& Instance();
 };
 
@@ -45,6 +47,7 @@ class PCWpz final : public ArgumentLobby {
 class PCWbx final : public ArgumentLobby {
  public:
   static void Describe(Vell::TypeBuilder<PCWbx>& type);
+  /// The registered integration, made and registered on first use.
   static PCWbx& Instance();
 };
 
@@ -53,31 +56,36 @@ class PCWbx final : public ArgumentLobby {
 class PCW58 final : public PCIntegration {
  public:
   static void Describe(Vell::TypeBuilder<PCW58>& type);
+  /// The registered integration, made and registered on first use.
   static PCW58& Instance();
 
   void Init() override;
+  /// Does nothing: this lobby takes its payments outside the game.
   void DoPay(const Qelua::LuaTable& /*paramsTable*/) override {}
+  /// Would tell the lobby how the login went; this lobby wants no word, so it does nothing.
   void DoSetCallbackLoginState() {}
 
   /// The value of the last "uid" key in the object's text, read with the lobby's loose key:value form.
   static std::string FindUid(const std::string& object);
 
  private:
-  bool isInit = false;
-  std::string uid;  ///< Nothing reads it.
+  bool isInit = false;  ///< Whether `Init` has run; it runs once, later calls do nothing.
+  std::string uid;      ///< Nothing reads it.
 };
 
 /// A further channel class: it notes the game's window and logs the login; nothing calls it.
 class PCWje final : public PCIntegration {
  public:
   static void Describe(Vell::TypeBuilder<PCWje>& type);
+  /// The registered integration, made and registered on first use.
   static PCWje& Instance();
 
   void Init() override;
+  /// Only logs that the login has begun.
   void OnLogin() override;
 
  private:
-  WindowHandle hWnd = 0;
+  WindowHandle hWnd = 0;  ///< The game's window, noted at `Init`; 0 before. Nothing reads it.
 };
 
 }  // namespace Halcyra

@@ -15,8 +15,12 @@ class LogMgr {
  public:
   static void Describe(Vell::TypeBuilder<LogMgr>& type);
 
+  /// Appends the text as a line of level "Info" to today's file, making the folder when need be. Throws when the
+  /// file cannot be written.
   static void Info(const std::string& text);
+  /// The same with the level "Warn".
   static void Warn(const std::string& text);
+  /// The same with the level "Error".
   static void Error(const std::string& text);
 
   /// The folder the files are in.

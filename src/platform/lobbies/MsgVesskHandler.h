@@ -18,13 +18,16 @@ namespace Halcyra {
 class MsgVesskHandler final : public PCIntegration {
  public:
   static void Describe(Vell::TypeBuilder<MsgVesskHandler>& type);
+  /// The registered integration, made and registered on first use.
   static MsgVesskHandler& Instance();
 
   /// The portal's launcher, beside the program.
   static constexpr const char* LauncherFile = "tlq_main.exe";
 
   void Init() override;
+  /// Hands the portal the user's token; does nothing unless both the portal's and the game's window are known.
   void OnLogin() override;
+  /// Tells the portal that the game ends (an empty token), then starts the portal's launcher again when it is there.
   void GameExit() override;
 
   WindowHandle MallWindow() const { return mallHwnd; }
@@ -32,12 +35,12 @@ class MsgVesskHandler final : public PCIntegration {
  private:
   void StartLauncher() const;
 
-  bool isInit = false;
-  WindowHandle hWnd = 0;
-  WindowHandle mallHwnd = 0;
-  std::string curUserToken;  ///< Kept in memory only.
-  intptr_t m_pNativeObject = 0;
-  WindowHandle parentHandle = 0;
+  bool isInit = false;            ///< Whether `Init` has run; it runs once, later calls do nothing.
+  WindowHandle hWnd = 0;          ///< The game's window, noted at `Init`; 0 before.
+  WindowHandle mallHwnd = 0;      ///< The portal's window from the launch argument "winid"; 0 when it names none.
+  std::string curUserToken;       ///< Kept in memory only.
+  intptr_t m_pNativeObject = 0;   ///< Unused by this portal: always 0.
+  WindowHandle parentHandle = 0;  ///< Unused by this portal: always 0.
 };
 
 }  // namespace Halcyra

@@ -175,6 +175,7 @@ void OrvoLobby::GameExit() {
 
 template <class T>
 void OrvoLobby::DescribeLobby(TypeBuilder<T>& type) {
+  // The registered integration, made and registered on first use.
   type.StaticProperty("Instacne", [] { return &T::Instacne(); })
       .Field("isInit", &T::isInit)
       .Field("m_pNativeObject", &T::m_pNativeObject)

@@ -29,10 +29,12 @@ class OrvoLobby : public PCIntegration, public std::enable_shared_from_this<Orvo
   };
 
   void Init() override;
+  /// Tells the lobby's library that the game ends, once it has been started; also after a refused start.
   void GameExit() override;
   void ReqOrvoPay(const std::string& uid, const std::string& sKey, const std::string& amount, const std::string& strRid,
                   const std::string& strPid, const std::string& strExtscp, const std::string& strPayKey) override;
   std::string GetLoginArguments() const override { return loginArguments; }
+  /// The lobby's parent window; the lobby names none, so it is always 0.
   WindowHandle GetParentHandle() const { return parentHandle; }
   /// The library's handle, loading it when need be; null when it cannot be loaded.
   static void* LoadDLL();
@@ -49,18 +51,19 @@ class OrvoLobby : public PCIntegration, public std::enable_shared_from_this<Orvo
   /// The rest of the start, on later frames.
   static Vell::Task Start(std::weak_ptr<OrvoLobby> weak);
 
-  /// Steps 5 to 10 of the start, after the first wait: false when the game quits.
+  /// The rest of the start after the first wait: asks the lobby to accept the game and takes its parameters. False
+  /// when the game quits.
   bool AskLobby();
   /// Gives up with the edition's message.
   void Refuse() const;
   /// Resets a window that has collapsed to 100 pixels or less.
   void GuardSize() const;
 
-  bool isInit = false;
-  intptr_t m_pNativeObject = 0;
-  WindowHandle parentHandle = 0;
-  int32_t curWidth = 1334;
-  int32_t curHeight = 768;
+  bool isInit = false;            ///< Whether `Init` has started the lobby; later calls only guard the window's size.
+  intptr_t m_pNativeObject = 0;   ///< The lobby's handle for this game; 0 before the lobby accepted it and after exit.
+  WindowHandle parentHandle = 0;  ///< Never set: always 0.
+  int32_t curWidth = 1334;     ///< The window's width in pixels at the latest `Init`; a collapsed window gets it back.
+  int32_t curHeight = 768;     ///< The window's height in pixels at the latest `Init`.
   std::string loginArguments;  ///< The lobby's game parameters: kept in memory only.
   std::shared_ptr<const Library> library;
   const Edition* edition = nullptr;
@@ -70,6 +73,7 @@ class OrvoLobby : public PCIntegration, public std::enable_shared_from_this<Orvo
 class OrvoSDK final : public OrvoLobby {
  public:
   static void Describe(Vell::TypeBuilder<OrvoSDK>& type);
+  /// The registered integration, made and registered on first use.
   static OrvoSDK& Instacne();
 
  private:
@@ -80,6 +84,7 @@ class OrvoSDK final : public OrvoLobby {
 class OrvoWmqSDK final : public OrvoLobby {
  public:
   static void Describe(Vell::TypeBuilder<OrvoWmqSDK>& type);
+  /// The registered integration, made and registered on first use.
   static OrvoWmqSDK& Instacne();
 
  private:

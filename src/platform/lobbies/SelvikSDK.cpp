@@ -208,6 +208,7 @@ void SelvikSDK::OnUserStartGame(const std::string& userId, int32_t serverOrder) 
 }
 
 void SelvikSDKHelper::Describe(TypeBuilder<SelvikSDKHelper>& type) {
+  // The library's file name, without its extension.
   type.StaticProperty("DllName", [] { return std::string(DllName); })
       .Static("InitSdk", [](const std::string& userId, int32_t gameId, const std::string& token,
                             int32_t serverOrder) { return Code(InitSdk(userId, gameId, token, serverOrder)); })

@@ -44,10 +44,14 @@ class SelvikSDKHelper {
 
   static constexpr const char* DllName = "selvik_clientgame_sdk";
 
+  /// Starts the library for the user, with the signature from the launch arguments as `token`; to scripts, the
+  /// status as a number.
   static StatusCode InitSdk(const std::string& userId, int32_t gameId, const std::string& token, int32_t serverOrder);
   static StatusCode Pay(const std::string& userId, int32_t gameId, int32_t serverOrder, const std::string& money,
                         const std::string& extra, const std::string& orderId);
+  /// Reports a role created on that game server; to scripts, the status as a number.
   static StatusCode CreateRole(const std::string& userId, int32_t gameId, int32_t serverOrder);
+  /// Reports that the user started playing on that game server; to scripts, the status as a number.
   static StatusCode StartGame(const std::string& userId, int32_t gameId, int32_t serverOrder);
 };
 
@@ -57,6 +61,7 @@ class SelvikSDKHelper {
 class SelvikSDK final : public PCIntegration {
  public:
   static void Describe(Vell::TypeBuilder<SelvikSDK>& type);
+  /// The registered integration, made and registered on first use.
   static SelvikSDK& Instance();
 
   /// The step of each status line: which call it reports.
@@ -66,9 +71,12 @@ class SelvikSDK final : public PCIntegration {
 
   void Init() override;
   std::string GetLoginArguments() const override { return loginArguments; }
+  /// Hands the payment to the library, for the game id of the launch, and logs how it went.
   void ReqSelvikPay(const std::string& userId, int32_t serverOrder, const std::string& money, const std::string& extra,
                     const std::string& orderId) override;
+  /// Reports the new role to the library, and logs how it went.
   void OnUserCreateRole(const std::string& userId, int32_t serverOrder) override;
+  /// Reports the start of play to the library, and logs how it went.
   void OnUserStartGame(const std::string& userId, int32_t serverOrder) override;
 
   int32_t GameId() const { return gameId; }
@@ -77,9 +85,9 @@ class SelvikSDK final : public PCIntegration {
   StatusCode Start();
   static void Report(StatusCode status, Call call);
 
-  bool isInit = false;
+  bool isInit = false;  ///< Whether `Init` has run; it runs once, later calls only set the resolution again.
   Vell::OrderedMap<std::string, std::string> loginParams;  ///< Holds the signature: kept in memory only.
-  int32_t gameId = 0;
+  int32_t gameId = 0;          ///< The "game_id" of the launch arguments; 0 until `Init` has read a valid one.
   std::string loginArguments;  ///< Kept in memory only.
 };
 

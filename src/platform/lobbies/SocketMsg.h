@@ -32,6 +32,7 @@ class SocketMsg final : public PCIntegration {
   ~SocketMsg() override;
 
   void Init() override;
+  /// Says `{"cmd":"game_exit"}` on an open socket and closes it; does nothing without one.
   void GameExit() override;
 
   /// The current socket, or null.
@@ -46,13 +47,13 @@ class SocketMsg final : public PCIntegration {
   void OnMessage(const std::string& text) const;
   void OnError(const std::string& message, const std::optional<WebSocketResponse>& response);
 
-  bool isInit = false;
-  WindowHandle currentWindow = 0;
+  bool isInit = false;             ///< Whether `Init` has run; it runs once, later calls do nothing.
+  WindowHandle currentWindow = 0;  ///< The game's window that the lobby's commands hide and raise, noted at `Init`.
   std::vector<std::string> CommandLineArgs;
-  int32_t Prot = 0;
-  std::string openID;
-  std::string Key;                             ///< Kept in memory only.
-  std::string PfKey;                           ///< Kept in memory only.
+  int32_t Prot = 0;    ///< The lobby's local port, 1 to 65535, from the command line; 0 when it gives no valid one.
+  std::string openID;  ///< The user's open id from the command line ("id="); empty when it gives none.
+  std::string Key;     ///< Kept in memory only.
+  std::string PfKey;   ///< Kept in memory only.
   std::shared_ptr<WebSocketClient> webSocket;  ///< Shared, so that a handler that drops it does not end its own call.
 };
 

@@ -80,6 +80,7 @@ void ToveskLobby::Report(int32_t actionType, const std::string& parameter) {
 
 template <class T>
 void ToveskLobby::DescribeLobby(TypeBuilder<T>& type) {
+  // The registered integration, made and registered on first use.
   type.StaticProperty("Instance", [] { return &T::Instance(); })
       .Field("isInit", &T::isInit)
       .Field("userId", &T::userId)

@@ -18,9 +18,13 @@ namespace Halcyra {
 class ToveskLobby : public PCIntegration {
  public:
   void Init() override;
+  /// Has the launcher open its payment page at that address for the user.
   void Pay(const std::string& url) override;
+  /// Tells the launcher that the user still plays this game; logs when the library lacks the call.
   void ReportHeartBeat() override;
+  /// Tells the launcher that the user has started playing this game.
   void ReportPlayGame() override;
+  /// Hands the launcher a game event of that kind, with its detail text.
   void Report(int32_t actionType, const std::string& parameter) override;
 
   std::string UserId() const { return userId; }
@@ -34,8 +38,8 @@ class ToveskLobby : public PCIntegration {
   /// The setting that holds the game's id.
   virtual const char* GameIdSetting() const = 0;
 
-  bool isInit = false;
-  std::string userId;
+  bool isInit = false;         ///< Whether `Init` has run; it runs once, later calls do nothing.
+  std::string userId;          ///< The value of the first launch argument "userId=…"; empty when there is none.
   std::string loginArguments;  ///< Kept in memory only; only "wtz" hands it to the scripts.
 };
 
@@ -43,6 +47,7 @@ class ToveskLobby : public PCIntegration {
 class ToveskSDK final : public ToveskLobby {
  public:
   static void Describe(Vell::TypeBuilder<ToveskSDK>& type);
+  /// The registered integration, made and registered on first use.
   static ToveskSDK& Instance();
 
  private:
@@ -53,6 +58,7 @@ class ToveskSDK final : public ToveskLobby {
 class Tovesk2SDK final : public ToveskLobby {
  public:
   static void Describe(Vell::TypeBuilder<Tovesk2SDK>& type);
+  /// The registered integration, made and registered on first use.
   static Tovesk2SDK& Instance();
 
   std::string GetLoginArguments() const override { return loginArguments; }

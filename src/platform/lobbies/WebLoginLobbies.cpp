@@ -63,6 +63,7 @@ void WebLoginLobby::GameExit() {
 
 template <class T>
 void WebLoginLobby::DescribeLobby(TypeBuilder<T>& type) {
+  // The registered integration, made and registered on first use.
   type.StaticProperty("Instance", [] { return &T::Instance(); })
       .Method("Init", &T::Init)
       .Method("OnLogin", &T::OnLogin)

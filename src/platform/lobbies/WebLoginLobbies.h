@@ -27,7 +27,9 @@ class WebLoginLobby : public PCIntegration {
   WebLoginLobby();
   ~WebLoginLobby() override;
 
+  /// Starts the login browser unless it already runs; logs when it cannot start.
   void OnLogin() override;
+  /// Ends the login browser if it still runs.
   void GameExit() override;
 
   bool IsBrowserRunning() const;
@@ -43,15 +45,19 @@ class WebLoginLobby : public PCIntegration {
   std::shared_ptr<ChildProcess> process;
 };
 
+/// The browser login lobby of the "wn1" channel; there is one, reached through `Instance`.
 class PCWn1 final : public WebLoginLobby {
  public:
   static void Describe(Vell::TypeBuilder<PCWn1>& type);
+  /// The registered integration, made and registered on first use.
   static PCWn1& Instance();
 };
 
+/// The browser login lobby of the "wn4" channel; there is one, reached through `Instance`.
 class PCWn4 final : public WebLoginLobby {
  public:
   static void Describe(Vell::TypeBuilder<PCWn4>& type);
+  /// The registered integration, made and registered on first use.
   static PCWn4& Instance();
 };
 

@@ -34,6 +34,8 @@ class PCPlatform {
   void GameExit();
 
   std::string GetPCChannelID() const { return PCChannelId; }
+  /// The login record for the game server: the channel lobby's for the Orvo, "wtz" and Selvik channels, else the
+  /// one that the launcher marker passed; empty when there is none.
   std::string GetLoginArguments() const;
   WindowHandle GetParentHandle() const { return windowHandle; }
   void OnLogin();
@@ -47,15 +49,25 @@ class PCPlatform {
                         const std::string& strRid, const std::string& strPid, const std::string& strExtscp,
                         const std::string& strPayKey);
   static void ReqOmrithPay(const Qelua::LuaTable& paramsTable);
+  /// Has the Tovesk launcher open its payment page at that address; does nothing on other channels.
   static void ReqToveskPay(const std::string& url);
+  /// Tells the Tovesk launcher that the game still runs; does nothing on other channels.
   static void ToveskHeartBeatReport();
+  /// Tells the Tovesk launcher that the player has started playing; does nothing on other channels.
   static void ToveskStartGameReport();
+  /// Hands the Tovesk launcher a game event of that kind with its detail text; does nothing on other channels.
   static void ToveskEventReport(int32_t actionType, const std::string& parameter);
+  /// A payment through the Selvik library: the user, the game server's number, the sum as text, a text passed back
+  /// with the order, and the game's order id. Does nothing unless the Selvik integration has started.
   static void ReqSelvikPay(const std::string& userId, int32_t serverOrder, const std::string& money,
                            const std::string& extra, const std::string& orderId);
+  /// Reports to the Selvik library that the user created a role on that game server.
   static void SelvikUserCreateReport(const std::string& userId, int32_t serverOrder);
+  /// Reports to the Selvik library that the user started playing on that game server.
   static void SelvikStartGameReport(const std::string& userId, int32_t serverOrder);
+  /// Whether the Vantor store started the game to finish a payment; always false elsewhere.
   bool CheckVantorPay() const;
+  /// The launch text of such a payment start; empty elsewhere.
   std::string GetPayArguments() const;
 
   /// True when the command line holds the launcher marker "IsMorlenLoader".
@@ -82,9 +94,10 @@ class PCPlatform {
   void ReadChannelCode();
   void StoreLaunchRecords();
 
+  /// The three-letter channel code from the product name, such as "wov"; "win" when the name carries none.
   std::string PCChannelId = "win";
-  std::string loginArguments;  ///< Set only by the launcher marker.
-  WindowHandle windowHandle = 0;
+  std::string loginArguments;     ///< Set only by the launcher marker.
+  WindowHandle windowHandle = 0;  ///< The parent window of the game's; never set, so always 0.
   bool initialised = false;
 };
 

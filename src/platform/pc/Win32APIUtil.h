@@ -19,28 +19,28 @@ namespace Halcyra {
 struct COPYDATASTRUCT {
   static void Describe(Vell::TypeBuilder<COPYDATASTRUCT>& type);
 
-  uintptr_t dwData = 0;
-  int32_t cbData = 0;  ///< Bytes of `lpData`, with its terminating zero.
-  std::optional<std::string> lpData;
+  uintptr_t dwData = 0;               ///< The message's kind, such as `FCMsg_SYNCTOKEN`.
+  int32_t cbData = 0;                 ///< Bytes of `lpData`, with its terminating zero.
+  std::optional<std::string> lpData;  ///< The payload text; nil for a message without content.
 };
 
 /// The payload that the PC portal reads from a copy-data message, sent as its JSON text.
 struct FCDATASTRUCT {
   static void Describe(Vell::TypeBuilder<FCDATASTRUCT>& type);
 
-  int32_t dwMsgID = 0;
-  std::string wszContent;
-  int32_t dwData = 0;  ///< The content's length in 16-bit units, plus 1.
+  int32_t dwMsgID = 0;     ///< The message's kind, such as `FCMsg_SYNCTOKEN`.
+  std::string wszContent;  ///< The text handed over, such as the login token.
+  int32_t dwData = 0;      ///< The content's length in 16-bit units, plus 1.
 };
 
 /// A window's rectangle in screen pixels.
 struct RECT {
   static void Describe(Vell::TypeBuilder<RECT>& type);
 
-  int32_t Left = 0;
-  int32_t Top = 0;
-  int32_t Right = 0;
-  int32_t Bottom = 0;
+  int32_t Left = 0;    ///< The x of the left edge.
+  int32_t Top = 0;     ///< The y of the top edge; y grows downwards.
+  int32_t Right = 0;   ///< The x just past the right edge: `Right - Left` is the width.
+  int32_t Bottom = 0;  ///< The y just past the bottom edge: `Bottom - Top` is the height.
 };
 
 /// The thin static layer over the window, process and library functions that every PC lobby uses, by their system
@@ -50,16 +50,16 @@ class Win32APIUtil {
  public:
   static void Describe(Vell::TypeBuilder<Win32APIUtil>& type);
 
-  static constexpr uint32_t SWP_NOSIZE = 1;
-  static constexpr uint32_t SWP_NOMOVE = 2;
-  static constexpr WindowHandle HWND_TOPMOST = -1;
-  static constexpr WindowHandle HWND_NOTOPMOST = -2;
-  static constexpr uint32_t WM_COPYDATA = 0x4A;
-  static constexpr int32_t FCMsg_SHOWWND = 1;
-  static constexpr int32_t FCMsg_SYNCTOKEN = 2;
-  static constexpr int32_t GWL_STYLE = -16;
-  static constexpr int32_t WS_BORDER = 0x00800000;
-  static constexpr int32_t WS_SIZEBOX = 0x00040000;
+  static constexpr uint32_t SWP_NOSIZE = 1;           ///< A `SetWindowPos` flag: keep the window's size.
+  static constexpr uint32_t SWP_NOMOVE = 2;           ///< A `SetWindowPos` flag: keep the window's place.
+  static constexpr WindowHandle HWND_TOPMOST = -1;    ///< For `SetWindowPos`: keep the window above all others.
+  static constexpr WindowHandle HWND_NOTOPMOST = -2;  ///< For `SetWindowPos`: end a window's staying on top.
+  static constexpr uint32_t WM_COPYDATA = 0x4A;       ///< The message that hands another window a copy-data record.
+  static constexpr int32_t FCMsg_SHOWWND = 1;         ///< A portal message's kind: show the portal's window.
+  static constexpr int32_t FCMsg_SYNCTOKEN = 2;       ///< A portal message's kind: the login token; empty at exit.
+  static constexpr int32_t GWL_STYLE = -16;           ///< The index of a window's style bits.
+  static constexpr int32_t WS_BORDER = 0x00800000;    ///< The style bit of a thin border.
+  static constexpr int32_t WS_SIZEBOX = 0x00040000;   ///< The style bit of a border that resizes the window.
   static constexpr int32_t SM_CXSCREEN = 0;
   static constexpr int32_t SM_CYSCREEN = 1;
   static constexpr uint32_t GW_HWNDNEXT = 2;

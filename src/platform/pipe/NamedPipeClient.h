@@ -35,16 +35,27 @@ class NamedPipeClient {
  public:
   static void Describe(Vell::TypeBuilder<NamedPipeClient>& type);
 
+  /// An access bit of opening the pipe: to read from it.
   static constexpr uint32_t GENERIC_READ = PipeApi::GENERIC_READ;
+  /// An access bit of opening the pipe: to write to it.
   static constexpr uint32_t GENERIC_WRITE = PipeApi::GENERIC_WRITE;
+  /// A sharing bit of opening the pipe: others may read it meanwhile.
   static constexpr uint32_t FILE_SHARE_READ = PipeApi::FILE_SHARE_READ;
+  /// A sharing bit of opening the pipe: others may write it meanwhile.
   static constexpr uint32_t FILE_SHARE_WRITE = PipeApi::FILE_SHARE_WRITE;
+  /// How the pipe is opened: only when the lobby has made it already.
   static constexpr uint32_t OPEN_EXISTING = PipeApi::OPEN_EXISTING;
+  /// Opens the pipe for reads and writes that finish later, each waited for through its event.
   static constexpr uint32_t FILE_FLAG_OVERLAPPED = PipeApi::FILE_FLAG_OVERLAPPED;
+  /// The error of a read or write that has begun and not yet finished; not a failure.
   static constexpr uint32_t ERROR_IO_PENDING = PipeApi::ERROR_IO_PENDING;
+  /// The error of a read whose frame is longer than the buffer; the rest is still waiting.
   static constexpr uint32_t ERROR_MORE_DATA = PipeApi::ERROR_MORE_DATA;
+  /// The error when the lobby has closed its end.
   static constexpr uint32_t ERROR_PIPE_NOT_CONNECTED = PipeApi::ERROR_PIPE_NOT_CONNECTED;
+  /// The answer of a wait whose event came in time.
   static constexpr uint32_t WAIT_OBJECT_0 = PipeApi::WAIT_OBJECT_0;
+  /// The handle of no pipe: the link is closed.
   static constexpr HANDLE INVALID_HANDLE_VALUE = PipeApi::INVALID_HANDLE_VALUE;
   /// How long one read or write may hold the frame, and how long `Connect` tries, in milliseconds.
   static constexpr uint32_t TimeoutMs = 5000;

@@ -23,16 +23,18 @@ class WebViewObject;
 struct WebSizeParam {
   static void Describe(Vell::TypeBuilder<WebSizeParam>& type);
 
+  /// All margins and sizes 0.
   WebSizeParam() = default;
+  /// The four margins, then the size, in design-space pixels.
   WebSizeParam(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t width, int32_t height)
       : Left(left), Top(top), Right(right), Bottom(bottom), Width(width), Height(height) {}
 
-  int32_t Left = 0;
-  int32_t Top = 0;
-  int32_t Right = 0;
-  int32_t Bottom = 0;
-  int32_t Width = 0;
-  int32_t Height = 0;
+  int32_t Left = 0;    ///< The margin from the window's left edge.
+  int32_t Top = 0;     ///< The margin from the window's top edge.
+  int32_t Right = 0;   ///< The margin from the window's right edge.
+  int32_t Bottom = 0;  ///< The margin from the window's bottom edge.
+  int32_t Width = 0;   ///< The page's width; in `Scale` mode it grows with the screen.
+  int32_t Height = 0;  ///< The page's height; in `Scale` mode it grows with the screen.
 };
 
 /// One web page in the game's window, for the PC channels whose lobby logs in or pays through a web page, with a
@@ -91,21 +93,22 @@ class EmbedWebView final : public PCIntegration {
   void Resize(bool force);
   void MakeOverlay();
 
-  Vell::Ref<WebViewObject> webView;
+  Vell::Ref<WebViewObject> webView;            ///< The open page's view; nil while no page is open.
   Vell::Ref<ExternalInterface> externalInter;  ///< Never set: a page reaches `ExternalInterface` on its own object.
-  Vell::Ref<Vell::GameObject> webViewObj;
+  Vell::Ref<Vell::GameObject> webViewObj;      ///< The object "EmbedWebView" that carries the view; nil after `Close`.
+  /// The overlay made from the template at the first `Open`; nil after the page is closed.
   Vell::Ref<Vell::GameObject> overlayObj;
-  Vell::Ref<Vell::GameObject> closeBtnObj;
+  Vell::Ref<Vell::GameObject> closeBtnObj;  ///< The overlay's "CloseBtn"; nil without an overlay.
   Vell::Callback<void(std::string)> OnCallBack;
   Vell::Callback<bool()> CloseCallBack;
-  WebSizeParam webSizeParam;
-  int32_t oldWebWidth = 0;
-  int32_t oldWebHeight = 0;
-  int32_t oldCloseBtnPosX = 0;
-  int32_t oldCloseBtnPosY = 0;
+  WebSizeParam webSizeParam;    ///< The rectangle of the latest `Open`.
+  int32_t oldWebWidth = 0;      ///< The page's width in window pixels at its last layout; 0 before it.
+  int32_t oldWebHeight = 0;     ///< The page's height in window pixels at its last layout; 0 before it.
+  int32_t oldCloseBtnPosX = 0;  ///< The close button's x at its last placing; 0 before it.
+  int32_t oldCloseBtnPosY = 0;  ///< The close button's y at its last placing; 0 before it.
   bool isEnable = false;
-  ResizeMode resizeMode = ResizeMode::Scale;
-  Vell::Subscription navigation;  ///< One per web view, so each navigation is heard once.
+  ResizeMode resizeMode = ResizeMode::Scale;  ///< How the latest `Open` asked the page to follow the screen.
+  Vell::Subscription navigation;              ///< One per web view, so each navigation is heard once.
 };
 
 }  // namespace Halcyra

@@ -10,10 +10,10 @@ namespace Halcyra {
 struct LoginData {
   static void Describe(Vell::TypeBuilder<LoginData>& type);
 
-  std::string uid;
-  std::string time;
-  std::string fcm;
-  std::string sign;
+  std::string uid;   ///< The user's id at the lobby.
+  std::string time;  ///< When the lobby signed the record, as the lobby writes it.
+  std::string fcm;   ///< The lobby's play-time restriction flag for a minor, as text.
+  std::string sign;  ///< The lobby's signature over the record, which the game server checks.
 };
 
 /// Hears the login messages of a web page, on the object that a scene gives it; nothing in the client adds one. It

@@ -18,6 +18,7 @@ class WebViewObject final : public Vell::Behaviour {
 
   static void Describe(Vell::TypeBuilder<WebViewObject>& type);
 
+  /// Opens the address in the page, opening the page on first use; `OnNavigationCompleted` follows.
   void Navigate(const std::string& url);
   /// Places the page: margins from the window's edges and a size, in window pixels.
   void SetWindowLayout(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t width, int32_t height);

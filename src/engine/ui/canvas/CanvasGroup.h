@@ -21,10 +21,13 @@ class CanvasGroup final : public RectBehaviour {
   /// Held between 0 and 1.
   float Alpha() const { return alpha; }
   void SetAlpha(float value);
+  /// False makes every widget on the object and below it refuse input, as if it were switched off.
   bool Interactable() const { return interactable; }
   void SetInteractable(bool value);
+  /// False lets pointers pass through everything on the object and below it to what lies behind.
   bool BlocksRaycasts() const { return blocksRaycasts; }
   void SetBlocksRaycasts(bool value);
+  /// True makes the group the last that counts: the groups above it neither fade nor lock what is below it.
   bool IgnoreParentGroups() const { return ignoreParentGroups; }
   void SetIgnoreParentGroups(bool value);
 

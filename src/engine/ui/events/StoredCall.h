@@ -15,6 +15,7 @@ struct StoredCall {
   static void Describe(TypeBuilder<StoredCall>& type);
 
   Ref<Object> target;  ///< A component, or a game object, whose components are searched as well.
+  /// The member to call by its script name: a method gets the value unless it takes none; a property is set to it.
   std::string method;
   Json argument;  ///< A number, text or boolean to pass in place of the event's own value.
 

@@ -24,6 +24,7 @@ class Graphic : public RectBehaviour {
   Ref<Material> MaterialForRendering() const;
   /// What shaders get as "_MainTex"; none leaves them the material's own, or white.
   virtual Ref<Texture> MainTexture() const { return {}; }
+  /// False lets pointers pass through the graphic, so that it neither blocks nor receives them.
   bool RaycastTarget() const { return raycastTarget; }
   void SetRaycastTarget(bool value) { raycastTarget = value; }
   /// The nearest canvas on its object or above it, or null.
@@ -35,9 +36,13 @@ class Graphic : public RectBehaviour {
   /// Moves the tint to a colour over unscaled seconds; at once while the graphic is not running.
   void FadeTint(const Color& target, float seconds);
 
+  /// Has the mesh rebuilt before the next frame is drawn, for a change to what shapes it.
   void SetVerticesDirty() { Mark(DirtyMesh); }
+  /// Has the material and texture looked up again before the next frame is drawn.
   void SetMaterialDirty() { Mark(DirtyMaterial); }
+  /// Has the layout around the graphic rebuilt, for a change to the size it asks for; nothing while it is not running.
   void SetLayoutDirty();
+  /// Has the mesh, material and placement redone and the layout rebuilt before the next frame is drawn.
   void SetAllDirty();
   /// Gives the rectangle the size of what it shows.
   virtual void SetNativeSize() {}

@@ -59,7 +59,11 @@ class Image : public MaskableGraphic, public LayoutProvider {
 
   Ref<Texture> MainTexture() const override;
   void SetNativeSize() override;
+  /// The sprite's width in canvas units; for sliced and tiled images the width of its borders alone. 0 without a
+  /// sprite.
   float PreferredWidth() override { return PreferredSize().x; }
+  /// The sprite's height in canvas units; for sliced and tiled images the height of its borders alone. 0 without a
+  /// sprite.
   float PreferredHeight() override { return PreferredSize().y; }
 
  protected:

@@ -13,10 +13,12 @@ class MaskableGraphic : public Graphic, public Clippable {
  public:
   static void Describe(TypeBuilder<MaskableGraphic>& type);
 
+  /// False draws the graphic whole, past the masks and rectangle masks above it.
   bool Maskable() const { return maskable; }
   void SetMaskable(bool value);
   /// Whether it lies wholly outside its clip rectangle.
   bool IsCulled() const { return IsOutsideClip(); }
+  /// Raised with true when the graphic leaves its clip rectangle altogether, and with false when it comes back.
   Event<bool>& OnCullStateChanged() { return onCullStateChanged; }
 
   void SetClipRect(const Rect& clipRect, bool validRect) override;

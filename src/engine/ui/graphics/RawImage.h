@@ -9,6 +9,7 @@ class RawImage : public MaskableGraphic {
  public:
   static void Describe(TypeBuilder<RawImage>& type);
 
+  /// The texture drawn over the rectangle; nil draws the material's own texture, or white.
   const Ref<Texture>& GetTexture() const { return texture; }
   void SetTexture(const Ref<Texture>& value);
   /// The texture coordinates that the rectangle shows.

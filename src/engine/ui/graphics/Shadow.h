@@ -12,8 +12,10 @@ class Shadow : public MeshEffect {
  public:
   static void Describe(TypeBuilder<Shadow>& type);
 
+  /// The colour of the copy, half transparent black unless set.
   const Color& EffectColor() const { return effectColor; }
   void SetEffectColor(const Color& value);
+  /// How far the copy is shifted, in the graphic's units; (1, -1) puts it right and below.
   Vector2 EffectDistance() const { return effectDistance; }
   void SetEffectDistance(Vector2 value);
   /// Whether the copy fades with the graphic's own alpha.

@@ -49,7 +49,9 @@ class Text : public MaskableGraphic, public LayoutProvider {
   virtual TextGenerator& LayoutGenerator();
 
   Ref<Texture> MainTexture() const override;
+  /// The width in canvas units of the text on one line, wrapping nothing.
   float PreferredWidth() override;
+  /// The height in canvas units of the text as it wraps at the rectangle's present width.
   float PreferredHeight() override;
 
   void OnEnable() override;

@@ -66,7 +66,9 @@ void VertexBuilder::Describe(TypeBuilder<VertexBuilder>& type) {
       .Method("AddVertex", [](VertexBuilder& builder, Vector3 position, Color color,
                               Vector2 uv) { builder.AddVertex(position, color, uv); })
       .Method("AddTriangle", &VertexBuilder::AddTriangle)
+      // The position of the vertex at an index from 0; throws outside the vertices.
       .Method("GetPosition", [](const VertexBuilder& builder, int index) { return VertexAt(builder, index).position; })
+      // The colour of the vertex at an index from 0; throws outside the vertices.
       .Method("GetColor",
               [](const VertexBuilder& builder, int index) { return Color(VertexAt(builder, index).color); });
 }

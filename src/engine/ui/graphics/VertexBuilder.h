@@ -32,7 +32,9 @@ class VertexBuilder {
  public:
   static void Describe(TypeBuilder<VertexBuilder>& type);
 
+  /// Empties the vertices and triangles.
   void Clear();
+  /// How many vertices have been added; their indices run from 0.
   int VertexCount() const { return static_cast<int>(vertices.size()); }
   int IndexCount() const { return static_cast<int>(indices.size()); }
   std::span<Vertex> Vertices() { return vertices; }
@@ -40,6 +42,8 @@ class VertexBuilder {
   std::span<const int> Indices() const { return indices; }
 
   void AddVertex(const Vertex& vertex) { vertices.push_back(vertex); }
+  /// Adds a vertex at a position in the graphic's space, with a colour and texture coordinates; it joins no triangle
+  /// until one names it.
   void AddVertex(const Vector3& position, Color32 color, Vector2 uv);
   /// A mesh that ends with an index that names no vertex is logged and not drawn.
   void AddTriangle(int a, int b, int c);

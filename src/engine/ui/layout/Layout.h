@@ -22,7 +22,9 @@ class Layout {
 
   /// What the running providers on the object come to; 0 when none answers. Preferred is at least the minimum.
   static float MinSize(const RectTransform& rect, Axis axis);
+  /// What the object's rectangle asks for along the axis, in canvas units; never below its minimum.
   static float PreferredSize(const RectTransform& rect, Axis axis);
+  /// The object's share of the leftover room along the axis; 0 for none.
   static float FlexibleSize(const RectTransform& rect, Axis axis);
 };
 

@@ -12,10 +12,10 @@ namespace Vell::UI {
 struct Padding {
   static void Describe(TypeBuilder<Padding>& type);
 
-  int left = 0;
-  int right = 0;
-  int top = 0;
-  int bottom = 0;
+  int left = 0;    ///< Canvas units kept free inside the left edge.
+  int right = 0;   ///< Canvas units kept free inside the right edge.
+  int top = 0;     ///< Canvas units kept free inside the top edge.
+  int bottom = 0;  ///< Canvas units kept free inside the bottom edge.
 
   /// Both sides of an axis together.
   float Total(Axis axis) const { return static_cast<float>(axis == Axis::Horizontal ? left + right : top + bottom); }
@@ -29,6 +29,7 @@ class LayoutGroup : public RectBehaviour, public LayoutProvider, public LayoutCo
  public:
   static void Describe(TypeBuilder<LayoutGroup>& type);
 
+  /// The room kept free between the rectangle's edges and the children; setting it lays them out again.
   const Padding& GetPadding() const { return padding; }
   void SetPadding(const Padding& value) { Change(padding, value); }
   TextAnchor ChildAlignment() const { return childAlignment; }
@@ -38,10 +39,14 @@ class LayoutGroup : public RectBehaviour, public LayoutProvider, public LayoutCo
 
   /// Collects the children; an override calls it first.
   void CalculateLayoutInputHorizontal() override;
+  /// What the children need together in width, as last measured, with padding and spacing.
   float MinWidth() override { return totalMin.x; }
+  /// What the children ask for together, as last measured, with padding and spacing; never below the minimum.
   float PreferredWidth() override { return totalPreferred.x; }
   float FlexibleWidth() override { return totalFlexible.x; }
+  /// What the children need together in height, as last measured, with padding and spacing.
   float MinHeight() override { return totalMin.y; }
+  /// What the children ask for together in height, as last measured, with padding and spacing; never below the minimum.
   float PreferredHeight() override { return totalPreferred.y; }
   float FlexibleHeight() override { return totalFlexible.y; }
   bool PlacesChildren() const final { return true; }

@@ -10,16 +10,19 @@ class LinearLayoutGroup : public LayoutGroup {
  public:
   static void Describe(TypeBuilder<LinearLayoutGroup>& type);
 
+  /// The gap between neighbouring children along the line, in canvas units; negative overlaps them.
   float Spacing() const { return spacing; }
   void SetSpacing(float value) { Change(spacing, value); }
   /// Whether the group sets its children's widths; otherwise they keep their own.
   bool ChildControlWidth() const { return childControlWidth; }
   void SetChildControlWidth(bool value) { Change(childControlWidth, value); }
+  /// Whether the group sets its children's heights; otherwise they keep their own.
   bool ChildControlHeight() const { return childControlHeight; }
   void SetChildControlHeight(bool value) { Change(childControlHeight, value); }
   /// Whether every child counts as flexible in width.
   bool ChildForceExpandWidth() const { return childForceExpandWidth; }
   void SetChildForceExpandWidth(bool value) { Change(childForceExpandWidth, value); }
+  /// Whether every child counts as flexible in height.
   bool ChildForceExpandHeight() const { return childForceExpandHeight; }
   void SetChildForceExpandHeight(bool value) { Change(childForceExpandHeight, value); }
 

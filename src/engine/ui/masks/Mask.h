@@ -10,6 +10,7 @@ class Mask final : public RectBehaviour, public RaycastFilter {
  public:
   static void Describe(TypeBuilder<Mask>& type);
 
+  /// Whether the mask's own graphic is drawn too; false uses it only to cut what is below it.
   bool ShowMaskGraphic() const { return showMaskGraphic; }
   void SetShowMaskGraphic(bool value);
 

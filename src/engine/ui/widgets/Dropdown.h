@@ -23,21 +23,29 @@ class Dropdown : public Selectable, public PointerClickHandler, public SubmitHan
   int GetValue() const { return value; }
   /// Held within the options; raises the event when that differs.
   void SetValue(int index) { Choose(index, true); }
+  /// Chooses an option, held within the options, without raising the event.
   void SetValueWithoutNotify(int index) { Choose(index, false); }
+  /// Raised with the chosen index, from 0, when the user or `SetValue` chooses another option.
   Event<int>& OnValueChanged() { return onValueChanged; }
+  /// The texts of the options in their order; setting them closes the list and keeps the choice within them.
   const std::vector<std::string>& Options() const { return options; }
   void SetOptions(std::vector<std::string> texts);
+  /// Adds texts after the present options.
   void AddOptions(const std::vector<std::string>& texts);
+  /// Removes every option; the choice goes back to 0 and the caption is emptied.
   void ClearOptions() { SetOptions({}); }
+  /// The inactive child that the open list is copied from; nil cannot open.
   const Ref<RectTransform>& Template() const { return listTemplate; }
   void SetTemplate(const Ref<RectTransform>& rect) { listTemplate = rect; }
   /// Shows the chosen option.
   const Ref<Text>& CaptionText() const { return captionText; }
   void SetCaptionText(const Ref<Text>& text);
 
+  /// Whether the list is showing.
   bool IsOpen() const { return static_cast<bool>(list); }
   /// Opens the list; throws when the template or its item is missing.
   void Show();
+  /// Closes the list; nothing when it is closed.
   void Hide();
 
   void OnPointerClick(PointerEventData& event) override;

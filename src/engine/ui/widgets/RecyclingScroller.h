@@ -25,7 +25,11 @@ class ScrollerCell;
 /// index.
 class RecyclingScroller final : public RectBehaviour {
  public:
-  enum class ScrollDirectionEnum { Vertical, Horizontal };
+  /// The axis along which the cells follow one another.
+  enum class ScrollDirectionEnum {
+    Vertical,    ///< Down from the top.
+    Horizontal,  ///< Right from the left.
+  };
 
   /// What the list shows. Each query comes while the list lays out or refreshes; an exception passes to its caller.
   class DataSource {
@@ -33,6 +37,7 @@ class RecyclingScroller final : public RectBehaviour {
     static void Describe(TypeBuilder<DataSource>& /*type*/) {}
 
     virtual ~DataSource() = default;
+    /// How many cells the list has; asked at each reload.
     virtual int GetNumberOfCells(RecyclingScroller& scroller) = 0;
     /// Units along the scroll axis; anything below 0, or not finite, counts as 0.
     virtual float GetCellViewSize(RecyclingScroller& scroller, int dataIndex) = 0;
@@ -51,6 +56,7 @@ class RecyclingScroller final : public RectBehaviour {
   /// A data source that is part of an object, such as a component; it counts as none once the object is gone.
   void SetDataSource(DataSource& source, const Ref<Object>& owner);
 
+  /// Whether the cells run down from the top or right from the left; a change reloads the list in the next late update.
   ScrollDirectionEnum ScrollDirection() const { return scrollDirection; }
   void SetScrollDirection(ScrollDirectionEnum value);
   bool IsVertical() const { return scrollDirection == ScrollDirectionEnum::Vertical; }
@@ -84,7 +90,9 @@ class RecyclingScroller final : public RectBehaviour {
   int NumberOfCells() const { return static_cast<int>(cellSizes.size()); }
   /// The cells in view: from the start index up to the end index, exclusive.
   int StartDataIndex() const { return activeStart; }
+  /// One past the index of the last cell in view; equal to `StartDataIndex` when none is.
   int EndDataIndex() const { return activeStart + static_cast<int>(active.size()); }
+  /// The cells in view, in the order of their data indices.
   std::vector<Ref<ScrollerCell>> ActiveCellViews() const { return {active.begin(), active.end()}; }
   /// The cell in view that shows the index, or none.
   Ref<ScrollerCell> GetCellViewAtDataIndex(int dataIndex) const;

@@ -9,10 +9,13 @@ class Slider : public Track {
  public:
   static void Describe(TypeBuilder<Slider>& type);
 
+  /// The value at the track's start, 0 unless set; a change holds the value in the new range.
   float MinValue() const { return minValue; }
   void SetMinValue(float value);
+  /// The value at the track's end, 1 unless set; a change holds the value in the new range.
   float MaxValue() const { return maxValue; }
   void SetMaxValue(float value);
+  /// Whether the value is rounded to a whole number, so that a key press steps by 1.
   bool WholeNumbers() const { return wholeNumbers; }
   void SetWholeNumbers(bool value);
   /// The value as a share of the range.

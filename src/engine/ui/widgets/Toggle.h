@@ -12,14 +12,18 @@ class Toggle : public Selectable, public PointerClickHandler, public SubmitHandl
  public:
   static void Describe(TypeBuilder<Toggle>& type);
 
+  /// Whether it is switched on; false unless set.
   bool IsOn() const { return isOn; }
   /// Raises the event when the value differs. The last toggle of a group that must keep one on stays on, and says so.
   void SetIsOn(bool value) { Switch(value, true); }
+  /// Switches it as `SetIsOn` does, group rules included, without raising the event.
   void SetIsOnWithoutNotify(bool value) { Switch(value, false); }
+  /// Raised with the new value when a click, a submit or `SetIsOn` switches it.
   Event<bool>& OnValueChanged() { return onValueChanged; }
   /// The check mark, which shows only while it is on.
   const Ref<Graphic>& GetGraphic() const { return graphic; }
   void SetGraphic(const Ref<Graphic>& value);
+  /// The group that keeps at most one of its toggles on; nil for a toggle on its own.
   const Ref<ToggleGroup>& Group() const { return group; }
   void SetGroup(const Ref<ToggleGroup>& value);
 

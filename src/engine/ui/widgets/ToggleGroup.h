@@ -18,7 +18,9 @@ class ToggleGroup final : public Behaviour {
   void SetAllowSwitchOff(bool value) { allowSwitchOff = value; }
   /// The toggle that is on, or null.
   Toggle* ActiveToggle() const;
+  /// Whether one of its running toggles is on.
   bool AnyTogglesOn() const { return ActiveToggle() != nullptr; }
+  /// Switches every toggle of the group off, raising their events, even where switching off is not allowed.
   void SetAllTogglesOff();
 
  private:

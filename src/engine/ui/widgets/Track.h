@@ -11,15 +11,24 @@ namespace Vell::UI {
 class Track : public Selectable, public PotentialDragHandler, public DragHandler, public MoveHandler {
  public:
   /// The way in which the value grows.
-  enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+  enum class Direction {
+    LeftToRight,  ///< The least value at the left.
+    RightToLeft,  ///< The least value at the right.
+    BottomToTop,  ///< The least value at the bottom.
+    TopToBottom,  ///< The least value at the top.
+  };
 
   static void Describe(TypeBuilder<Track>& type);
 
+  /// The value that the handle shows, always within what the slider or scroll bar allows.
   float GetValue() const { return value; }
   /// Raises the event when the value, once limited, differs.
   void SetValue(float newValue) { Store(newValue, true); }
+  /// Stores the value, limited as `SetValue` does, without raising the event.
   void SetValueWithoutNotify(float newValue) { Store(newValue, false); }
+  /// Raised with the new value whenever dragging, a key or `SetValue` changes it.
   Event<float>& OnValueChanged() { return onValueChanged; }
+  /// Which way the value grows along the track; `LeftToRight` unless set.
   Direction GetDirection() const { return direction; }
   void SetDirection(Direction newDirection);
   /// The handle moves within its parent's rectangle.

@@ -22,6 +22,7 @@ class Accordion final : public Vell::Behaviour {
 
   static void Describe(Vell::TypeBuilder<Accordion>& type);
 
+  /// Whether the panels open and close at once or animate over `TransitionDuration`; `Instant` unless set.
   Transition TransitionType() const { return transitionType; }
   void SetTransitionType(Transition value) { transitionType = value; }
   /// Seconds; 0 or less opens and closes at once.
@@ -63,17 +64,21 @@ class AccordionElement final : public Vell::UI::Toggle {
   void SetPanelSpacing(float spacing) const;
   void ShowPanel(bool shown) const;
 
+  /// The content panel that the header opens; nil makes the header a plain toggle.
   Vell::Ref<Vell::UI::LayoutElement> content;
+  /// The panel's row or column layout, found on it when the header is created.
   Vell::Ref<Vell::UI::LinearLayoutGroup> contentLayout;
+  /// The list's settings, found above the header when it is created; nil opens at once.
   Vell::Ref<Accordion> accordion;
-  Vell::Ref<Vell::UI::RectTransform> rectTransform;
+  Vell::Ref<Vell::UI::RectTransform> rectTransform;  ///< The header's own rectangle, kept when it is created.
+  /// The scroll view above the header that an opening section is scrolled into; nil scrolls nothing.
   Vell::Ref<Vell::UI::ScrollView> scrollRect;
-  Vell::Ref<Vell::UI::RectTransform> scrollTransform;
-  float tweenFrom = 0;  ///< Panel height at the start of the animation.
-  float tweenTo = 0;    ///< And at its end.
-  float layoutSpacing = 0;
-  float spacingFrom = 0;
-  float spacingTo = 0;
+  Vell::Ref<Vell::UI::RectTransform> scrollTransform;  ///< The scroll view's rectangle.
+  float tweenFrom = 0;                                 ///< Panel height at the start of the animation.
+  float tweenTo = 0;                                   ///< And at its end.
+  float layoutSpacing = 0;       ///< The panel layout's full spacing, read when the header is created.
+  float spacingFrom = 0;         ///< Panel spacing at the start of the animation.
+  float spacingTo = 0;           ///< Panel spacing at the end of the animation.
   bool tweenActive = false;      ///< Whether the animation opens the panel.
   float tween = -1;              ///< Seconds of animation left; below 0 means none.
   float normalizePosition = -1;  ///< Target vertical scroll position; below 0 means none.

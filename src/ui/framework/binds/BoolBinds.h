@@ -27,8 +27,10 @@ class UIVariableBindActive final : public UIVariableBindBool {
   void OnValueChanged() override;
 
  private:
+  /// `Instant` switches the object at once; `Fade` moves its canvas group's alpha over `transitionTime`.
   TransitionModeEnum transitionMode = TransitionModeEnum::Instant;
   float transitionTime = 0.1F;  ///< Seconds.
+  /// The group that a fade moves; nil takes the one on the object, and without one it switches at once.
   Vell::Ref<Vell::UI::CanvasGroup> canvasGroup;
 };
 
@@ -39,11 +41,13 @@ class UIVariableBindColor final : public UIVariableBindBool {
   void OnValueChanged() override;
 
  private:
-  Vell::Color enabledColor{1, 1, 1, 1};
+  Vell::Color enabledColor{1, 1, 1, 1};  ///< The graphic's colour while the result is true.
+  /// The graphic's colour, and the shadow's, while the result is false.
   Vell::Color disabledColor{0.5F, 0.5F, 0.5F, 1};
+  /// The graphic coloured; nil takes the one on the object, which must have one.
   Vell::Ref<Vell::UI::Graphic> graphic;
-  Vell::Ref<Vell::UI::Shadow> shadow;
-  Vell::Color shadowColor;  ///< That of a shadow found on the object, taken the first time.
+  Vell::Ref<Vell::UI::Shadow> shadow;  ///< The shadow or outline coloured too; nil takes the one on the object, if any.
+  Vell::Color shadowColor;             ///< That of a shadow found on the object, taken the first time.
 };
 
 /// Greys its object through its grey-scale effect: `enabledGray` while the result is true, `disabledGray` while false.
@@ -54,9 +58,9 @@ class UIVariableBindGray final : public UIVariableBindBool {
   void OnValueChanged() override;
 
  private:
-  int enabledGray = 0;
-  int disabledGray = 255;
-  Vell::Ref<UIGrayscale> grayscale;
+  int enabledGray = 0;               ///< The grey level while the result is true.
+  int disabledGray = 255;            ///< The grey level while the result is false.
+  Vell::Ref<UIGrayscale> grayscale;  ///< The effect set; nil takes the one on the object, which must have one.
 };
 
 /// Shows one of two sprites.
@@ -66,9 +70,9 @@ class UIVariableBindImageBool final : public UIVariableBindBool {
   void OnValueChanged() override;
 
  private:
-  Vell::Ref<Vell::Sprite> on;
-  Vell::Ref<Vell::Sprite> off;
-  Vell::Ref<Vell::UI::Image> image;
+  Vell::Ref<Vell::Sprite> on;        ///< The sprite shown while the result is true; nil shows none.
+  Vell::Ref<Vell::Sprite> off;       ///< The sprite shown while the result is false; nil shows none.
+  Vell::Ref<Vell::UI::Image> image;  ///< The image shown on; nil takes the one on the object, which must have one.
 };
 
 /// Lets its control be used while the result is true.
@@ -78,6 +82,7 @@ class UIVariableBindInteractable final : public UIVariableBindBool {
   void OnValueChanged() override;
 
  private:
+  /// The control enabled; nil takes the one on the object, which must have one.
   Vell::Ref<Vell::UI::Selectable> selectable;
 };
 
@@ -88,7 +93,7 @@ class UIVariableBindToggle final : public UIVariableBindBool {
   void OnValueChanged() override;
 
  private:
-  Vell::Ref<Vell::UI::Toggle> toggle;
+  Vell::Ref<Vell::UI::Toggle> toggle;  ///< The toggle switched; nil takes the one on the object, which must have one.
 };
 
 }  // namespace Halcyra

@@ -35,11 +35,12 @@ class UIVariableBindImage final : public UIVariableBind {
   /// With `autoDisable` the image shows only while it has a sprite.
   void CheckEnabled();
 
-  std::string spriteBind;
+  std::string spriteBind;  ///< The name of the Asset variable that names the sprite; empty binds none.
+  /// The name of the Float variable that sets the image's fill amount, 0 to 1; empty binds none.
   std::string fillAmountBind;
-  bool autoFitNativeSize = false;
+  bool autoFitNativeSize = false;  ///< Whether the rectangle takes the sprite's own size once it has loaded.
   bool autoDisable = true;
-  Vell::Ref<Vell::UI::Image> image;
+  Vell::Ref<Vell::UI::Image> image;  ///< The image shown on; nil takes the one on the object.
   AssetID spriteAsset;
   std::shared_ptr<UIVariable> spriteVariable;
   std::shared_ptr<UIVariable> fillAmountVariable;
@@ -61,10 +62,12 @@ class UIVariableBindRawImage final : public UIVariableBind {
   void OnUpdate() override;
   void FreeTexture();
 
-  std::string textureBind;
-  bool autoFitNativeSize = false;
+  std::string textureBind;         ///< The name of the Asset variable that names the texture; empty binds none.
+  bool autoFitNativeSize = false;  ///< Whether the rectangle takes the texture's own size once it has loaded.
+  /// Whether the texture loads at once, in the update that asks for it, rather than in the background.
   bool isSync = false;
   bool isRealtimeUnload = false;  ///< The texture unloads as soon as its last reference goes.
+  /// The raw image shown on; nil takes the one on the object, which stays hidden until a texture arrives.
   Vell::Ref<Vell::UI::RawImage> rawImage;
   Vell::Ref<Vell::Texture> texture;
   AssetID textureAsset;
@@ -82,8 +85,8 @@ class UIVariableBindRawImageURL final : public UIVariableBind {
   void OnURLChanged();
 
  private:
-  std::string urlBind;
-  Vell::Ref<LoadRawImageURL> loadRawImage;
+  std::string urlBind;                      ///< The name of the String variable that holds the address.
+  Vell::Ref<LoadRawImageURL> loadRawImage;  ///< The loader given the address; nil takes the one on the object.
   std::shared_ptr<UIVariable> urlVariable;
 };
 

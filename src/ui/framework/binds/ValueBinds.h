@@ -33,19 +33,23 @@ class UIVariableBindText final : public UIVariableBind {
   void OnCreate() override;
   Vell::UI::Text* Widget();
 
+  /// A composite format such as "{0}/{1}" whose numbered places take the variables; nil or empty shows the first one's
+  /// value.
   Text format;
+  /// The names of the variables shown, in the order of the format's places; nil or empty binds none.
   std::optional<std::vector<std::string>> paramBinds;
-  Vell::Ref<Vell::UI::Text> text;
+  Vell::Ref<Vell::UI::Text> text;  ///< The text written; nil takes the one on the object.
   std::optional<std::vector<std::shared_ptr<UIVariable>>> paramVariables;
 };
 
 /// Moves a slider to a variable's value, at once or at `tweenSpeed` units a second.
 class UIVariableBindSlider final : public UIVariableBind {
  public:
+  /// Which way a moving slider goes to meet its target.
   enum class TweenType {
     IncreaseOnly,  ///< Rises, wrapping from the maximum to the minimum, until it meets the target.
     DecreaseOnly,  ///< Falls, wrapping from the minimum to the maximum.
-    DoubleWay,
+    DoubleWay,     ///< Straight towards the target, up or down.
   };
 
   static void Describe(Vell::TypeBuilder<UIVariableBindSlider>& type);
@@ -61,6 +65,7 @@ class UIVariableBindSlider final : public UIVariableBind {
   void OnValueChanged();
 
   float tweenSpeed = 0;  ///< Units a second; 0 or less jumps.
+  /// Which way the slider moves to a new value; `DoubleWay` goes straight to it.
   TweenType tweenType = TweenType::IncreaseOnly;
 
  private:
@@ -68,8 +73,8 @@ class UIVariableBindSlider final : public UIVariableBind {
   void OnUpdate() override;
   Vell::UI::Slider* Widget();
 
-  std::string valueBind;
-  Vell::Ref<Vell::UI::Slider> slider;
+  std::string valueBind;               ///< The name of the Float variable that the slider shows.
+  Vell::Ref<Vell::UI::Slider> slider;  ///< The slider moved; nil takes the one on the object.
   std::shared_ptr<UIVariable> valueVariable;
   float targetValue = 0;
   bool playingTween = false;
@@ -87,8 +92,8 @@ class UIVariableBindDrapdown final : public UIVariableBind {
  private:
   void OnCreate() override;
 
-  std::string valueBind;
-  Vell::Ref<Vell::UI::Dropdown> dropdown;
+  std::string valueBind;                   ///< The name of the Integer variable that holds the option's index, from 0.
+  Vell::Ref<Vell::UI::Dropdown> dropdown;  ///< The dropdown chosen on; nil takes the one on the object.
   std::shared_ptr<UIVariable> valueVariable;
 };
 
@@ -102,7 +107,7 @@ class UIVariableBindAttach final : public UIVariableBind {
   void OnAssetChanged() {}
 
  private:
-  std::string assetBind;
+  std::string assetBind;  ///< The name of the Asset variable kept bound.
   std::shared_ptr<UIVariable> assetVariable;
 };
 

@@ -59,6 +59,7 @@ class RadarChartPolygon final : public RadarChart {
   void SetVolume(int index, float value);
   /// 0 past the end; otherwise the value, at most `maxVolume`. Throws as `SetVolume` does.
   float GetVolume(int index) const;
+  /// The values, one for each axis from the first corner on, each drawn as its share of `maxVolume`; nil draws nothing.
   const std::optional<std::vector<float>>& Volumes() const { return volumes; }
   void SetVolumes(const std::optional<std::vector<float>>& value);
 

@@ -21,10 +21,10 @@ class ButtonEx final : public Vell::UI::Button {
  public:
   static void Describe(Vell::TypeBuilder<ButtonEx>& type);
 
-  Vell::Event<> ToNormalEvent;
-  Vell::Event<> ToHighlightedEvent;
-  Vell::Event<> ToPressedEvent;
-  Vell::Event<> ToDisabledEvent;
+  Vell::Event<> ToNormalEvent;       ///< Raised when the button shows its normal look.
+  Vell::Event<> ToHighlightedEvent;  ///< Raised when the button shows its highlighted look, with a pointer over it.
+  Vell::Event<> ToPressedEvent;      ///< Raised when the button shows its pressed look.
+  Vell::Event<> ToDisabledEvent;     ///< Raised when the button shows its disabled look, no longer interactable.
 
  protected:
   void DoStateTransition(Vell::UI::SelectionState state, bool instant) override;
@@ -49,11 +49,11 @@ class ButtonTransition final : public Vell::Behaviour {
   void Show(int level) const;
 
   Vell::Ref<UIGrayscale> gryascale;  ///< Spelled as the templates store it.
-  int normalGray = 255;
-  int highlightedGray = 255;
-  int pressedGray = 255;
-  int disabledGray = 0;
-  Vell::Ref<ButtonEx> button;  ///< That of its own object.
+  int normalGray = 255;              ///< The grey level in the normal state.
+  int highlightedGray = 255;         ///< The grey level while highlighted.
+  int pressedGray = 255;             ///< The grey level while pressed.
+  int disabledGray = 0;              ///< The grey level while the button is not interactable.
+  Vell::Ref<ButtonEx> button;        ///< That of its own object.
   std::vector<Vell::Subscription> listening;
 };
 
@@ -70,7 +70,7 @@ class ClickSound final : public Vell::Behaviour, public Vell::UI::PointerClickHa
 
   void OnPointerClick(Vell::UI::PointerEventData& event) override;
 
-  AssetID audioAsset;
+  AssetID audioAsset;  ///< The sound played on each click; none plays nothing.
 
  private:
   struct Handler : Vell::Singleton<Handler> {
@@ -90,6 +90,7 @@ class ButtonActivator final : public Vell::Behaviour {
   void OnCreate() override;
   void Dispose() override;
 
+  /// The objects whose activity each click flips; missing ones are passed over.
   std::vector<Vell::Ref<Vell::GameObject>> objects;
   Vell::Ref<Vell::UI::Button> button;
   Vell::Ref<Vell::UI::Toggle> toggle;

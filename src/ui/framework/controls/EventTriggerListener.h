@@ -30,19 +30,23 @@ class EventTriggerListener final : public Vell::UI::EventTrigger {
   void OnUpdateSelected(Vell::UI::EventData& event) override { UpdateSelectedEvent.Invoke(event); }
   void OnMove(Vell::UI::AxisEventData& event) override { MoveEvent.Invoke(event); }
 
-  PointerEventDelegate BeginDragEvent;
-  BaseEventDelegate CancelEvent;
+  PointerEventDelegate BeginDragEvent;  ///< Raised with the pointer's data when a drag starts on the object.
+  BaseEventDelegate CancelEvent;        ///< Raised when the cancel input comes while the object is selected.
+  /// Raised with the pointer's data each time a drag that started on the object moves.
   PointerEventDelegate DragEvent;
-  PointerEventDelegate DropEvent;
-  PointerEventDelegate EndDragEvent;
+  PointerEventDelegate DropEvent;     ///< Raised with the pointer's data when a drag ends over the object.
+  PointerEventDelegate EndDragEvent;  ///< Raised with the pointer's data when a drag that started on the object ends.
+  /// Raised with the pointer's data when a press and release both fall on the object.
   PointerEventDelegate PointerClickEvent;
-  PointerEventDelegate PointerDownEvent;
-  PointerEventDelegate PointerEnterEvent;
-  PointerEventDelegate PointerExitEvent;
+  PointerEventDelegate PointerDownEvent;   ///< Raised with the pointer's data when a pointer is pressed on the object.
+  PointerEventDelegate PointerEnterEvent;  ///< Raised with the pointer's data when a pointer comes over the object.
+  PointerEventDelegate PointerExitEvent;   ///< Raised with the pointer's data when a pointer leaves the object.
+  /// Raised with the pointer's data when a pointer pressed on the object is released, wherever it is.
   PointerEventDelegate PointerUpEvent;
-  BaseEventDelegate SelectEvent;
-  BaseEventDelegate DeselectEvent;
-  BaseEventDelegate UpdateSelectedEvent;
+  BaseEventDelegate SelectEvent;          ///< Raised when the object becomes the selected one.
+  BaseEventDelegate DeselectEvent;        ///< Raised when the object stops being the selected one.
+  BaseEventDelegate UpdateSelectedEvent;  ///< Raised every frame while the object is the selected one.
+  /// Raised with the direction when an arrow key or stick moves while the object is selected.
   AxisEventDelegate MoveEvent;
 };
 

@@ -9,7 +9,10 @@ class CanvasGroup;
 namespace Halcyra {
 
 /// How a control shows or hides an object.
-enum class TransitionModeEnum { Instant, Fade };
+enum class TransitionModeEnum {
+  Instant,  ///< Switched on or off at once.
+  Fade,     ///< Faded in or out by its canvas group; at once without one.
+};
 
 /// Shows or hides objects, at once or by fading their canvas group.
 class GroupFade {

@@ -61,10 +61,13 @@ class ToggleActivator final : public ToggleFollower {
   bool ShowsOnCreate() const override { return false; }
   void Show(const Vell::Ref<Vell::GameObject>& object, bool show);
 
-  std::vector<Vell::Ref<Vell::GameObject>> actives;
-  std::vector<Vell::Ref<Vell::GameObject>> deactives;
+  std::vector<Vell::Ref<Vell::GameObject>> actives;    ///< Shown while the toggle is on, hidden while it is off.
+  std::vector<Vell::Ref<Vell::GameObject>> deactives;  ///< Shown while the toggle is off, hidden while it is on.
+  /// Shown when the toggle goes on, and left alone when it goes off.
   std::vector<Vell::Ref<Vell::GameObject>> activesOnly;
+  /// Hidden when the toggle goes off, and left alone when it goes on.
   std::vector<Vell::Ref<Vell::GameObject>> deactivesOnly;
+  /// `Instant` switches the objects at once; `Fade` moves their canvas groups' alpha over `transitionTime`.
   TransitionModeEnum transitionMode = TransitionModeEnum::Instant;
   float transitionTime = 0.1F;  ///< Seconds.
 };
@@ -79,8 +82,8 @@ class ToggleAnimator final : public ToggleFollower {
   static Vell::Task ApplyWhenReady(Vell::Ref<ToggleAnimator> self);
   bool AnimatorIsReady() const;
 
-  Vell::Ref<Vell::Animator> animator;
-  std::string stateName;
+  Vell::Ref<Vell::Animator> animator;  ///< The animator whose parameter is set; nil does nothing.
+  std::string stateName;               ///< The name of the animator's bool parameter that follows the toggle.
 };
 
 /// Colours a graphic `toggledColor` while on, and its first colour while off, over `transitTime`.
@@ -95,10 +98,10 @@ class ToggleColor final : public ToggleFollower {
   /// With `autoHide`, a graphic that has become fully transparent is switched off.
   void HideIfClear() const;
 
-  Vell::Ref<Vell::UI::Graphic> graphic;
-  Vell::Color toggledColor{1, 1, 1, 1};
-  float transitTime = 0.1F;  ///< Seconds.
-  bool autoHide = true;
+  Vell::Ref<Vell::UI::Graphic> graphic;  ///< The graphic coloured; nil does nothing.
+  Vell::Color toggledColor{1, 1, 1, 1};  ///< The colour while the toggle is on.
+  float transitTime = 0.1F;              ///< Seconds.
+  bool autoHide = true;                  ///< Whether the graphic is switched off once its colour is wholly transparent.
   Vell::Color color;
   Vell::Color colorFrom;
   Vell::Color colorTo;
@@ -112,7 +115,8 @@ class ToggleInteractable final : public ToggleFollower {
   void OnToggleChanged(bool isOn) override;
 
  private:
-  std::vector<Vell::Ref<Vell::UI::Selectable>> actives;
+  std::vector<Vell::Ref<Vell::UI::Selectable>> actives;  ///< Interactable while the toggle is on, not while it is off.
+  /// Interactable while the toggle is off, not while it is on.
   std::vector<Vell::Ref<Vell::UI::Selectable>> deactives;
 };
 
@@ -126,8 +130,8 @@ class ToggleSprite final : public ToggleFollower {
   void OnCreate() override;
   bool ShowsOnEnable() const override { return false; }
 
-  Vell::Ref<Vell::UI::Image> image;
-  Vell::Ref<Vell::Sprite> toggledSprite;
+  Vell::Ref<Vell::UI::Image> image;       ///< The image whose sprite changes; nil does nothing.
+  Vell::Ref<Vell::Sprite> toggledSprite;  ///< The sprite while the toggle is on; nil shows none.
   Vell::Ref<Vell::Sprite> origin;
 };
 
@@ -141,7 +145,7 @@ class UIToggleSprite final : public ToggleFollower {
   void OnCreate() override;
   bool ShowsOnEnable() const override { return false; }
 
-  Vell::Ref<Vell::Sprite> toggledSprite;
+  Vell::Ref<Vell::Sprite> toggledSprite;  ///< The sprite of the toggle's image while it is on; nil shows none.
   Vell::Ref<Vell::UI::Image> image;
   Vell::Ref<Vell::Sprite> origin;
 };

@@ -27,6 +27,7 @@ class UIBlur : public Vell::UI::MeshEffect {
   void OnDestroy() override;
 
   float blur = 0;  ///< Texels; the fraction is dropped.
+  /// The shared effect material's holder on the object, which the blur is written into.
   Vell::Ref<UIMaterialEffect> materialEffect;
 };
 

@@ -33,10 +33,12 @@ class UICurvedText : public Vell::UI::MeshEffect {
   std::vector<Vell::UI::Vertex>* Modify(std::vector<Vell::UI::Vertex>& list) const;
 
  private:
+  /// Whether the curve spans the text's own width or the whole rectangle.
   CurveModeEnum curveMode = CurveModeEnum::TextArea;
   /// Rise per unit of `strength`; by default an arch that is 0.5 high in the middle.
   Vell::AnimationCurve curve{{{.time = 0, .value = 0, .inTangent = 0, .outTangent = 2},
                               {.time = 1, .value = 0, .inTangent = -2, .outTangent = 0}}};
+  /// How far the curve's value lifts a vertex, in the text's units per unit of the curve; negative bends downwards.
   float strength = 1;
   /// How often the curve repeats over the extent.
   float frequency = 1;

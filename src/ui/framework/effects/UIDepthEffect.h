@@ -37,6 +37,7 @@ class UIDepthEffect : public Vell::UI::MeshEffect {
  private:
   void MeasureArea(const std::vector<Vell::UI::Vertex>& source);
 
+  /// The colour of the extruded layers; their alpha multiplies the text's with `useGraphicAlpha`.
   Vell::Color effectColor{0, 0, 0, 1};
   /// Offset of the deepest layer, in the graphic's units.
   Vell::Vector2 directionAndDepth{-1, 1};
@@ -44,11 +45,11 @@ class UIDepthEffect : public Vell::UI::MeshEffect {
   Vell::Vector2 depthPerspectiveStrength;
   /// Extrudes only the text's own glyphs, not the copies that earlier effects put in front of them.
   bool onlyInitialCharactersGenerateDepth = true;
-  bool useGraphicAlpha = true;
+  bool useGraphicAlpha = true;  ///< Whether the layers fade with the text's own vertex alpha.
   // The extruded area at the last rebuild with perspective.
-  Vell::Vector2 overallTextSize;
-  Vell::Vector2 topLeftPos;              ///< Smallest x, largest y.
-  Vell::Vector2 bottomRightPos;          ///< Largest x, smallest y.
+  Vell::Vector2 overallTextSize;  ///< Width and height of the extruded area at the last rebuild with perspective.
+  Vell::Vector2 topLeftPos;       ///< Smallest x, largest y.
+  Vell::Vector2 bottomRightPos;   ///< Largest x, smallest y.
   std::vector<Vell::UI::Vertex> source;  ///< The glyphs and their layers, kept for the next rebuild.
 };
 

@@ -14,7 +14,9 @@ class UIEffectMaterials {
   struct MaterialRef {
     static void Describe(Vell::TypeBuilder<MaterialRef>& type);
 
+    /// The shared material.
     Vell::Ref<Vell::Material> Material() const { return material; }
+    /// How many graphics use the material; it is destroyed when the last gives it back.
     int RefCount() const { return refcount; }
     void SetRefCount(int value) { refcount = value; }
 

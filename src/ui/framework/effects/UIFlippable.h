@@ -10,8 +10,10 @@ class UIFlippable : public Vell::UI::MeshEffect {
  public:
   static void Describe(Vell::TypeBuilder<UIFlippable>& type);
 
+  /// Whether left and right are swapped.
   bool Horizontal() const { return horizontal; }
   void SetHorizontal(bool value) { horizontal = value; }
+  /// Whether top and bottom are swapped; stored under the name "veritical".
   bool Vertical() const { return veritical; }
   void SetVertical(bool value) { veritical = value; }
 

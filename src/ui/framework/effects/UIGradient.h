@@ -37,10 +37,13 @@ class UIGradient : public Vell::UI::MeshEffect {
   static Vell::Color CalculateColor(const Vell::Color& initialColor, const Vell::Color& newColor,
                                     ColorModeEnum colorMode);
 
+  /// Whether the gradient spans the rectangle, the whole mesh, or each quad (each glyph of a text); `Local` unless set.
   GradientModeEnum GradientMode() const { return gradientMode; }
   void SetGradientMode(GradientModeEnum value);
+  /// Whether the gradient runs from top to bottom or from left to right.
   GradientDirectionEnum GradientDirection() const { return gradientDirection; }
   void SetGradientDirection(GradientDirectionEnum value);
+  /// How the gradient colour meets each vertex's own; `Override` unless set.
   ColorModeEnum ColorMode() const { return colorMode; }
   void SetColorMode(ColorModeEnum value);
   /// The colour at the top, or at the left. Colours closer than a squared distance of 1e-10 count as equal.

@@ -11,6 +11,7 @@ class UIGrayscale : public Vell::UI::RectBehaviour {
  public:
   static void Describe(Vell::TypeBuilder<UIGrayscale>& type);
 
+  /// How grey the graphic is: 0 not at all, 255 wholly.
   int GrayScale() const { return grayscale; }
   /// Only the low eight bits count: 256 greys nothing.
   void SetGrayScale(int value);
@@ -22,6 +23,7 @@ class UIGrayscale : public Vell::UI::RectBehaviour {
   void OnDestroy() override;
 
   int grayscale = 0;
+  /// The shared effect material's holder on the object, which the level is written into.
   Vell::Ref<UIMaterialEffect> materialEffect;
 };
 

@@ -26,19 +26,25 @@ class UIImageMirror : public Vell::UI::MeshEffect, public Vell::UI::LayoutProvid
 
   static void Describe(Vell::TypeBuilder<UIImageMirror>& type);
 
+  /// Which part of the rectangle the image fills and how the rest is mirrored; `Horizontal` unless set.
   MirrorModeType MirrorMode() const { return mirrorMode; }
   void SetMirrorMode(MirrorModeType value);
 
   void CalculateLayoutInputHorizontal() override {}
+  /// Does nothing: the sizes are worked out when they are asked for.
   void CalculateLayoutInputVertical() override {}
+  /// Always 0: the mirror asks for no least width.
   float MinWidth() override { return 0; }
   /// Twice the image's in `Horizontal` and `Quad` mode, the image's in `Vertical` mode; 0 without an image.
   float PreferredWidth() override;
   float FlexibleWidth() override { return -1; }
+  /// Always 0: the mirror asks for no least height.
   float MinHeight() override { return 0; }
   /// Twice the image's in `Vertical` and `Quad` mode, the image's in `Horizontal` mode; 0 without an image.
   float PreferredHeight() override;
+  /// Always -1: the mirror takes no share of the leftover height.
   float FlexibleHeight() override { return -1; }
+  /// 0, that of a graphic, so that a layout element on the object wins over the mirror.
   int LayoutPriority() override { return 0; }
 
   void ModifyMesh(Vell::UI::VertexBuilder& mesh) override;

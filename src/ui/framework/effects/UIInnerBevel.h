@@ -17,12 +17,16 @@ class UIInnerBevel : public Vell::UI::MeshEffect {
  public:
   static void Describe(Vell::TypeBuilder<UIInnerBevel>& type);
 
+  /// The colour of the lit upper left edges, white unless set.
   const Vell::Color& HighlightColor() const { return highlightColor; }
   void SetHighlightColor(const Vell::Color& value);
+  /// How the highlight meets the graphic's colour; `Blend` unless set.
   ColorModeEnum HighlightColorMode() const { return highlightColorMode; }
   void SetHighlightColorMode(ColorModeEnum value);
+  /// The colour of the dark lower right edges, black unless set.
   const Vell::Color& ShadowColor() const { return shadowColor; }
   void SetShadowColor(const Vell::Color& value);
+  /// How the shadow meets the graphic's colour; `Blend` unless set.
   ColorModeEnum ShadowColorMode() const { return shadowColorMode; }
   void SetShadowColorMode(ColorModeEnum value);
   Vell::Vector2 BevelDirectionAndDepth() const { return bevelDirectionAndDepth; }
@@ -45,6 +49,7 @@ class UIInnerBevel : public Vell::UI::MeshEffect {
   ColorModeEnum shadowColorMode = ColorModeEnum::Blend;
   /// How far the bevel reaches, in 500ths of the texture, along x and y.
   Vell::Vector2 bevelDirectionAndDepth{1, 1};
+  /// The shared effect material's holder on the object, which the bevel is written into.
   Vell::Ref<UIMaterialEffect> materialEffect;
 };
 

@@ -39,7 +39,7 @@ class UIMaterialEffect : public Vell::UI::RectBehaviour, public Vell::UI::Materi
   void OnDisable() override { MarkDirty(); }
   void Dispose() override;
 
-  Vell::Ref<Vell::UI::Graphic> graphic;
+  Vell::Ref<Vell::UI::Graphic> graphic;  ///< The graphic given the material; nil takes the one on the object.
   UIEffectMaterialKey materialKey;
   Vell::Ref<Vell::Material> material;  ///< One use of the shared material, once taken.
 };

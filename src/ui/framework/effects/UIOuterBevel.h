@@ -14,9 +14,11 @@ class UIOuterBevel : public Vell::UI::MeshEffect {
  public:
   static void Describe(Vell::TypeBuilder<UIOuterBevel>& type);
 
+  /// The colour of the two copies shifted towards the upper left, white unless set.
   const Vell::Color& HighlightColor() const { return highlightColor; }
   /// Colours closer than a squared distance of 1e-10 count as equal; so do two-float values.
   void SetHighlightColor(const Vell::Color& value);
+  /// The colour of the three copies shifted mostly towards the lower right, black unless set.
   const Vell::Color& ShadowColor() const { return shadowColor; }
   void SetShadowColor(const Vell::Color& value);
   Vell::Vector2 BevelDirectionAndDepth() const { return bevelDirectionAndDepth; }

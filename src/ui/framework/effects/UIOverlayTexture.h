@@ -23,8 +23,10 @@ class UIOverlayTexture : public Vell::UI::MeshEffect {
 
   static void Describe(Vell::TypeBuilder<UIOverlayTexture>& type);
 
+  /// The texture laid over the graphic; nil overlays nothing.
   const Vell::Ref<Vell::Texture>& OverlayTexture() const { return overlayTexture; }
   void SetOverlayTexture(const Vell::Ref<Vell::Texture>& value);
+  /// How the overlay's colour meets the graphic's; `Blend` unless set.
   ColorModeEnum ColorMode() const { return colorMode; }
   void SetColorMode(ColorModeEnum value);
   TextureModeEnum TextureMode() const { return textureMode; }
@@ -44,8 +46,10 @@ class UIOverlayTexture : public Vell::UI::MeshEffect {
 
   Vell::Ref<Vell::Texture> overlayTexture;
   ColorModeEnum colorMode = ColorModeEnum::Blend;
+  /// Over what the overlay is stretched once: each quad, the whole mesh or the rectangle.
   TextureModeEnum textureMode = TextureModeEnum::Local;
   float speed = 0;  ///< Overlay widths a second; 0 keeps it still.
+  /// The shared effect material's holder on the object, which the overlay is written into.
   Vell::Ref<UIMaterialEffect> materialEffect;
 };
 

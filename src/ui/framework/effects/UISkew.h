@@ -35,12 +35,13 @@ class UISkew : public Vell::UI::MeshEffect {
  private:
   void SetOffset(Vell::Vector2& field, Vell::Vector2 value);
 
+  /// Whether the corners are those of the rectangle or of the vertices' bounds.
   SkewMode skewMode = SkewMode::FullRect;
   // How far each corner of the area moves, in the graphic's units.
-  Vell::Vector2 lowerLeftOffset;
-  Vell::Vector2 lowerRightOffset;
+  Vell::Vector2 lowerLeftOffset;   ///< The lower left corner's.
+  Vell::Vector2 lowerRightOffset;  ///< The lower right corner's.
   Vell::Vector2 upperLeftOffset;
-  Vell::Vector2 upperRightOffset;
+  Vell::Vector2 upperRightOffset;  ///< The upper right corner's.
 };
 
 }  // namespace Halcyra

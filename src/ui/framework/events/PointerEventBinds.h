@@ -24,7 +24,7 @@ class UIEventBindPointer : public UIEventBind {
  private:
   void OnCreate() override;
 
-  std::string eventName;
+  std::string eventName;  ///< The name of the table's event raised; one that the table lacks raises nothing.
   Vell::Ref<Vell::UI::Selectable> selectable;  ///< The one on its object when created, if any.
   std::shared_ptr<Signal> clickSignal;
 };
@@ -56,13 +56,14 @@ class UIEventBindTouch final : public UIEventBind,
   void OnPointerDown(Vell::UI::PointerEventData& /*event*/) override { Raise(pointerDownSignal, downEventName); }
   void OnPointerUp(Vell::UI::PointerEventData& /*event*/) override { Raise(pointerUpSignal, upEventName); }
 
-  /// The signals it raises, once it has found them; null before.
+  /// The signal raised when a pointer goes down, once found; null before.
   const std::shared_ptr<Signal>& UIDownEvent() const { return pointerDownSignal; }
+  /// The signal raised when a pointer comes up, once found; null before.
   const std::shared_ptr<Signal>& UIUpEvent() const { return pointerUpSignal; }
 
  private:
-  std::string downEventName;
-  std::string upEventName;
+  std::string downEventName;  ///< The name of the table's event raised when a pointer goes down on the object.
+  std::string upEventName;    ///< The name of the table's event raised when that pointer comes up.
   std::shared_ptr<Signal> pointerDownSignal;
   std::shared_ptr<Signal> pointerUpSignal;
 };

@@ -14,17 +14,19 @@ class UINameTable final : public Vell::Behaviour {
  public:
   static void Describe(Vell::TypeBuilder<UINameTable>& type);
 
+  /// One entry of the table: a name and the object of the template that it stands for.
   struct BindPair {
     static void Describe(Vell::TypeBuilder<BindPair>& type);
 
-    std::string Name;
-    Vell::Ref<Vell::GameObject> Widget;
+    std::string Name;                    ///< The name that scripts find the object by; unique within the table.
+    Vell::Ref<Vell::GameObject> Widget;  ///< The object so named.
   };
 
   using Objects = Vell::OrderedMap<std::string, Vell::Ref<Vell::GameObject>>;
 
   /// A name that stands twice throws the first time, and the objects from there on are lost.
   const Objects& Lookup();
+  /// The object of that name, or nil when the table has none.
   Vell::Ref<Vell::GameObject> Find(const std::string& key);
   /// False, changing nothing, when the name is taken.
   bool Add(const std::string& key, const Vell::Ref<Vell::GameObject>& object);

@@ -33,6 +33,7 @@ class UIEventBindWidget : public UIEventBind {
     Forward(event, valueChangedSignal, valueEvent);
   }
 
+  /// The name of the table's event raised with each new value of the widget; one that the table lacks raises nothing.
   std::string valueEvent;
   std::shared_ptr<Signal> valueChangedSignal;
 
@@ -42,6 +43,7 @@ class UIEventBindWidget : public UIEventBind {
   std::vector<Vell::Subscription> forwarding;
 };
 
+/// Raises its value event with the index of the option each time the dropdown on its object changes.
 class UIEventBindDropdown final : public UIEventBindWidget {
  public:
   static void Describe(Vell::TypeBuilder<UIEventBindDropdown>& type);
@@ -53,6 +55,7 @@ class UIEventBindDropdown final : public UIEventBindWidget {
   Vell::Ref<Vell::UI::Dropdown> dropdown;
 };
 
+/// Raises its value event with the slider's new value, a number, each time the slider on its object moves.
 class UIEventBindSlider final : public UIEventBindWidget {
  public:
   static void Describe(Vell::TypeBuilder<UIEventBindSlider>& type);
@@ -64,6 +67,7 @@ class UIEventBindSlider final : public UIEventBindWidget {
   Vell::Ref<Vell::UI::Slider> slider;
 };
 
+/// Raises its value event with true or false each time the toggle on its object is switched.
 class UIEventBindToggle final : public UIEventBindWidget {
  public:
   static void Describe(Vell::TypeBuilder<UIEventBindToggle>& type);
@@ -75,6 +79,8 @@ class UIEventBindToggle final : public UIEventBindWidget {
   Vell::Ref<Vell::UI::Toggle> toggle;
 };
 
+/// Raises its value event with the text each time the input field on its object changes, and its end-edit event
+/// with the text when typing in it ends.
 class UIEventBindInputField final : public UIEventBindWidget {
  public:
   static void Describe(Vell::TypeBuilder<UIEventBindInputField>& type);
@@ -86,7 +92,7 @@ class UIEventBindInputField final : public UIEventBindWidget {
   void OnCreate() override;
   void OnEnable() override;
 
-  std::string endEditEventName;
+  std::string endEditEventName;  ///< The name of the table's event raised with the text when editing ends.
   std::shared_ptr<Signal> endEditSignal;
   Vell::Ref<Vell::UI::InputField> inputField;
 };
@@ -96,11 +102,12 @@ class UIEventBindInputFieldKey final : public UIEventBind {
  public:
   static void Describe(Vell::TypeBuilder<UIEventBindInputFieldKey>& type);
 
+  /// One key to listen for: the event raised when it is released while the field is typed in.
   struct FocusKeyEvent {
     static void Describe(Vell::TypeBuilder<FocusKeyEvent>& type);
 
-    std::string eventName;
-    Vell::KeyCode keyCode = Vell::KeyCode::None;
+    std::string eventName;                        ///< The name of the table's event raised when the key is released.
+    Vell::KeyCode keyCode = Vell::KeyCode::None;  ///< The key watched; `None` watches nothing.
     std::shared_ptr<Signal> eventSignal;
   };
 
@@ -108,7 +115,7 @@ class UIEventBindInputFieldKey final : public UIEventBind {
   void OnCreate() override;
   void OnUpdate() override;
 
-  std::vector<FocusKeyEvent> keyEvents;
+  std::vector<FocusKeyEvent> keyEvents;  ///< The keys watched while the field is being typed in, each with its event.
   Vell::Ref<Vell::UI::InputField> inputField;
 };
 

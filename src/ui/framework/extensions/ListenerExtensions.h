@@ -29,18 +29,21 @@ void AddClickListener(Vell::UI::Button& button, const Vell::Action& call);
 
 namespace InputFieldExtensions {
 
+/// Adds a run-time listener that gets the text each time editing ends; it stays until the listeners are removed.
 void AddEndEditListener(Vell::UI::InputField& input, const Vell::Callback<void(std::string)>& call);
 
 }  // namespace InputFieldExtensions
 
 namespace SliderExtensions {
 
+/// Adds a run-time listener that gets each new value of the slider; it stays until the listeners are removed.
 void AddValueChangedListener(Vell::UI::Slider& slider, const Vell::Callback<void(float)>& call);
 
 }  // namespace SliderExtensions
 
 namespace ToggleExtensions {
 
+/// Adds a run-time listener that gets each new value of the toggle; it stays until the listeners are removed.
 void AddValueChangedListener(Vell::UI::Toggle& toggle, const Vell::Callback<void(bool)>& call);
 /// Replaces the run-time value listeners by one that forwards each change to on as `call(true)`, but not a change
 /// that `call` itself causes; a toggle that is on now calls `call(true)` at once.

@@ -33,6 +33,7 @@ namespace ScrollRectExtensions {
 /// The vertical normalised position from `from` to `to`; at the end it is exactly `to`, then `complete` runs.
 Vell::TweenHandle DoVerticalPosition(Vell::UI::ScrollView& scroll, float from, float to, float duration,
                                      const Vell::Action& complete);
+/// The horizontal normalised position from `from` to `to`; at the end it is exactly `to`, then `complete` runs.
 Vell::TweenHandle DoHorizontalPosition(Vell::UI::ScrollView& scroll, float from, float to, float duration,
                                        const Vell::Action& complete);
 
@@ -40,8 +41,10 @@ Vell::TweenHandle DoHorizontalPosition(Vell::UI::ScrollView& scroll, float from,
 
 namespace ShadowExtensions {
 
+/// The shadow's offset from `from` to `to` over `duration` seconds, then `complete` runs.
 Vell::TweenHandle DoEffectDistance(Vell::UI::Shadow& shadow, Vell::Vector2 from, Vell::Vector2 to, float duration,
                                    const Vell::Action& complete);
+/// The shadow's colour from `from` to `to` over `duration` seconds, then `complete` runs.
 Vell::TweenHandle DoEffectColor(Vell::UI::Shadow& shadow, Vell::Color from, Vell::Color to, float duration,
                                 const Vell::Action& complete);
 

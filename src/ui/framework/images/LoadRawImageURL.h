@@ -29,6 +29,8 @@ class LoadRawImageURL final : public Vell::Behaviour {
   bool autoFitNativeSize = false;      ///< Gives the raw image the picture's size.
   bool autoUpdateAspectRatio = false;  ///< Gives an aspect-ratio fitter on the object the picture's shape.
   bool autoDisable = true;             ///< Keeps the raw image disabled while it has no picture.
+  /// The address loaded when the object is enabled: a URL with "://", else a file path; nil or empty loads nothing.
+  /// `URL` loads at once.
   Text url;
 
  private:
@@ -43,7 +45,7 @@ class LoadRawImageURL final : public Vell::Behaviour {
   void Show(const Vell::Ref<Vell::Texture2D>& texture);
   Vell::UI::RawImage* Target();
 
-  Vell::Ref<Vell::UI::RawImage> rawImage;
+  Vell::Ref<Vell::UI::RawImage> rawImage;  ///< The raw image filled; nil takes the one on the object.
 };
 
 }  // namespace Halcyra

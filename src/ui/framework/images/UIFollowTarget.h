@@ -25,11 +25,13 @@ class UIFollowTarget : public Vell::Behaviour {
                                                const Vell::UI::Canvas* canvas,
                                                const Vell::UI::RectTransform* transform);
 
+  /// The world object followed; nil leaves the element where it is.
   const Vell::Ref<Vell::Transform>& Target() const { return target; }
   void SetTarget(const Vell::Ref<Vell::Transform>& value) { target = value; }
   /// The camera that sees the world; the main one while none is set.
   const Vell::Ref<Vell::Camera>& Camera() const { return gameCamera; }
   void SetCamera(const Vell::Ref<Vell::Camera>& value) { gameCamera = value; }
+  /// The canvas the element is on, which says how its screen point becomes a place; nil leaves the element where it is.
   const Vell::Ref<Vell::UI::Canvas>& Canvas() const { return canvas; }
   void SetCanvas(const Vell::Ref<Vell::UI::Canvas>& value) { canvas = value; }
 

@@ -16,13 +16,18 @@ namespace Halcyra {
 class FlowLayout : public Vell::UI::LayoutGroup {
  public:
   /// Where a child sits in a row that is higher than it.
-  enum class RowAnchor { Upper, Middle, Lower };
+  enum class RowAnchor {
+    Upper,   ///< At the row's top.
+    Middle,  ///< In the row's middle.
+    Lower,   ///< At the row's bottom.
+  };
 
   static void Describe(Vell::TypeBuilder<FlowLayout>& type);
 
   /// Gap between children in a row (x) and between rows (y).
   Vell::Vector2 Spacing() const { return spacing; }
   void SetSpacing(Vell::Vector2 value) { Change(spacing, value); }
+  /// Where a child sits in a row that is higher than it; `Upper` unless set.
   RowAnchor RowAlignment() const { return rowAlignment; }
   void SetRowAlignment(RowAnchor value) { Change(rowAlignment, value); }
   /// The row width while a content-size fitter sizes the group's width.
@@ -42,19 +47,25 @@ class FlowLayout : public Vell::UI::LayoutGroup {
   /// The total height that the last vertical measuring pass found.
   float LayoutHeight() const { return layoutHeight; }
 
-  /// Whether the child alignment is in the centre column, the right column, the middle row or the lower row.
+  /// Whether the child alignment is in the centre column.
   bool IsCenterAlign() const;
+  /// Whether the child alignment is in the right column.
   bool IsRightAlign() const;
+  /// Whether the child alignment is in the middle row.
   bool IsMiddleAlign() const;
+  /// Whether the child alignment is in the lower row.
   bool IsLowerAlign() const;
 
   void CalculateLayoutInputHorizontal() override;
   void CalculateLayoutInputVertical() override;
+  /// Puts the children into rows and places them across.
   void SetLayoutHorizontal() override { SetLayout(0, false); }
+  /// Places the rows and their children down the group.
   void SetLayoutVertical() override { SetLayout(1, false); }
-  /// Measuring passes: they place nothing but refresh `MaxRowWidth` and `LastRowWidth`; the vertical one also reports
-  /// the total height as the group's height.
+  /// A measuring pass along x: it places nothing but refreshes `MaxRowWidth` and `LastRowWidth`.
   void UpdateLayoutHorizontal() { SetLayout(0, true); }
+  /// A measuring pass along y: it places nothing, refreshes `MaxRowWidth` and `LastRowWidth`, and reports the total
+  /// height as the group's height.
   void UpdateLayoutVertical() { SetLayout(1, true); }
 
   /// One pass along an axis (0 for x, 1 for y) over the laid-out children, or over those given; a measuring pass

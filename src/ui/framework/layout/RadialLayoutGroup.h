@@ -16,8 +16,10 @@ class RadialLayoutGroup final : public Vell::UI::LayoutGroup {
   /// `startAngle`, counted anticlockwise from the right.
   float MinAngle() const { return minAngle; }
   void SetMinAngle(float value) { Change(minAngle, value); }
+  /// Less `MinAngle`, the span in degrees that the children share; only the difference counts.
   float MaxAngle() const { return maxAngle; }
   void SetMaxAngle(float value) { Change(maxAngle, value); }
+  /// Where the first child sits, in degrees anticlockwise from the right.
   float StartAngle() const { return startAngle; }
   void SetStartAngle(float value) { Change(startAngle, value); }
 

@@ -39,7 +39,9 @@ bool UIBlockPolygon::IsRaycastLocationValid(Vector2 screenPoint, const Camera* c
 void UIBlock::Describe(TypeBuilder<UIBlock>& type) {
   // Neither a texture nor a material: it draws nothing.
   type.Alias("Halcyra.UIBlock")
+      // Always nil: the block has no texture.
       .Property("mainTexture", [](const UIBlock&) { return Ref<Texture>(); })
+      // Always nil: the block draws nothing, so it has no material.
       .Property("materialForRendering", [](const UIBlock&) { return Ref<Material>(); })
       .Method("IsRaycastLocationValid", [](const UIBlock& block, Vector2 screenPoint, Camera* camera) {
         return block.IsRaycastLocationValid(screenPoint, camera);

@@ -37,6 +37,7 @@ class UIBlockPolygon final : public UIBlock {
  private:
   void OnCreate() override;
 
+  /// The collider whose shape catches pointers; nil takes the one on the object.
   Vell::Ref<Vell::PolygonCollider2D> polygon;
 };
 

@@ -75,6 +75,7 @@ class RichTextFlow : public Vell::Behaviour {
   Vell::UI::Text& NewPiece();
 
   Rules rules;
+  /// The text that each piece is copied from and styled as; the rich text is cut into pieces of it.
   Vell::Ref<Vell::UI::Text> textPrefab;
   Vell::Ref<Vell::UI::RectTransform> rectTransform;
   Vell::Ref<FlowLayout> flowLayout;
@@ -90,10 +91,13 @@ class RichTextGroup final : public RichTextFlow {
   RichTextGroup() : RichTextFlow({.approximateRoom = true, .listsObjectsWithoutWidth = true}) {}
 
   static RichTextCache& SharedCache();
+  /// Has the group's pieces and line breaks kept under the pool transform for reuse; other objects given back go to the
+  /// callback. Without a transform nothing is kept.
   static void SetPool(const Vell::Ref<Vell::Transform>& poolTransform,
                       const RichTextCache::BackPool& backPoolCallback) {
     SharedCache().SetPool(poolTransform, backPoolCallback);
   }
+  /// Forgets the pool transform and the callback and empties the caches; the objects cached stay where they are.
   static void ClearPool();
   static void PushPool(std::vector<Vell::Ref<Vell::GameObject>>& list) { SharedCache().PushPool(list); }
   static Vell::Ref<Vell::GameObject> PopPool(std::string_view name) { return SharedCache().PopPool(name); }

@@ -13,12 +13,14 @@ class ToggleClickHandler final : public Vell::Behaviour, public Vell::UI::Pointe
 
   static void Describe(Vell::TypeBuilder<ToggleClickHandler>& type);
 
+  /// Adds a listener that gets the pointer's data on each click of the toggle, whether or not the click changes it.
   void AddClickListener(const PointerEventDelegate::Handler& call) { PointerClickEvent.Add(call); }
+  /// Removes every click listener.
   void RemoveAllListeners() { PointerClickEvent.Clear(); }
 
   void OnPointerClick(Vell::UI::PointerEventData& event) override;
 
-  PointerEventDelegate PointerClickEvent;
+  PointerEventDelegate PointerClickEvent;  ///< Raised with the pointer's data on each click of the toggle.
 };
 
 }  // namespace Halcyra

@@ -25,6 +25,7 @@ class UIVariableBind : public Vell::Behaviour {
   /// An override forgets its variables, and calls this one to stop following them.
   virtual void UnbindVariables() { following.clear(); }
 
+  /// True from the first binding until the bind is destroyed; its variables are followed meanwhile.
   bool binded = false;
 
  protected:
@@ -40,6 +41,7 @@ class UIVariableBind : public Vell::Behaviour {
   void Dispose() override;
 
  private:
+  /// The table whose variables are bound; nil takes the nearest table above, inactive ones too.
   Vell::Ref<UIVariableTable> variableTable;
   Vell::Ref<UIVariableTable> tableInUse;
   std::vector<Vell::Subscription> following;

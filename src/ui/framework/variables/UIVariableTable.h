@@ -19,11 +19,13 @@ class UIVariableTable final : public Vell::Behaviour {
 
   /// A name that stands twice throws the first time, and the variables from there on are lost.
   const Variables& Lookup();
+  /// The variable of that name, or nil when the table has none.
   std::shared_ptr<UIVariable> FindVariable(const std::string& name);
 
  private:
   void OnCreate() override;
 
+  /// The template's variables, each with its name, type and first value; names must differ.
   std::vector<std::shared_ptr<UIVariable>> variables;
   std::optional<Variables> lookup;
 };

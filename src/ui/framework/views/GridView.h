@@ -8,9 +8,16 @@ namespace Halcyra {
 /// run right from the left of a horizontal one. It can snap so that whole cells line up with the view's edge.
 class GridView : public ListView {
  public:
-  enum class ScrollDirectionEnum { Horizontal, Vertical };
+  /// The axis along which a grid scrolls.
+  enum class ScrollDirectionEnum {
+    Horizontal,  ///< Sideways, in columns.
+    Vertical,    ///< Up and down, in rows.
+  };
   /// The order of the cells within a line: from the left (or bottom), or from the right (or top).
-  enum class FillDirectionEnum { Forward, Reverse };
+  enum class FillDirectionEnum {
+    Forward,  ///< From the left, or the bottom.
+    Reverse,  ///< From the right, or the top.
+  };
 
   static void Describe(Vell::TypeBuilder<GridView>& type);
 
@@ -34,13 +41,14 @@ class GridView : public ListView {
   /// Whether cells have a length along the scroll axis; a grid without one shows nothing and does not snap.
   bool HasPitch() const;
 
+  /// Whether the grid scrolls sideways, its lines being columns, or up and down, its lines being rows.
   ScrollDirectionEnum scrollDirection = ScrollDirectionEnum::Horizontal;
-  FillDirectionEnum fillDirection = FillDirectionEnum::Forward;
-  Vell::Vector2 spacing;   ///< Between cells, in x and y.
-  Vell::Vector2 cellSize;  ///< Of every cell.
-  int arrangeCount = 1;    ///< Cells a line: a row of a vertical grid, a column of a horizontal one.
-  bool snapping = false;
-  float snapSpeed = 5;  ///< The share of the way a second.
+  FillDirectionEnum fillDirection = FillDirectionEnum::Forward;  ///< The order of the cells within a line.
+  Vell::Vector2 spacing;                                         ///< Between cells, in x and y.
+  Vell::Vector2 cellSize;                                        ///< Of every cell.
+  int arrangeCount = 1;   ///< Cells a line: a row of a vertical grid, a column of a horizontal one.
+  bool snapping = false;  ///< Whether the view eases so that whole cells line up with its edge once scrolling slows.
+  float snapSpeed = 5;    ///< The share of the way a second.
 };
 
 }  // namespace Halcyra

@@ -11,7 +11,11 @@ namespace Halcyra {
 /// after each. It asks `GetCellSizeDel` for every size once a reload, and finds the cells in view by bisection.
 class LinearView : public ListView {
  public:
-  enum class ScrollDirectionEnum { Horizontal, Vertical };
+  /// The axis along which a linear view scrolls.
+  enum class ScrollDirectionEnum {
+    Horizontal,  ///< From the left.
+    Vertical,    ///< From the bottom.
+  };
 
   static void Describe(Vell::TypeBuilder<LinearView>& type);
 
@@ -27,6 +31,7 @@ class LinearView : public ListView {
   /// An index's entry, 0 for one outside the arrays.
   static float Entry(const std::vector<float>& array, int index);
 
+  /// Whether the cells follow one another sideways or up and down.
   ScrollDirectionEnum scrollDirection = ScrollDirectionEnum::Horizontal;
   float spacing = 0;      ///< After every cell.
   bool snapping = false;  ///< Stored only: a linear view does not snap.

@@ -20,8 +20,8 @@ namespace Halcyra {
 struct CellData {
   static void Describe(Vell::TypeBuilder<CellData>& type);
 
-  Vell::Ref<Vell::GameObject> Cell;
-  int Index = 0;
+  Vell::Ref<Vell::GameObject> Cell;  ///< The cell's object.
+  int Index = 0;                     ///< The index, from 0, of the item that the cell shows.
 };
 
 /// The core of a virtualised list on a scroll view: cell objects exist only for the cells in view. Scripts give the
@@ -49,8 +49,10 @@ class ListView : public Vell::Behaviour, public Vell::UI::BeginDragHandler, publ
   /// that many normalised units a second, otherwise at once. An index of -1 means no jump. It waits while the list
   /// has no cells.
   void JumpToIndex(int index, float offset = 0, float speed = -1);
+  /// Whether a jump asked for by `JumpToIndex` is still under way or waiting for cells.
   bool IsJumping() const { return jumpIndex >= 0; }
 
+  /// The index of the first cell in view, from 0.
   int ActiveCellsStartIndex() const { return activeCellsStartIndex; }
   /// Exclusive.
   int ActiveCellsEndIndex() const { return activeCellsEndIndex; }
@@ -68,12 +70,16 @@ class ListView : public Vell::Behaviour, public Vell::UI::BeginDragHandler, publ
   /// The scroll view's viewport, or else its own rectangle.
   Vell::UI::RectTransform& ScrollView() const;
 
+  /// Gives the cell object for an index as it comes into view; the list needs one to show anything.
   const GetCellDelegate& GetCellDel() const { return getCellDel; }
   void SetGetCellDel(const GetCellDelegate& value) { getCellDel = value; }
+  /// Gives the number of cells, asked at each reload; nil counts none.
   const CellCountDelegate& CellCountDel() const { return cellCountDel; }
   void SetCellCountDel(const CellCountDelegate& value) { cellCountDel = value; }
+  /// Gives a cell's width and height by its index; linear views ask it for every cell at a reload.
   const GetCellSizeDelegate& GetCellSizeDel() const { return getCellSizeDel; }
   void SetGetCellSizeDel(const GetCellSizeDelegate& value) { getCellSizeDel = value; }
+  /// Takes back a cell object that has left the view, with its index; nil returns the object to the shared object pool.
   const RecycleCellDelegate& RecycleCellDel() const { return recycleCellDel; }
   void SetRecycleCellDel(const RecycleCellDelegate& value) { recycleCellDel = value; }
 
@@ -124,7 +130,7 @@ class ListView : public Vell::Behaviour, public Vell::UI::BeginDragHandler, publ
   void HandBack(const CellData& cell);
   void UpdateActiveCells();
 
-  mutable Vell::Ref<Vell::UI::ScrollView> scrollRect;
+  mutable Vell::Ref<Vell::UI::ScrollView> scrollRect;  ///< The scroll view of the object, found when first needed.
   bool refreshSize = false;
   bool refreshData = false;
   Vell::Action refreshCallback;

@@ -8,7 +8,11 @@ namespace Halcyra {
 /// has room for half a view before the first page and after the last, so that both can be centred.
 class PageView : public ListView {
  public:
-  enum class PageDirectionEnum { Horizontal, Vertical };
+  /// The axis along which the pages follow one another.
+  enum class PageDirectionEnum {
+    Horizontal,  ///< Side by side.
+    Vertical,    ///< One above the other.
+  };
 
   static void Describe(Vell::TypeBuilder<PageView>& type);
 
@@ -36,14 +40,14 @@ class PageView : public ListView {
   float StartAt(float position) const;
   float EndAt(float position) const;
 
-  PageDirectionEnum pageDirection = PageDirectionEnum::Horizontal;
-  Vell::Vector2 pageSize;  ///< Of every page.
-  float spacing = 0;       ///< Between pages.
+  PageDirectionEnum pageDirection = PageDirectionEnum::Horizontal;  ///< Whether the pages run sideways or up and down.
+  Vell::Vector2 pageSize;                                           ///< Of every page.
+  float spacing = 0;                                                ///< Between pages.
   float pageScale = 0.7F;  ///< The smallest scale of a page away from the centre.
   /// Units from the view's centre at which a page's scale has fallen to one half; 0 or less scales nothing.
   float scaleRange = 200;
-  bool snapping = false;
-  float snapSpeed = 1;  ///< The share of the way a second.
+  bool snapping = false;  ///< Whether the view eases the nearest page to its centre once scrolling slows.
+  float snapSpeed = 1;    ///< The share of the way a second.
 };
 
 }  // namespace Halcyra

@@ -25,8 +25,8 @@ class LoadRawImage final : public Vell::Behaviour {
   /// Lets go of the texture without destroying it.
   void DestroyRawImageTexture();
 
-  std::string BundleName;
-  std::string AssetName;
+  std::string BundleName;              ///< The bundle that the scripts load the texture from.
+  std::string AssetName;               ///< The texture's asset name within that bundle.
   bool AutoFitNativeSize = false;      ///< Sizes the image to each texture's own size.
   bool AutoUpdateAspectRatio = false;  ///< Gives an aspect-ratio fitter on the image each texture's ratio.
 

@@ -35,8 +35,11 @@ class MeshSprite final : public Vell::Behaviour {
  private:
   void ApplyTexture() const;
 
+  /// The sprite drawn; its outline becomes the mesh and its texture the material's. Nil draws nothing.
   Vell::Ref<Vell::Sprite> m_sprite;
+  /// The mesh filter on the object that gets the sprite's mesh, found when the component is created.
   Vell::Ref<Vell::MeshFilter> meshFilter;
+  /// The renderer on the object that draws it, found when the component is created.
   Vell::Ref<Vell::MeshRenderer> meshRenderer;
   Vell::Ref<Vell::Mesh> mesh;  ///< The one it made last, which it releases when it makes another.
 };

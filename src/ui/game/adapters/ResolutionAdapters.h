@@ -21,7 +21,8 @@ class ResolutionAdapter final : public Vell::Behaviour {
  private:
   void Adapt();
 
-  Vell::Ref<Vell::UI::Canvas> canvas;
+  Vell::Ref<Vell::UI::Canvas> canvas;  ///< The canvas on the object, found at start; only a root canvas is adapted.
+  /// The scaler whose match is set; nil takes the one on the object, and without one nothing changes.
   Vell::Ref<Vell::UI::CanvasScaler> scaler;
 };
 
@@ -38,7 +39,8 @@ class ResolutionImageAdapter final : public Vell::UI::RectBehaviour {
   void OnUpdate() override { Adapt(); }
 
  private:
-  Vell::Ref<Vell::UI::RawImage> rawimage;
+  Vell::Ref<Vell::UI::RawImage> rawimage;  ///< The raw image scaled; nil does nothing.
+  /// Whether the image may also shrink below its native size to just cover the rectangle.
   bool is_limit_scale = false;
 };
 
@@ -51,15 +53,15 @@ class ResolutionChangeSize final : public Vell::Behaviour {
   void OnUpdate() override;
 
  private:
-  int screenWidth = 1600;  ///< The last screen size seen.
-  int screenHeight = 900;
-  int curScreenWidth = 0;  ///< The size read at the last check.
-  int curScreenHeight = 0;
-  int widthScale = 16;
-  int heightScale = 9;
-  float aspect = 0;        ///< `widthScale` / `heightScale`, worked out at start.
-  float currentTime = 0;   ///< Unscaled time of the last check.
-  float DELA_TIME = 0.1f;  ///< Seconds between checks.
+  int screenWidth = 1600;   ///< The last screen size seen.
+  int screenHeight = 900;   ///< The last screen height seen.
+  int curScreenWidth = 0;   ///< The size read at the last check.
+  int curScreenHeight = 0;  ///< The height read at the last check.
+  int widthScale = 16;      ///< The width part of the design's aspect ratio.
+  int heightScale = 9;      ///< The height part of the design's aspect ratio.
+  float aspect = 0;         ///< `widthScale` / `heightScale`, worked out at start.
+  float currentTime = 0;    ///< Unscaled time of the last check.
+  float DELA_TIME = 0.1f;   ///< Seconds between checks.
 };
 
 }  // namespace Halcyra

@@ -146,6 +146,7 @@ template <class Fit>
 void DescribeFit(TypeBuilder<Fit>& type) {
   type.Method("AdjustLayout", &Fit::AdjustLayout)
       .Static("SetSafeAreaChangeCallBack", &Fit::SetSafeAreaChangeCallBack)
+      // The fitter on that object, added when missing.
       .Static("Bind", [](GameObject& target) { return Ref(Fit::Bind(target)); });
 }
 

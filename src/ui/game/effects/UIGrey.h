@@ -14,6 +14,7 @@ class UIGrey : public Vell::UI::RectBehaviour {
  public:
   static void Describe(Vell::TypeBuilder<UIGrey>& type);
 
+  /// Whether the graphics below it are shown grey.
   bool GetIsGrey() const { return isGrey; }
   /// Grey needs a material; without one it stays as it is. Back from grey, graphics take their default material.
   void SetIsGrey(bool value, const Vell::Ref<Vell::Material>& greyMaterial);

@@ -25,8 +25,8 @@ struct EmojiInfo {
 
   bool operator==(const EmojiInfo&) const = default;
 
-  float x = 0;  ///< Lower left corner of the first cell in the atlas, in texture coordinates (0..1).
-  float y = 0;
+  float x = 0;         ///< Lower left corner of the first cell in the atlas, in texture coordinates (0..1).
+  float y = 0;         ///< The same corner's height in the atlas, in texture coordinates (0..1).
   float size_x = 0;    ///< The cell's width in texture coordinates.
   float size_y = 0;    ///< The cell's height in texture coordinates.
   int emojiCount = 0;  ///< Cells of a long emoji; read for long emoji only.
@@ -37,10 +37,10 @@ struct EmojiInfo {
 struct EmojiTextSetting {
   static void Describe(Vell::TypeBuilder<EmojiTextSetting>& type);
 
-  int fontSize = 14;     ///< Pixels; an emoji of a scaled kind is drawn at floor(scale × fontSize).
-  float emojiScale = 1;  ///< Scale of normal emoji; 1 writes no size tag.
-  float bigEmojiScale = 1;
-  float longEmojiScale = 1;
+  int fontSize = 14;          ///< Pixels; an emoji of a scaled kind is drawn at floor(scale × fontSize).
+  float emojiScale = 1;       ///< Scale of normal emoji; 1 writes no size tag.
+  float bigEmojiScale = 1;    ///< Scale of big emoji.
+  float longEmojiScale = 1;   ///< Scale of long emoji.
   float workingRowWidth = 0;  ///< Width in units that long emoji are kept from wrapping in.
   /// The text whose generator and settings lay the display text out to keep long emoji on one line; without one,
   /// no line breaks are inserted.

@@ -409,6 +409,7 @@ void EmojiText::Describe(TypeBuilder<EmojiText>& type) {
       .Field("is_textOffect", &EmojiText::isTextOffect)
       .StaticProperty(
           "drawRect", [] { return drawRect(); }, [](bool value) { drawRect() = value; })
+      // The second texture coordinates, (-1, -1), that mark a glyph as flashing for the shader.
       .StaticProperty("flashUV", [] { return flashUV; })
       .StaticProperty("DefaultEmojiMaterial", &EmojiText::DefaultEmojiMaterial)
       .Static("BuildEmojiLookUp", [](const std::string& content) { BuildEmojiLookUp(content); })
@@ -443,6 +444,8 @@ void EmojiText::Describe(TypeBuilder<EmojiText>& type) {
       .Method("GetRectSize", &EmojiText::GetRectSize)
       .Method("GetFirstLineHeight", &EmojiText::GetFirstLineHeight)
       .Method("GetEmojiIndex", &EmojiText::GetEmojiIndex)
+      // The same quads as `gradientMap`: plain glyphs outside button and underline spans, which mesh effects may
+      // recolour.
       .Method("GetEmojiButtonAndLineIndex",
               [](const EmojiText& text) { return std::vector<int>(text.gradientMap.begin(), text.gradientMap.end()); })
       .Alias("EmojiTextSpace.EmojiText");

@@ -16,7 +16,11 @@ namespace Halcyra::EmojiTextSpace {
 struct EmojiInfo;
 
 /// Where underlines sit against the glyphs they underline.
-enum class LineMode { Top = 0, Middle = 1, Under = 2 };
+enum class LineMode {
+  Top = 0,     ///< Along their tops.
+  Middle = 1,  ///< Through their middles, striking them out.
+  Under = 2,   ///< Beneath them.
+};
 
 /// A text that shows emoji markup (see `EmojiTextUtil`): emoji are drawn from an atlas through the second texture
 /// coordinates, long emoji as strips over their cells, flash glyphs are marked for the shader, underline spans get
@@ -60,7 +64,9 @@ class EmojiText final : public Vell::UI::Text,
   void RemoveClickListener(int index);
   /// Empties text, display text, button rectangles, callbacks and recolourable quads; parses nothing, marks nothing.
   void Clear();
+  /// The rectangle's width and height in units, as the text last sized it.
   Vell::Vector2 GetRectSize() const;
+  /// Always 0.
   float GetFirstLineHeight() const { return 0; }
   float PreferredWidth() override;
   float PreferredHeight() override;
@@ -68,6 +74,7 @@ class EmojiText final : public Vell::UI::Text,
   float WorkingRowWidth() const { return workingRowWidth; }
   void SetWorkingRowWidth(float value) { workingRowWidth = value; }
   float MinRowWidth() const { return minRowWidth; }
+  /// Where underlines sit against their glyphs: at the top, the middle or underneath; `Under` unless set.
   LineMode GetLineMode() const { return lineMode; }
   void SetLineMode(LineMode value);
   float LineScale() const { return lineScale; }
@@ -77,20 +84,24 @@ class EmojiText final : public Vell::UI::Text,
   /// The emoji scales take effect at the next parse, when the text next changes. Negative values store 0.
   float IconScale() const { return iconScale; }
   void SetIconScale(float value);
+  /// The scale of big emoji, against the font size; it takes effect at the next parse.
   float BigIconScale() const { return bigIconScale; }
   void SetBigIconScale(float value);
+  /// The scale of long emoji, against the font size; it takes effect at the next parse.
   float LongIconScale() const { return longIconScale; }
   void SetLongIconScale(float value);
   float TextOffect() const { return textOffect; }
   void SetTextOffect(float value);
   float TextOffectLine() const { return textOffectLine; }
   void SetTextOffectLine(float value);
+  /// Whether `TextOffect` and `TextOffect_line` move the glyphs and underlines up.
   bool IsTextOffect() const { return isTextOffect; }
   void SetIsTextOffect(bool value) { isTextOffect = value; }
   Vell::Vector2 ButtonScale() const { return buttonScale; }
   void SetButtonScale(Vell::Vector2 value) { buttonScale = value; }
   Vell::Vector2 Padding() const { return padding; }
   void SetPadding(Vell::Vector2 value);
+  /// Kept for templates: a change measures the rectangle again, and nothing reads it otherwise.
   bool AutoPadding() const { return autoPadding; }
   void SetAutoPadding(bool value);
   bool NotChangeHeight() const { return notChangeHeight; }
@@ -103,6 +114,7 @@ class EmojiText final : public Vell::UI::Text,
   const std::set<int>& GetEmojiButtonAndLineIndex() const { return gradientMap; }
   /// The mesh quads of its emoji and long-emoji strips, which cast no shadow.
   const std::set<int>& EmojiQuads() const { return emojiQuads; }
+  /// The button spans of the last parse and their hit rectangles.
   const EmojiTextButtonBuilder& ButtonBuilder() const { return buttonBuilder; }
 
   /// The button index at a screen point, when the canvas has a camera and the point is over a button.
@@ -156,6 +168,7 @@ class EmojiText final : public Vell::UI::Text,
   std::array<Vell::UI::Vertex, 4> m_TempVerts;
   Vell::OrderedMap<int, ClickCallback> callBackDir;
   EmojiTextButtonBuilder buttonBuilder;
+  /// The mesh quads that mesh effects may recolour: plain glyphs outside button and underline spans.
   std::set<int> gradientMap;
   std::set<int> emojiQuads;
   // During one mesh build: units to a pixel, and the shift that puts the first glyph on a whole pixel.

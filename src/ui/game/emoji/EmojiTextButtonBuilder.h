@@ -28,10 +28,11 @@ class EmojiTextButtonBuilder {
   std::optional<int> HitTest(Vell::Vector2 localPoint, Vell::Vector2 scale) const;
   void Clear();
 
+  /// Each button index's hit rectangles, one for each line that its span covers.
   const ButtonRects& Rects() const { return buttonRects; }
 
-  int emojiHandleID = -1;
-  Vell::Ref<EmojiText> curText;
+  int emojiHandleID = -1;        ///< The parse handle of the text that it serves; -1 before.
+  Vell::Ref<EmojiText> curText;  ///< The text that it serves.
 
  private:
   ButtonRects buttonRects;

@@ -32,8 +32,10 @@ class EmojiTextGradient final : public Vell::UI::MeshEffect {
   const Vell::Color& TopColor() const { return topColor; }
   /// Colours closer than a squared distance of 1e-10 count as equal.
   void SetTopColor(const Vell::Color& value);
+  /// The colour at the bottom of each plain glyph, black unless set.
   const Vell::Color& BottomColor() const { return bottomColor; }
   void SetBottomColor(const Vell::Color& value);
+  /// The colour of the outline that the shader draws round each plain glyph.
   const Vell::Color& OutlineColor() const { return outlineColor; }
   void SetOutlineColor(const Vell::Color& value);
   /// Mesh units.

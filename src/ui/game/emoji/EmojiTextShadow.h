@@ -38,7 +38,7 @@ class EmojiTextShadow final : public Vell::UI::MeshEffect {
   void OnStart() override;
 
  private:
-  Vell::Color m_EffectColor{0, 0, 0, 0.5f};
+  Vell::Color m_EffectColor{0, 0, 0, 0.5f};  ///< The shadow's colour, half transparent black unless set.
   Vell::Vector2 m_EffectDistance{1, -1};
   bool m_UseGraphicAlpha = true;
   Vell::Ref<EmojiText> emojiText;

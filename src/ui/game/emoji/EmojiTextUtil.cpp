@@ -242,6 +242,7 @@ void EmojiInfo::Describe(TypeBuilder<EmojiInfo>& type) {
       .Method("IsBigEmoji", &EmojiInfo::IsBigEmoji)
       .Method("IsLongEmoji", &EmojiInfo::IsLongEmoji)
       .Method("IsIgnoreScale", &EmojiInfo::IsIgnoreScale)
+      // The emoji that every glyph but a placeholder has: all zero, of no kind.
       .StaticProperty("Empty", [] { return EmojiInfo::Empty; })
       .Alias("EmojiTextSpace.EmojiInfo");
 }
@@ -273,6 +274,7 @@ void EmojiTextUtil::Describe(TypeBuilder<EmojiTextUtil>& type) {
       .Constant("underLineLayer", underLineLayer)
       .Constant("flashLayer", flashLayer)
       .Constant("emojiChar", Utf::ToUtf8(std::u16string(1, emojiChar)))
+      // A plain space, " ", which the parse turns into `noBreakingSpace`.
       .Constant("breakingSpace", std::string(" "))
       .Constant("noBreakingSpace", Utf::ToUtf8(std::u16string(1, noBreakingSpace)))
       .Static("BuildEmojiLookUp", [](const std::string& content) { BuildEmojiLookUp(content); })

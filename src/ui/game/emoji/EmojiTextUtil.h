@@ -29,10 +29,10 @@ class EmojiTextUtil {
  public:
   static void Describe(Vell::TypeBuilder<EmojiTextUtil>& type);
 
-  static constexpr int emojiLayer = 1;
-  static constexpr int buttonLayer = 2;
-  static constexpr int underLineLayer = 4;
-  static constexpr int flashLayer = 8;
+  static constexpr int emojiLayer = 1;              ///< The layer bit of a character written for an emoji.
+  static constexpr int buttonLayer = 2;             ///< The layer bit of a character inside a button span.
+  static constexpr int underLineLayer = 4;          ///< The layer bit of a character inside an underline span.
+  static constexpr int flashLayer = 8;              ///< The layer bit of a character inside a flash span.
   static constexpr char16_t emojiChar = u'\u54C1';  ///< Written once for each cell of an emoji.
   static constexpr char16_t breakingSpace = u' ';
   static constexpr char16_t noBreakingSpace = u'\u00A0';  ///< What every space becomes.
@@ -95,6 +95,7 @@ class EmojiTextUtil {
   static bool TryGetButtonIndex(int handleID, int index, int& buttonIndex);
   /// True inside an underline span.
   static bool TryGetUnderLineIndex(int handleID, int index, int& lineIndex);
+  /// Whether the glyph lies inside a flash span of the handle's last parse; false for an unknown handle or index.
   static bool IsFlash(int handleID, int index);
   /// Whether two glyphs lie on one line of the generator lent to the handle; true when it has fewer than 2 lines.
   static bool IsSameLine(int handleID, int indexA, int indexB);

@@ -30,6 +30,7 @@ class GuideMask final : public Vell::Behaviour {
   /// from the whole screen, and both run to their end.
   void DoChangeEffect();
 
+  /// The mask material that the hole is drawn with; when not set, that of the image on the object, taken at start.
   const Vell::Ref<Vell::Material>& Material() const { return ma; }
   /// The radius last set by a step.
   float Count() const { return count; }
@@ -50,7 +51,7 @@ class GuideMask final : public Vell::Behaviour {
 
   Vell::Task ChangeEffect();
 
-  Vell::Ref<Vell::Material> ma;
+  Vell::Ref<Vell::Material> ma;  ///< The mask material; nil takes the image's at start.
   float count = 0;
   bool isPlay = false;
 };

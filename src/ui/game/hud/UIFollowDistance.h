@@ -17,6 +17,7 @@ class UIFollowDistanceAnimationCurve final : public Vell::DataAsset {
  public:
   static void Describe(Vell::TypeBuilder<UIFollowDistanceAnimationCurve>& type);
 
+  /// From the normalised distance, 0 at the least and 1 at the greatest, to the scale.
   const Vell::AnimationCurve& Curve() const { return curve; }
   void SetCurve(const Vell::AnimationCurve& value) { curve = value; }
 
@@ -38,6 +39,8 @@ class UIFollowDistance final : public Vell::Behaviour {
   void SetMinDistance(float value);
   float MaxDistance() const { return maxDistance; }
   void SetMaxDistance(float value);
+  /// The world object whose distance from the main camera sets the scale; setting one applies its scale at once. Nil
+  /// shows the element at full size.
   const Vell::Ref<Vell::Transform>& TargetTransform() const { return targetTransform; }
   void SetTargetTransform(const Vell::Ref<Vell::Transform>& value);
 

@@ -23,6 +23,7 @@ Ref<RectTransform> ChildRect(const Transform& parent, std::string_view name) {
   return child ? Ref(RectTransform::Of(child->GetGameObject())) : Ref<RectTransform>();
 }
 
+/// The stick's event, which a script adds listeners to; assigning a function to it replaces all that it holds.
 template <auto member>
 auto& EventOf(UIJoystick& stick) {
   return stick.*member;

@@ -35,16 +35,23 @@ class UIJoystick final : public Vell::Behaviour {
   /// (`touched`, `finger`): whether a finger holds the stick now, and which; -1 once free.
   using TouchedEvent = Vell::Event<bool, int>;
 
+  /// Adds a listener that gets the knob's offset when a finger takes the stick.
   void AddDragBeginListener(const OffsetEvent::Handler& callback) { OnDragBegin.Add(callback); }
+  /// Adds a listener that gets the knob's offset every `eventInterval` seconds while a finger holds the stick.
   void AddDragUpdateListener(const OffsetEvent::Handler& callback) { OnDragUpdate.Add(callback); }
+  /// Adds a listener that gets the knob's last offset when the finger lets go.
   void AddDragEndListener(const OffsetEvent::Handler& callback) { OnDragEnd.Add(callback); }
+  /// Adds a listener that gets whether a finger holds the stick and which, -1 once free, each time that changes.
   void AddIsTouchedListener(const TouchedEvent::Handler& callback) { OnIsTouched.Add(callback); }
   void SetDynamicRange(float pixels) { dynamicRange = pixels; }
 
+  /// Whether a finger holds the stick now.
   bool IsTouched() const { return isTouched; }
+  /// The finger that holds the stick; -1 while it is free.
   int FingerIndex() const { return fingerIndex; }
   /// The knob's offset from the centre while a drag runs; zero otherwise.
   Vell::Vector2 Offset() const { return offset; }
+  /// Where the stick stands when a finger takes it; `Fixed` unless set.
   JoystickMode Mode() const { return mode; }
 
   // The gesture handlers; the stick subscribes them itself.
@@ -54,10 +61,10 @@ class UIJoystick final : public Vell::Behaviour {
   void OnDragCancel(const Vell::Gesture& gesture);
   void OnChangeScene(const Vell::SceneManager::SceneRef& from, const Vell::SceneManager::SceneRef& to);
 
-  OffsetEvent OnDragBegin;
-  OffsetEvent OnDragUpdate;
-  OffsetEvent OnDragEnd;
-  TouchedEvent OnIsTouched;
+  OffsetEvent OnDragBegin;   ///< Raised with the knob's offset when a finger takes the stick.
+  OffsetEvent OnDragUpdate;  ///< Raised with the knob's offset every `eventInterval` seconds while a finger holds it.
+  OffsetEvent OnDragEnd;     ///< Raised with the knob's last offset when the finger lets go.
+  TouchedEvent OnIsTouched;  ///< Raised when a finger takes the stick or lets it go.
 
  private:
   void OnCreate() override;
@@ -75,6 +82,8 @@ class UIJoystick final : public Vell::Behaviour {
   Vell::Camera* EventCamera() const;
 
   float radius = 80;  ///< The knob's farthest distance from the centre, in the units of the knob's parent.
+  /// The object that shows the stick, and in `Fixed` mode the area a touch must begin on; without one no touch takes
+  /// the stick.
   Vell::Ref<Vell::GameObject> visibleRoot;
   Vell::Ref<Vell::UI::RectTransform> thumb;  ///< The knob; the child "thumb" when not set.
   Vell::Ref<Vell::UI::RectTransform> bg;     ///< The ring; the child "bg" when not set.

@@ -25,7 +25,8 @@ class UIMouseClick final : public Vell::Behaviour {
 
   std::vector<Vell::Ref<Vell::GameObject>> effects;  ///< The effect templates.
   Vell::Ref<Vell::GameObject> effectInstance;        ///< May be none.
-  int index = 0;
+  int index = 0;  ///< Kept for templates and scripts; the component itself does not read it.
+  /// Kept for templates and scripts; the component itself does not read it.
   Vell::Vector3 normal_scale = Vell::Vector3::One;
   Vell::Ref<Vell::UI::RectTransform> rect;
   Vell::Ref<Vell::UI::Canvas> canvas;

@@ -23,8 +23,8 @@ class ButtonClickScale final : public Vell::Behaviour,
   void OnCreate() override;
   void OnDisable() override;
 
-  float ClickUpScale = 1;
-  float ClickDownScale = 0.9f;
+  float ClickUpScale = 1;       ///< The object's scale once released, 1 unless set.
+  float ClickDownScale = 0.9f;  ///< The object's scale while pressed.
 
  private:
   /// Starts a scale change in place of the one that runs.

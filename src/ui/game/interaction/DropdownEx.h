@@ -16,8 +16,11 @@ class DropdownEx final : public Vell::UI::Dropdown {
   bool ListShowStatus() const { return listShowStatus; }
   /// A different value is announced, then shown, then stored: listeners still read the old one.
   void SetListShowStatus(bool value);
+  /// Raised with true when the list opens and with false when it closes.
   ListChange& OnShowStatusChange() { return onShowStatusChange; }
+  /// Adds a listener that gets true when the list opens and false when it closes.
   void AddListChangeListener(const ListChange::Handler& callback) { onShowStatusChange.Add(callback); }
+  /// Removes a listener that `AddListChangeListener` added; nothing for one it never added.
   void RemoveListChangeListener(const ListChange::Handler& callback) { onShowStatusChange.Remove(callback); }
   /// Activates `activeGameObject` and deactivates `inactiveGameObject` when open, and the other way round.
   void ShowGameObject(bool open) const;
@@ -31,7 +34,7 @@ class DropdownEx final : public Vell::UI::Dropdown {
 
  private:
   ListChange onShowStatusChange;
-  bool listShowStatus = false;
+  bool listShowStatus = false;  ///< Whether the list is open.
 };
 
 }  // namespace Halcyra

@@ -14,6 +14,7 @@ class PressActivator final : public Vell::Behaviour,
  public:
   static void Describe(Vell::TypeBuilder<PressActivator>& type);
 
+  /// Whether a pointer pressed on the element is still down.
   bool IsPressed() const { return is_click; }
 
   void OnPointerDown(Vell::UI::PointerEventData& event) override;

@@ -21,8 +21,9 @@ class TextInputLimitChar final : public Vell::Behaviour {
   /// The longest prefix whose weight is at most `limit`; a surrogate pair is kept or dropped whole.
   static std::string_view Trimmed(std::string_view text, float limit);
 
-  /// Both trim the field's text, for binding to its events in templates.
+  /// Trims the field's text to the limit; for binding to its value-changed event in templates.
   void OnValueChange(const std::string& text);
+  /// Trims the field's text to the limit; for binding to its end-edit event in templates, though it trims then anyway.
   void OnEditEnd();
 
   void OnCreate() override;
@@ -30,7 +31,8 @@ class TextInputLimitChar final : public Vell::Behaviour {
  private:
   void Trim();
 
-  int maxCharacters = 6;
+  int maxCharacters = 6;  ///< The greatest weight of the text; the field also takes at most twice as many UTF-16 units.
+  /// The input field on the object, found when the component is created; without one nothing is limited.
   Vell::Ref<Vell::UI::InputField> textInput;
   Vell::Subscription editEnd;
 };

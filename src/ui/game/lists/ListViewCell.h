@@ -14,7 +14,7 @@ class ListViewCell final : public Vell::UI::ScrollerCell {
 
   void RefreshCellView() override;
 
-  RefreshCell refreshCell;
+  RefreshCell refreshCell;  ///< Called by `RefreshCellView` to show the cell's data again; nil does nothing.
 };
 
 }  // namespace Halcyra

@@ -16,13 +16,16 @@ class ListViewDelegate final : public Vell::UI::RecyclingScroller::DataSource {
 
   static void Describe(Vell::TypeBuilder<ListViewDelegate>& type);
 
+  /// What `numberOfCellsDel` answers; 0 without one.
   int GetNumberOfCells(Vell::UI::RecyclingScroller& scroller) override;
   float GetCellViewSize(Vell::UI::RecyclingScroller& scroller, int dataIndex) override;
   Vell::Ref<Vell::UI::ScrollerCell> GetCellView(Vell::UI::RecyclingScroller& scroller, int dataIndex,
                                                 int cellIndex) override;
 
-  NumberOfCellsDelegate numberOfCellsDel;
+  NumberOfCellsDelegate numberOfCellsDel;  ///< Gives the number of cells at each reload; nil counts none.
+  /// Gives a cell's length along the scroll axis by its data index, in units; nil makes every cell 0 long.
   CellViewSizeDelegate cellViewSizeDel;
+  /// Gives the cell view for a data index and a cell index, usually from `scroller:GetCellView(template)`.
   CellViewDelegate cellViewDel;
 };
 

@@ -34,11 +34,13 @@ class ListViewPageScrollBase : public Vell::UI::RectBehaviour,
   int GetNowPage() const;
   /// Ignored unless above 0.
   void SetPageCellNumBer(int count);
+  /// Sets how many pages there are, whatever the toggles; a jump to a page past them does nothing.
   void SetPageCount(int count) { pageCount = count; }
 
   void OnBeginDrag(Vell::UI::PointerEventData& event) override;
   void OnEndDrag(Vell::UI::PointerEventData& event) override;
 
+  /// Raised when a jump to a page has arrived, or at once for a list whose jumps have no end to wait for.
   Vell::Event<> JumpToPageEvent;
 
  protected:
@@ -53,12 +55,13 @@ class ListViewPageScrollBase : public Vell::UI::RectBehaviour,
   bool IsPage(int page) const { return page >= 0 && page < pageCount; }
   float PointerAlong(const Vell::UI::PointerEventData& event) const;
 
+  /// One toggle a page, in page order: switching one on jumps to its page, and the page reached switches its toggle on.
   std::vector<Vell::Ref<Vell::UI::Toggle>> pageToggles;
   int pageCellNumber = 5;
   float touchDelta = 75;   ///< Screen pixels of drag that turn a page.
   float touchSpeed = 150;  ///< Screen pixels a second of drag that turn a page.
-  int pageCount = 0;
-  int currentPage = 0;
+  int pageCount = 0;       ///< How many pages there are; the number of toggles when the component is created.
+  int currentPage = 0;     ///< The page last jumped to, from 0.
   Vell::Ref<Vell::UI::ScrollView> scrollRect;
 
  private:
@@ -86,7 +89,8 @@ class ListViewPageScroll final : public ListViewPageScrollBase {
   bool MayChange(float distance) const override { return !m_ChangeFuncCheck || m_ChangeFuncCheck(distance); }
   void Jump(int page, float seconds, bool limit);
 
-  float duration = 0.2F;
+  float duration = 0.2F;  ///< Seconds that an animated page turn takes.
+  /// The recycling scroller on the object, found when the component is created.
   Vell::Ref<Vell::UI::RecyclingScroller> scroller;
   Vell::Callback<bool(float)> m_ChangeFuncCheck;
 };
@@ -99,6 +103,7 @@ class ListViewPageScroll2 final : public ListViewPageScrollBase {
   /// An animated jump; unless `withoutToggle`, the page's toggle switches on.
   void JumpToPage(int page) override;
   void JumpToPageImmidate(int page) override { Jump(page, -1, true); }
+  /// Jumps to the page at once and leaves the toggles as they are.
   void JumpToPageImmidateWithoutToggle(int page) { Jump(page, -1, false); }
 
  private:
@@ -106,7 +111,7 @@ class ListViewPageScroll2 final : public ListViewPageScrollBase {
   bool IsVertical() const override;
   void Jump(int page, float speed, bool withToggle);
 
-  Vell::Ref<ListView> listView;
+  Vell::Ref<ListView> listView;  ///< The framework list on the object, found when the component is created.
   bool withoutToggle = false;
 };
 

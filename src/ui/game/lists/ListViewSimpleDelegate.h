@@ -32,11 +32,14 @@ class ListViewSimpleDelegate final : public Vell::Behaviour, public Vell::UI::Re
   /// A new copy of the template.
   Vell::Ref<ListViewCell> CreateCell() const;
 
+  /// The cell template that every cell is copied from; nil makes no cells.
   const Vell::Ref<ListViewCell>& CellPrefab() const { return cellPrefab; }
   void SetCellPrefab(const Vell::Ref<ListViewCell>& value);
 
   NumberOfCellsDelegate NumberOfCellsDel;
+  /// Gives a cell's length along the scroll axis by its data index, in units; nil takes the template's.
   CellSizeDelegate CellSizeDel;
+  /// Fills a cell with the data of its index, when it comes into view and whenever it is refreshed.
   CellRefreshDelegate CellRefreshDel;
 
  private:
@@ -44,7 +47,9 @@ class ListViewSimpleDelegate final : public Vell::Behaviour, public Vell::UI::Re
   void Refresh(const Vell::Ref<ListViewCell>& cell, int dataIndex, int cellIndex);
 
   Vell::Ref<ListViewCell> cellPrefab;
+  /// The template's rectangle, whose length sizes the cells when `CellSizeDel` is nil.
   Vell::Ref<Vell::UI::RectTransform> cellPrefabRect;
+  /// The recycling scroller on the object, found when the component is created.
   Vell::Ref<Vell::UI::RecyclingScroller> scroller;
 };
 

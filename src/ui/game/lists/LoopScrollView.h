@@ -39,8 +39,9 @@ class LoopScrollView final : public Vell::UI::RectBehaviour,
   void Move(float stepCount, float duration, const Vell::Action& complete);
   /// With `isPage`, tweens the normalised position to the nearest whole cell over `snapTweenTime`.
   void Snap();
-  /// The template's and the viewport's lengths along the axis now.
+  /// The template's length along the axis now.
   float GetChildSize() const;
+  /// The viewport's length along the axis now.
   float GetViewSize() const;
   /// The normalised position of the whole cell nearest the current one; halves go to the even cell.
   float GetNearestPagePos() const;
@@ -50,6 +51,7 @@ class LoopScrollView final : public Vell::UI::RectBehaviour,
   void OnBeginDrag(Vell::UI::PointerEventData& event) override;
   void OnEndDrag(Vell::UI::PointerEventData& event) override;
 
+  /// The child views in display order, from the one at the start.
   std::vector<Vell::Ref<Vell::GameObject>> GoLinkedList() const { return {goLinkedList.begin(), goLinkedList.end()}; }
   void SetGoLinkedList(const std::vector<Vell::Ref<Vell::GameObject>>& value) {
     goLinkedList.assign(value.begin(), value.end());
@@ -71,18 +73,18 @@ class LoopScrollView final : public Vell::UI::RectBehaviour,
   void ShiftLoopRoot(float units);
   void Flush(const Vell::Ref<Vell::GameObject>& child, int index) const;
 
-  bool isVertical = true;
-  bool isPage = false;
-  float snapTweenTime = 0.2F;
-  float startSnapSpeed = 400;  ///< Units a second below which snapping starts.
-  Vell::Ref<Vell::GameObject> childItemPrefab;
-  Vell::Ref<Vell::GameObject> loopRoot;
+  bool isVertical = true;                       ///< Whether it scrolls up and down rather than sideways.
+  bool isPage = false;                          ///< Whether a slowing scroll snaps to whole cells.
+  float snapTweenTime = 0.2F;                   ///< Seconds that a snap takes.
+  float startSnapSpeed = 400;                   ///< Units a second below which snapping starts.
+  Vell::Ref<Vell::GameObject> childItemPrefab;  ///< The template that every child view is a copy of.
+  Vell::Ref<Vell::GameObject> loopRoot;         ///< The object with the layout group that holds the child views.
 
-  int childCount = 0;
-  int showChildCount = 0;
+  int childCount = 0;      ///< How many child views were made: four more than fit the view, or 0.
+  int showChildCount = 0;  ///< How many child views fit the view, rounded up.
   float moveDistance = 0;  ///< The content's length less the view's.
-  int firstGoIndex = 0;
-  bool drapping = false;
+  int firstGoIndex = 0;   ///< The data index of the child view at the start; below 0 once scrolled back past the first.
+  bool drapping = false;  ///< Whether a drag is under way.
   std::list<Vell::Ref<Vell::GameObject>> goLinkedList;
   FlushAction flushAction;
 

@@ -28,8 +28,9 @@ class PageViewSimpleDelegate final : public Vell::Behaviour, public Vell::UI::En
   /// With `highSensitivity`, a page view that is not jumping turns one page against the flick's direction.
   void OnEndDrag(Vell::UI::PointerEventData& event) override;
 
-  NumberOfCellsDelegate NumberOfCellsDel;
-  CellRefreshDelegate CellRefreshDel;
+  NumberOfCellsDelegate NumberOfCellsDel;  ///< Gives the number of cells at each reload; nil counts none.
+  CellRefreshDelegate CellRefreshDel;  ///< Fills a new cell, taken from the instance pool, with the data of its index.
+  /// Called with a cell that leaves the view, before it goes back to the instance pool.
   CellRecycleDelegate CellRecycleDel;
 
  private:
@@ -37,10 +38,10 @@ class PageViewSimpleDelegate final : public Vell::Behaviour, public Vell::UI::En
   Vell::Ref<Vell::GameObject> SpawnCell(int index);
   void RecycleCell(int index, const Vell::Ref<Vell::GameObject>& cell);
 
-  Vell::Ref<Vell::GameObject> cellPrefab;
+  Vell::Ref<Vell::GameObject> cellPrefab;  ///< The template that the cells are instances of.
   Vell::Ref<Vell::UI::ScrollView> scrollRect;
-  Vell::Ref<ListView> listView;
-  bool highSensitivity = false;
+  Vell::Ref<ListView> listView;  ///< The framework list on the object, found when the component is created.
+  bool highSensitivity = false;  ///< Whether a quick flick at the end of a drag turns a page view one page.
 };
 
 }  // namespace Halcyra

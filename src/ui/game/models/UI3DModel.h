@@ -45,6 +45,7 @@ class UI3DModel : public Vell::UI::RectBehaviour, public IOverrideOrder, public 
   /// Takes the rectangle into the camera's pixels and hands it to the materials when it moved; while it supports
   /// clipping.
   void SetClipRect(const Vell::Rect& clipRect, bool validRect) override;
+  /// Does nothing: the clip has hard edges.
   void SetClipSoftness(Vell::Vector2 /*softness*/) {}
 
   /// Takes a model placed below this node into the display.
@@ -53,16 +54,21 @@ class UI3DModel : public Vell::UI::RectBehaviour, public IOverrideOrder, public 
   void OnRemoveGameObject(Vell::GameObject* targetObj);
   /// Called with true on the next enable, which forgets it, and with false on each disable while it is set.
   void SetAnimStateCallBack(Vell::Callback<void(bool)> callback) { animStateCallBack = std::move(callback); }
+  /// Greys the models' materials, or gives them their colours back.
   void SetIsGrey(bool value);
   /// Turning it off keeps the present mask, whose rectangles are then ignored.
   void SetIsSupportClip(bool value);
 
+  /// Whether the models are shown grey.
   bool IsGrey() const { return isGray; }
+  /// Whether the models are clipped to the rectangular mask above the node; false unless set.
   bool IsSupportClip() const { return isSupportClip; }
   /// In the camera's pixels, (left, bottom, right, top); all zero for none.
   const Vell::Vector4& CurClipRect() const { return curClipRect; }
   /// The renderers it shows.
   std::vector<Vell::Renderer*> Renderers() const;
+  /// The canvas of the sorting group that the node has joined, on the object of its nearest canvas scaler; nil while it
+  /// is in none.
   Vell::UI::Canvas* GroupCanvas() const;
   /// The rectangular clipping mask it is registered with, or null.
   Vell::UI::RectMask* ClipMask() const { return lastMask.Mask(); }

@@ -18,6 +18,7 @@ class UIPrefabLoader : public Vell::Behaviour {
 
   /// Calls back at once when the copy exists; otherwise keeps the callback, in place of an earlier one, until it does.
   void Wait(const Callback& callback);
+  /// The copy placed under the node; nil until it exists, and again once it is destroyed.
   const Vell::Ref<Vell::GameObject>& Instance() const { return instance; }
 
  protected:
@@ -36,6 +37,7 @@ class UIPrefabLoaderAsync final : public UIPrefabLoader {
  public:
   static void Describe(Vell::TypeBuilder<UIPrefabLoaderAsync>& type);
 
+  /// The template's asset in its bundle, loaded at each enable until a copy exists.
   const AssetID& Prefab() const { return prefab; }
   void SetPrefab(const AssetID& value) { prefab = value; }
 
@@ -55,7 +57,7 @@ class UIPrefabLoaderSync final : public UIPrefabLoader {
   void OnEnable() override;
 
  private:
-  Vell::Ref<Vell::GameObject> prefab;
+  Vell::Ref<Vell::GameObject> prefab;  ///< The template copied when the node is first enabled; nil copies nothing.
 };
 
 /// Authoring data: a panel of a UI template.
@@ -63,7 +65,7 @@ class UIPrefabPanel final : public Vell::Behaviour {
  public:
   static void Describe(Vell::TypeBuilder<UIPrefabPanel>& type);
 
-  Vell::Ref<Vell::GameObject> panel;
+  Vell::Ref<Vell::GameObject> panel;  ///< The panel's object.
 };
 
 /// Authoring data: one template that a node list places.
@@ -72,9 +74,10 @@ class NodePrefabElement {
   static void Describe(Vell::TypeBuilder<NodePrefabElement>& type);
 
   NodePrefabElement() = default;
+  /// An entry for that template.
   explicit NodePrefabElement(Vell::Ref<Vell::GameObject> prefab) : prefab(std::move(prefab)) {}
 
-  Vell::Ref<Vell::GameObject> prefab;
+  Vell::Ref<Vell::GameObject> prefab;  ///< The template placed.
 };
 
 /// Authoring data: templates that the authoring tools place under a node. At run time it does nothing.
@@ -82,20 +85,21 @@ class NodePrefabList final : public Vell::Behaviour {
  public:
   static void Describe(Vell::TypeBuilder<NodePrefabList>& type);
 
-  /// Both belong to the authoring tools, and do nothing in the running client.
+  /// Belongs to the authoring tools, and does nothing in the running client.
   void InstantiateAllNodeInEditor() {}
+  /// Belongs to the authoring tools, and does nothing in the running client.
   void DestroyAllNodeInEditor() {}
 
-  std::vector<NodePrefabElement> nodeList;
-  Vell::Ref<Vell::GameObject> nodeRoot;
+  std::vector<NodePrefabElement> nodeList;  ///< The templates placed, in order.
+  Vell::Ref<Vell::GameObject> nodeRoot;     ///< The node they are placed under.
 };
 
 /// Authoring data: a template folder and the atlas folder that its templates may draw from.
 struct UIDependItem {
   static void Describe(Vell::TypeBuilder<UIDependItem>& type);
 
-  std::string prefabFloder;
-  std::string atlasFloder;
+  std::string prefabFloder;  ///< The folder of the templates checked.
+  std::string atlasFloder;   ///< The folder of the atlases that they may draw from.
 };
 
 /// Authoring data: the folders whose templates the authoring tools check against their atlases.
@@ -103,7 +107,7 @@ class UIBundleDependChecker final : public Vell::Object {
  public:
   static void Describe(Vell::TypeBuilder<UIBundleDependChecker>& type);
 
-  std::vector<UIDependItem> list;
+  std::vector<UIDependItem> list;  ///< The folders checked, each with its atlas folder.
 };
 
 }  // namespace Halcyra

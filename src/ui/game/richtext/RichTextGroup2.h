@@ -21,10 +21,13 @@ class RichTextGroup2 final : public RichTextFlow {
   RichTextGroup2() : RichTextFlow({.approximateRoom = false, .listsObjectsWithoutWidth = false}) {}
 
   static RichTextCache& SharedCache();
+  /// Has the group's pieces and line breaks kept under the pool transform for reuse; other objects given back go to the
+  /// callback. Without a transform nothing is kept.
   static void SetPool(const Vell::Ref<Vell::Transform>& poolTransform,
                       const RichTextCache::BackPool& backPoolCallback) {
     SharedCache().SetPool(poolTransform, backPoolCallback);
   }
+  /// Forgets the pool transform and the callback and empties the caches; the objects cached stay where they are.
   static void ClearPool() { SharedCache().ClearPool(); }
 
  protected:

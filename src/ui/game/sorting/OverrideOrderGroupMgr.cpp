@@ -163,6 +163,7 @@ void OverrideOrderGroupMgr::CollectMembers(const Transform& node, std::vector<Co
 
 void OverrideOrderGroupMgr::Describe(TypeBuilder<OverrideOrderGroupMgr>& type) {
   type.Alias("Halcyra.Singleton_OverrideOrderGroupMgr")
+      // The one manager, made when first asked for.
       .StaticProperty("Instance", [] { return &Instance(); })
       .Method("OnGameStartup", &OverrideOrderGroupMgr::OnGameStartup)
       .Method("OnGameStop", &OverrideOrderGroupMgr::OnGameStop)

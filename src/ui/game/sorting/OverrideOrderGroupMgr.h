@@ -60,6 +60,8 @@ class OverrideOrderGroupMgr : public Vell::Singleton<OverrideOrderGroupMgr> {
   /// Puts a member, a component that is an `IOverrideOrder`, into the group of the canvas on the object of its
   /// nearest canvas scaler, and returns that canvas; null when there is none.
   Vell::UI::Canvas* AddToGroup(Vell::Component* overrideOrder);
+  /// Takes a member out of the group of that canvas, which is numbered again and goes once it is empty; nothing for a
+  /// member it does not hold.
   void RemoveFromGroup(Vell::UI::Canvas* groupCanvas, Vell::Component* overrideOrder);
   /// The group is numbered again in the next frame step.
   void SetGroupCanvasDirty(Vell::UI::Canvas* groupCanvas);

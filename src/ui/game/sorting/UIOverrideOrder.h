@@ -26,7 +26,10 @@ class UIOverrideOrder : public Vell::UI::RectBehaviour, public IOverrideOrder, p
   /// Hands the rectangle to its running maskable graphics, while it supports clipping.
   void SetClipRect(const Vell::Rect& clipRect, bool validRect) override;
 
+  /// The canvas of the sorting group that it has joined, on the object of its nearest canvas scaler; nil while it is in
+  /// none.
   Vell::UI::Canvas* GroupCanvas() const;
+  /// Whether it passes the rectangle of the nearest clipping mask above it on to its graphics.
   bool IsSupportClip() const { return isSupportClip; }
 
  private:

@@ -37,6 +37,7 @@ void FontTextureReBuild::Update() {
 
 void FontTextureReBuild::Describe(TypeBuilder<FontTextureReBuild>& type) {
   type.Alias("Halcyra.Singleton_FontTextureReBuild")
+      // The one refresher, made when first asked for.
       .StaticProperty("Instance", [] { return &Instance(); })
       .Method("SetIsOpen", &FontTextureReBuild::SetIsOpen)
       .Method("SetCanRefresh", &FontTextureReBuild::SetCanRefresh)

@@ -23,7 +23,9 @@ class FontTextureReBuild final : public Vell::Singleton<FontTextureReBuild> {
 
   FontTextureReBuild();
 
+  /// Whether rebuilt fonts are collected and refreshed at all; closed unless set.
   void SetIsOpen(bool value) { isOpen = value; }
+  /// Whether collected fonts may be refreshed now; while not, they wait.
   void SetCanRefresh(bool value) { isCanRefresh = value; }
   /// Refreshes the collected fonts once their second has passed. The game's root calls it every frame.
   void Update();

@@ -15,8 +15,8 @@ class UITextSpacing : public Vell::UI::MeshEffect {
   struct BindNumSpacing {
     static void Describe(Vell::TypeBuilder<BindNumSpacing>& type);
 
-    int textNum = 0;  ///< A text length, in 16-bit units.
-    float textSpacing = 0;
+    int textNum = 0;        ///< A text length, in 16-bit units.
+    float textSpacing = 0;  ///< The extra gap after each character, in the text's units, for a text of that length.
   };
 
   /// One line of the text, in stream slots.
@@ -35,6 +35,7 @@ class UITextSpacing : public Vell::UI::MeshEffect {
 
  private:
   float _textSpacing = 1;  ///< The gap for texts of any other length.
+  /// The gaps by text length; a text whose length none names takes `_textSpacing`.
   std::vector<BindNumSpacing> set_spacing;
   float _spacingValue = 0;  ///< The gap of the current pass.
   std::vector<Line> lines;  ///< Kept between passes.

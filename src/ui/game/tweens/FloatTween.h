@@ -23,10 +23,10 @@ class FloatTween final : public Vell::Behaviour {
   void OnDisable() override;
   void OnUpdate() override;
 
-  float distance = 10;
+  float distance = 10;  ///< How far above and below its place the element goes, in local units.
 
  private:
-  Vell::Vector3 originalPos;
+  Vell::Vector3 originalPos;  ///< The local position that it bobs about, taken at start.
 };
 
 /// Hides its object a fixed time of game time after it was shown.

@@ -12,8 +12,11 @@ namespace Halcyra {
 struct ShrinkTransList {
   static void Describe(Vell::TypeBuilder<ShrinkTransList>& type);
 
+  /// The entry's object, whose width folds and unfolds.
   const Vell::Ref<Vell::GameObject>& GetGameObj() const { return gameObj; }
+  /// The part of the entry that slides as it folds.
   const Vell::Ref<Vell::GameObject>& GetMoveObj() const { return move; }
+  /// The entry's own red point; nil for an entry without one.
   const Vell::Ref<Vell::GameObject>& GetRedPointObj() const { return redPoint; }
 
   Vell::Ref<Vell::GameObject> gameObj;
@@ -43,6 +46,7 @@ class ShrinkButton final : public Vell::Behaviour {
   int spaceing = 0;         ///< The folded width is minus this.
   float changeTime = 0.5f;  ///< Seconds.
   Vell::Ref<Vell::GameObject> redPoint;
+  /// The entries in order; one without an object or a sliding part is left alone.
   std::vector<ShrinkTransList> transList;
   std::vector<Vell::TweenHandle> tweenList;
   Vell::Subscription toggleListener;
