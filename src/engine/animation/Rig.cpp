@@ -6,6 +6,7 @@
 #include "engine/animation/AnimatedProperty.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/base/Log.h"
+#include "engine/object/Prefetch.h"
 #include "engine/object/Transform.h"
 
 namespace Vell {
@@ -144,7 +145,12 @@ void Rig::ApplyNode(const Node& node) {
 }
 
 void Rig::Apply() {
-  for (const Node& node : nodes) ApplyNode(node);
+  // The transforms lie apart in memory and have mostly left the caches since the last frame.
+  const auto transformAt = [this](size_t index) -> const Ref<Transform>& { return nodes[index].transform; };
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    PrefetchAhead(i, nodes.size(), transformAt, sizeof(Transform));
+    ApplyNode(nodes[i]);
+  }
   // By index and by copy, since a callback may bind another clip.
   for (size_t i = 0; i < properties.size(); ++i) {
     Slot& slot = slots[properties[i].slot];

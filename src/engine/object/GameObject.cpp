@@ -172,7 +172,7 @@ void GameObject::Detach(Component& component) {
 
 void GameObject::AddHooks(uint16_t more) {
   hooks |= more;
-  if (transform) transform->anyHearsChanges = AnyOverrides(Hook::TransformChanged);
+  if (transform) transform->SetHearsChanges(AnyOverrides(Hook::TransformChanged));
 }
 
 void GameObject::VisitGuarded(const Type& type, FunctionRef<void(Component&)> visit) const {

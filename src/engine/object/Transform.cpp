@@ -48,6 +48,7 @@ void Transform::Link(Transform* newParent, Scene* scene) {
   parent = newParent;
   GetGameObject().SetScene(scene);
   if (std::vector<Transform*>* siblings = Siblings()) siblings->push_back(this);
+  if (listenerBelow && parent) parent->MarkListenerAbove();
   MarkStale();
 }
 
@@ -95,8 +96,10 @@ void Transform::TakePlaceOf(Transform& old) {
   localScale = old.localScale;
   worldVersion = old.worldVersion;
   anyHearsChanges = old.anyHearsChanges;
+  listenerBelow = old.listenerBelow;
   Supersede(old);
-  stale = false;
+  // Its listeners hear of the change as they would on the transform it replaces.
+  changeHeard = false;
   MarkStale();
   OnPlacedInTree(true);
 }
@@ -160,22 +163,63 @@ void Transform::SetSiblingIndex(int index) {
 }
 
 void Transform::MarkStale() {
-  if (std::exchange(stale, true)) return;
-  for (Transform* child : children) child->MarkStale();
-  if (anyHearsChanges) {
-    gameObject->Raise(Hook::TransformChanged, &Component::OnTransformChanged);
+  poseChanged = true;
+  ++changeCount;
+  if (listenerBelow) AnnounceMove();
+}
+
+void Transform::AnnounceMove() {
+  // A listener that has heard and not been read since lies above only listeners that have heard too.
+  if (anyHearsChanges && changeHeard) return;
+  if (anyHearsChanges) changeHeard = true;
+  // By index, since a listener may change the tree.
+  for (size_t i = 0; i < children.size(); ++i) {
+    if (children[i]->listenerBelow) children[i]->AnnounceMove();
   }
+  if (anyHearsChanges) gameObject->Raise(Hook::TransformChanged, &Component::OnTransformChanged);
+}
+
+void Transform::SetHearsChanges(bool value) {
+  if (value == anyHearsChanges) return;
+  anyHearsChanges = value;
+  if (!value) return;
+  // A change it did not hear is not yet read either: it hears the first change after that read.
+  changeHeard = !IsUpToDate();
+  MarkListenerAbove();
+}
+
+void Transform::MarkListenerAbove() {
+  for (Transform* node = this; node && !node->listenerBelow; node = node->parent) node->listenerBelow = true;
+}
+
+bool Transform::IsUpToDate() const {
+  if (checkedAt == changeCount) return true;
+  if (poseChanged) return false;
+  return !parent || (parent->IsUpToDate() && parent->worldVersion == parentVersion);
+}
+
+void Transform::BringUpToDate() const {
+  if (parent) {
+    parent->Refreshed();
+    if (parent->worldVersion != parentVersion) poseChanged = true;
+  }
+  if (poseChanged) Refresh();
+  checkedAt = changeCount;
 }
 
 void Transform::Refresh() const {
   localToWorld = Matrix4x4::TRS(localPosition, localRotation, localScale);
   worldRotation = localRotation;
   if (parent) {
-    localToWorld = parent->LocalToWorld() * localToWorld;
+    localToWorld = parent->localToWorld * localToWorld;
     worldRotation = parent->worldRotation * localRotation;
+    parentVersion = parent->worldVersion;
   }
-  if (++worldVersion == 0) worldVersion = 1;
-  stale = false;
+  do {
+    ++worldVersion;
+  } while (static_cast<uint32_t>(worldVersion) == 0);
+  poseChanged = false;
+  changeHeard = false;
 }
 
 bool Transform::Accepts(bool finite, std::string_view what) const {

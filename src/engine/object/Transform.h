@@ -12,6 +12,15 @@
 namespace Vell {
 
 /// An object's place in its tree and in space. World values are computed when read, and only after a change.
+///
+/// A change marks only the transform itself. A read brings the transform up to date from the root down: each transform
+/// notes its parent's `WorldVersion` when it computes its world values, and computes them again when its own pose has
+/// changed or its parent's version has moved on. So moving an object with a deep tree below it costs the same as
+/// moving one alone, and the tree pays only where it is read. Every change also advances one count for all transforms,
+/// and a transform that was brought up to date since the latest change anywhere answers at once, so reading many
+/// transforms between changes costs no walk towards the root. Subtrees in which some object hears
+/// `OnTransformChanged` are still walked at each change, as far as their listeners: each listener hears a change once,
+/// and again only after its world values have been read.
 class Transform : public Component {
  public:
   static void Describe(TypeBuilder<Transform>& type);
@@ -87,7 +96,7 @@ class Transform : public Component {
   /// The matrix that takes points from the world into its own space.
   Matrix4x4 WorldToLocal() const { return LocalToWorld().Inverse(); }
   /// Changes whenever the world placement does, and is never 0.
-  uint32_t WorldVersion() const { return Refreshed().worldVersion; }
+  uint32_t WorldVersion() const { return static_cast<uint32_t>(Refreshed().worldVersion); }
 
   /// A point of its own space in the world, with position, rotation and scale.
   Vector3 TransformPoint(const Vector3& point) const { return LocalToWorld().MultiplyPoint3x4(point); }
@@ -129,11 +138,22 @@ class Transform : public Component {
   friend class TemplateReader;
 
   const Transform& Refreshed() const {
-    if (stale) Refresh();
+    if (checkedAt != changeCount) BringUpToDate();
     return *this;
   }
+  /// Computes again what changed in this transform or above it.
+  void BringUpToDate() const;
   void Refresh() const;
+  /// Whether the world values stand as they are, without computing anything.
+  bool IsUpToDate() const;
+  /// The local pose or the parent changed.
   void MarkStale();
+  /// Tells the listeners in and below this transform that have heard no change since their last read.
+  void AnnounceMove();
+  /// The object keeps it up to date.
+  void SetHearsChanges(bool value);
+  /// Marks this transform and its ancestors as holding a listener.
+  void MarkListenerAbove();
   bool Accepts(bool finite, std::string_view what) const;
 
   /// The list that holds this transform: its parent's children, its scene's roots, or none.
@@ -145,17 +165,29 @@ class Transform : public Component {
   void AnnounceParentChange();
   void AnnounceChildrenChange() const;
 
-  // What marking a tree stale reads of each transform lies together, ahead of the rest.
+  /// Advances at every change of any transform's local pose or parent. It only grows, so it needs no reset between
+  /// engines: a new transform has checked at 0 and has its pose changed.
+  static inline uint64_t changeCount = 1;
+
+  // What a read checks lies together, ahead of the rest.
   Transform* parent = nullptr;
-  mutable bool stale = true;  ///< When set, it is set on every descendant too.
-  /// Whether a component of its object overrides `OnTransformChanged`. The object keeps it up to date.
+  mutable uint64_t checkedAt = 0;  ///< The `changeCount` at which the world values were last found up to date.
+  /// Counts the computations of the world values; its low half is `WorldVersion`, and its width keeps it from
+  /// coming round to a value that a child has noted.
+  mutable uint64_t worldVersion = 0;
+  mutable uint64_t parentVersion = 0;  ///< The parent's `worldVersion` that the world values were computed from.
+  mutable bool poseChanged = true;     ///< The local pose or the parent changed since the world values were computed.
+  /// Whether a component of its object overrides `OnTransformChanged`.
   bool anyHearsChanges = false;
+  /// Whether this transform or one below it has, or once had, a listener; changes are announced only where it is set.
+  bool listenerBelow = false;
+  /// A listener of this object heard of a change, or the transform is new, and nothing read its world values since.
+  mutable bool changeHeard = true;
   std::vector<Transform*> children;
   Vector3 localPosition;
   Quaternion localRotation;
   Vector3 localScale = Vector3::One;
 
-  mutable uint32_t worldVersion = 0;
   mutable Quaternion worldRotation;
   mutable Matrix4x4 localToWorld;
 };

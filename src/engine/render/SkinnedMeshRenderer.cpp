@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/graphics/Mesh.h"
+#include "engine/object/Prefetch.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/DrawList.h"
 
@@ -35,7 +36,10 @@ Matrix4x4 SkinnedMeshRenderer::SkinMatrix(size_t bone) const {
 void SkinnedMeshRenderer::FillSkinMatrices(std::span<Matrix4x4> matrices) const {
   // The same as `SkinMatrix` for each bone, with the mesh looked up once.
   const std::vector<Matrix4x4>& bindPoses = mesh->BindPoses();
+  const auto boneAt = [this](size_t index) -> const Ref<Transform>& { return bones[index]; };
   for (size_t bone = 0; bone < matrices.size(); ++bone) {
+    // The bones lie apart in memory and have mostly left the caches since the last frame.
+    PrefetchAhead(bone, std::min(bones.size(), matrices.size()), boneAt, sizeof(Transform));
     const Transform* transform = bone < bones.size() ? bones[bone].Get() : nullptr;
     matrices[bone] = transform ? transform->LocalToWorld() * bindPoses[bone] : GetTransform().LocalToWorld();
   }

@@ -75,6 +75,76 @@ TEST_F(Transforms, ChangesReachListenersAddedClonedOrMovedToADerivedTransform) {
   EXPECT_EQ(*heard, 2);
 }
 
+TEST_F(Transforms, ReadsBetweenChangesAtAnyDepthSeeEveryChangeAbove) {
+  Transform& root = NewObject("root").GetTransform();
+  Transform& middle = NewObject("middle", &root).GetTransform();
+  Transform& leaf = NewObject("leaf", &middle).GetTransform();
+  Transform& sibling = NewObject("sibling", &root).GetTransform();
+  leaf.SetLocalPosition({0, 0, 1});
+  EXPECT_THAT(leaf.Position(), IsAt(Vector3(0, 0, 1)));
+
+  // Each change is followed by a read elsewhere in the tree, which must not vouch for the leaf.
+  middle.SetLocalPosition({0, 1, 0});
+  EXPECT_THAT(sibling.Position(), IsAt(Vector3::Zero));
+  EXPECT_THAT(middle.Position(), IsAt(Vector3(0, 1, 0)));
+  EXPECT_THAT(leaf.Position(), IsAt(Vector3(0, 1, 1)));
+  root.SetLocalRotation(Quaternion::Euler(0, 90, 0));
+  EXPECT_THAT(root.Forward(), IsAt(Vector3::Right));
+  EXPECT_THAT(leaf.Position(), IsAt(Vector3(1, 1, 0)));
+  EXPECT_THAT(sibling.Forward(), IsAt(Vector3::Right));
+
+  const uint32_t version = leaf.WorldVersion();
+  EXPECT_EQ(leaf.WorldVersion(), version);
+  sibling.SetLocalPosition({5, 0, 0});
+  EXPECT_EQ(leaf.WorldVersion(), version);
+  leaf.SetParent(&sibling, false);
+  EXPECT_NE(leaf.WorldVersion(), version);
+  EXPECT_THAT(leaf.Position(), IsAt(Vector3(1, 0, -5)));
+}
+
+TEST_F(Transforms, ADeepListenerHearsOnceUntilItsPlaceIsRead) {
+  RegisterType<ChangeListener>();
+  Transform& root = NewObject("root").GetTransform();
+  Transform& middle = NewObject("middle", &root).GetTransform();
+  GameObject& deep = NewObject("deep", &NewObject("between", &middle).GetTransform());
+  Transform& elsewhere = NewObject("elsewhere").GetTransform();
+  const std::shared_ptr<int> heard = deep.AddComponent<ChangeListener>().heard;
+  const auto read = [&] { (void)deep.GetTransform().Position(); };
+
+  // Not yet read since it was made, so nothing is news to it.
+  root.SetLocalPosition({1, 0, 0});
+  EXPECT_EQ(*heard, 0);
+  read();
+  root.SetLocalPosition({2, 0, 0});
+  middle.SetLocalPosition({0, 1, 0});
+  EXPECT_EQ(*heard, 1);
+  read();
+  middle.SetLocalPosition({0, 2, 0});
+  EXPECT_EQ(*heard, 2);
+  (void)middle.Position();  // Reading above it is no read of its own place.
+  root.SetLocalPosition({3, 0, 0});
+  EXPECT_EQ(*heard, 2);
+  read();
+  middle.SetParent(&elsewhere);
+  EXPECT_EQ(*heard, 3);
+  read();
+  elsewhere.SetLocalPosition({0, 0, 4});
+  EXPECT_EQ(*heard, 4);
+  EXPECT_THAT(deep.GetTransform().Position(), IsAt(Vector3(3, 2, 4)));
+
+  // A listener that joins while a change is unread hears only the change after the next read.
+  GameObject& late = NewObject("late", &middle);
+  (void)late.GetTransform().Position();
+  root.SetLocalPosition({4, 0, 0});
+  elsewhere.SetLocalPosition({0, 0, 5});
+  const std::shared_ptr<int> lateHeard = late.AddComponent<ChangeListener>().heard;
+  elsewhere.SetLocalPosition({0, 0, 6});
+  EXPECT_EQ(*lateHeard, 0);
+  (void)late.GetTransform().Position();
+  elsewhere.SetLocalPosition({0, 0, 7});
+  EXPECT_EQ(*lateHeard, 1);
+}
+
 TEST_F(Transforms, ADerivedTransformTakesOverTheTreeAndTheHandles) {
   struct Special : Transform {};
   Transform& root = NewObject("root").GetTransform();
