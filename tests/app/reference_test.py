@@ -24,7 +24,7 @@ CONTENT_SUFFIXES = (".prefab", ".scene", ".material", ".asset")
 
 # How many described members still lack their sentence, because their headers have no comment for them yet. The
 # number only goes down: write the comment in the header and lower it; at 0 the test demands a sentence everywhere.
-UNDESCRIBED_CEILING = 1256
+UNDESCRIBED_CEILING = 55
 
 
 def results_of_function_types(type_text):

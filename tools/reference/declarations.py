@@ -253,9 +253,13 @@ class Reader:
         bodies = [c for c in definition.get_children() if c.kind == K.COMPOUND_STMT]
         if len(bodies) != 1 or len(list(bodies[0].get_children())) != 1:
             return None
-        used = {child.referenced.canonical.hash: child.referenced for child in definition.walk_preorder()
-                if child.kind == K.MEMBER_REF_EXPR and child.referenced is not None and
-                child.referenced.kind == K.FIELD_DECL}
+        references = [child for child in definition.walk_preorder() if child.kind == K.MEMBER_REF_EXPR and
+                      child.referenced is not None and child.referenced.kind == K.FIELD_DECL]
+        # `settings.backgroundColor` is an accessor of `backgroundColor`, kept in `settings`.
+        holders = {inner.referenced.canonical.hash for child in references for inner in child.get_children()
+                   if inner.kind == K.MEMBER_REF_EXPR and inner.referenced is not None}
+        used = {child.referenced.canonical.hash: child.referenced for child in references
+                if child.referenced.canonical.hash not in holders}
         return next(iter(used.values())) if len(used) == 1 else None
 
     def accessor_comment(self, declaration, member=None):
@@ -733,11 +737,22 @@ class Reader:
             return
         first = self.unwrapped(arguments[0])
         if first.kind == K.STRING_LITERAL:
-            name = json.loads(first.spelling)
+            spellings = [json.loads(first.spelling)]
         elif first.kind == K.DECL_REF_EXPR and first.spelling in names:
-            name = names[first.spelling]
+            spellings = [names[first.spelling]]
+        elif first.kind == K.DECL_REF_EXPR and first.referenced is not None and first.referenced.kind == K.VAR_DECL:
+            # A name made from a given one, such as its capitalised form: both spellings, scripts see one of them.
+            given = [names[c.spelling] for c in first.referenced.walk_preorder()
+                     if c.kind == K.DECL_REF_EXPR and c.spelling in names]
+            if not given:
+                return
+            spellings = list(dict.fromkeys([given[0], given[0][:1].upper() + given[0][1:]]))
         else:
             return
+        for name in spellings:
+            self.instantiated_named(kind, arguments, first, owner, names, where, qualified_owner, name)
+
+    def instantiated_named(self, kind, arguments, first, owner, names, where, qualified_owner, name):
         for target in self.instantiated_targets(arguments[1] if len(arguments) > 1 else None, owner, names):
             packed = self.packed_lambda(target, owner, names, kind, first, qualified_owner, name, where)
             if packed:
@@ -747,9 +762,30 @@ class Reader:
                 if kind == "Field":
                     continue
             entry = self.describe_target(kind, target, first, name)
+            if not entry["comment"] and target is not None and target.kind == K.LAMBDA_EXPR:
+                entry["comment"] = self.given_member_comment(target, owner, names)
             entry.update({"class": qualified_owner, "generic": False, "call": kind, "name": name, "line": 0,
                           "described": where, "within": [first.location.line, first.location.column]})
             self.members.append(entry)
+
+    @staticmethod
+    def given_member_comment(lam, owner, names):
+        """For a lambda in a describing template that reaches a member given as a template argument,
+        `self.*Member`, the comment of that member of the class, or of its bases."""
+        for child in lam.walk_preorder():
+            referenced = child.referenced if child.kind == K.DECL_REF_EXPR else None
+            if referenced is None or referenced.kind != K.TEMPLATE_NON_TYPE_PARAMETER:
+                continue
+            wanted = names.get("<" + referenced.spelling)
+            pending = [owner] if wanted else []
+            while pending:
+                definition = pending.pop()
+                for member in definition.get_children():
+                    if member.spelling == wanted and member.kind in (K.FIELD_DECL, K.CXX_METHOD) and member.raw_comment:
+                        return comment_text(member.raw_comment)
+                    if member.kind == K.CXX_BASE_SPECIFIER and member.referenced is not None:
+                        pending.append(member.referenced.get_definition() or member.referenced)
+        return ""
 
     def packed_lambda(self, target, owner, names, kind, first, qualified_owner, name, where):
         """A lambda whose last parameter is a pack, `[](Text bundle, Text asset, Rest... rest)`, forwarding to a

@@ -10,7 +10,15 @@
 
 namespace Vell {
 
-enum class CubeFace { PositiveX, NegativeX, PositiveY, NegativeY, PositiveZ, NegativeZ };
+/// One face of a cube map, by the axis that it looks along from the centre.
+enum class CubeFace {
+  PositiveX,  ///< Towards +x.
+  NegativeX,  ///< Towards -x.
+  PositiveY,  ///< Towards +y, up.
+  NegativeY,  ///< Towards -y, down.
+  PositiveZ,  ///< Towards +z.
+  NegativeZ,  ///< Towards -z.
+};
 
 /// Six square pictures around a point, sampled by direction. Each is the view from inside, with row 0 at the bottom.
 class Cubemap final : public Texture {

@@ -20,7 +20,11 @@ class Mesh;
 class MeshBuffers;
 
 /// How indices join vertices.
-enum class Topology { Triangles, Lines, LineStrip };
+enum class Topology {
+  Triangles,  ///< Every three indices make a triangle.
+  Lines,      ///< Every two indices make a line.
+  LineStrip,  ///< Each index after the first draws a line from the one before.
+};
 
 /// The four bones that move a vertex, and how much each does.
 struct BoneWeight {

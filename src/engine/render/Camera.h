@@ -84,16 +84,20 @@ class Camera final : public Behaviour {
   /// Lower depths draw first.
   float Depth() const { return settings.depth; }
   void SetDepth(float value) { settings.depth = value; }
+  /// What the viewport starts from before the camera draws.
   ClearMode GetClearMode() const { return settings.clearMode; }
   void SetClearMode(ClearMode value) { settings.clearMode = value; }
+  /// What an empty viewport shows when it is cleared to a colour.
   Color BackgroundColor() const { return settings.backgroundColor; }
   void SetBackgroundColor(const Color& value) { settings.backgroundColor = value; }
+  /// The layers whose renderers it draws, one bit each; -1 draws them all.
   LayerMask CullingMask() const { return settings.cullingMask; }
   void SetCullingMask(LayerMask value) { settings.cullingMask = value; }
   /// For each layer, how far in front of the camera its renderers show; 0 is as far as the camera sees.
   const std::array<float, Layers::count>& LayerCullDistances() const { return settings.layerCullDistances; }
   void SetLayerCullDistances(const std::array<float, Layers::count>& value) { settings.layerCullDistances = value; }
 
+  /// Whether it looks without perspective, sizes staying the same at any distance.
   bool Orthographic() const { return settings.orthographic; }
   void SetOrthographic(bool value) { settings.orthographic = value; }
   /// Half the height of an orthographic view.
@@ -102,8 +106,10 @@ class Camera final : public Behaviour {
   /// Vertical, in degrees.
   float FieldOfView() const { return settings.fieldOfView; }
   void SetFieldOfView(float value) { settings.fieldOfView = value; }
+  /// How near in front of the camera something may come and still be drawn.
   float NearClip() const { return settings.nearClip; }
   void SetNearClip(float value) { settings.nearClip = value; }
+  /// How far in front of the camera something is still drawn.
   float FarClip() const { return settings.farClip; }
   void SetFarClip(float value) { settings.farClip = value; }
   /// Width over height: the viewport's, until one is set.
@@ -135,6 +141,7 @@ class Camera final : public Behaviour {
   /// Whether the picture for image effects is smoothed as the quality settings ask.
   bool AllowMsaa() const { return settings.allowMsaa; }
   void SetAllowMsaa(bool value) { settings.allowMsaa = value; }
+  /// Which pictures of depth it leaves for shaders to read as it draws.
   DepthTextureMode GetDepthTextureMode() const { return settings.depthTextureMode; }
   void SetDepthTextureMode(DepthTextureMode value) { settings.depthTextureMode = value; }
 

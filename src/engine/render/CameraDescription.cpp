@@ -6,25 +6,32 @@
 
 namespace Vell {
 
+namespace {
+
+/// A setting that templates store and scripts reach as a property, both through the camera's accessors.
+template <auto getter, auto setter>
+void DescribeSetting(TypeBuilder<Camera>& type, const char* field, const char* property) {
+  type.Field(field, getter, setter).Property(property, getter, setter);
+}
+
+}  // namespace
+
 void Camera::Describe(TypeBuilder<Camera>& type) {
-  const auto setting = [&](const char* field, const char* property, auto getter, auto setter) {
-    type.Field(field, getter, setter).Property(property, getter, setter);
-  };
-  setting("depth", "Depth", &Camera::Depth, &Camera::SetDepth);
-  setting("clearMode", "ClearMode", &Camera::GetClearMode, &Camera::SetClearMode);
-  setting("backgroundColor", "BackgroundColor", &Camera::BackgroundColor, &Camera::SetBackgroundColor);
-  setting("cullingMask", "CullingMask", &Camera::CullingMask, &Camera::SetCullingMask);
-  setting("layerCullDistances", "LayerCullDistances", &Camera::LayerCullDistances, &Camera::SetLayerCullDistances);
-  setting("orthographic", "Orthographic", &Camera::Orthographic, &Camera::SetOrthographic);
-  setting("orthographicSize", "OrthographicSize", &Camera::OrthographicSize, &Camera::SetOrthographicSize);
-  setting("fieldOfView", "FieldOfView", &Camera::FieldOfView, &Camera::SetFieldOfView);
-  setting("nearClip", "NearClip", &Camera::NearClip, &Camera::SetNearClip);
-  setting("farClip", "FarClip", &Camera::FarClip, &Camera::SetFarClip);
-  setting("viewport", "Viewport", &Camera::Viewport, &Camera::SetViewport);
-  setting("targetTexture", "TargetTexture", &Camera::TargetTexture, &Camera::SetTargetTexture);
-  setting("allowHdr", "AllowHdr", &Camera::AllowHdr, &Camera::SetAllowHdr);
-  setting("allowMsaa", "AllowMsaa", &Camera::AllowMsaa, &Camera::SetAllowMsaa);
-  setting("depthTextureMode", "DepthTextureMode", &Camera::GetDepthTextureMode, &Camera::SetDepthTextureMode);
+  DescribeSetting<&Camera::Depth, &Camera::SetDepth>(type, "depth", "Depth");
+  DescribeSetting<&Camera::GetClearMode, &Camera::SetClearMode>(type, "clearMode", "ClearMode");
+  DescribeSetting<&Camera::BackgroundColor, &Camera::SetBackgroundColor>(type, "backgroundColor", "BackgroundColor");
+  DescribeSetting<&Camera::CullingMask, &Camera::SetCullingMask>(type, "cullingMask", "CullingMask");
+  DescribeSetting<&Camera::LayerCullDistances, &Camera::SetLayerCullDistances>(type, "layerCullDistances", "LayerCullDistances");
+  DescribeSetting<&Camera::Orthographic, &Camera::SetOrthographic>(type, "orthographic", "Orthographic");
+  DescribeSetting<&Camera::OrthographicSize, &Camera::SetOrthographicSize>(type, "orthographicSize", "OrthographicSize");
+  DescribeSetting<&Camera::FieldOfView, &Camera::SetFieldOfView>(type, "fieldOfView", "FieldOfView");
+  DescribeSetting<&Camera::NearClip, &Camera::SetNearClip>(type, "nearClip", "NearClip");
+  DescribeSetting<&Camera::FarClip, &Camera::SetFarClip>(type, "farClip", "FarClip");
+  DescribeSetting<&Camera::Viewport, &Camera::SetViewport>(type, "viewport", "Viewport");
+  DescribeSetting<&Camera::TargetTexture, &Camera::SetTargetTexture>(type, "targetTexture", "TargetTexture");
+  DescribeSetting<&Camera::AllowHdr, &Camera::SetAllowHdr>(type, "allowHdr", "AllowHdr");
+  DescribeSetting<&Camera::AllowMsaa, &Camera::SetAllowMsaa>(type, "allowMsaa", "AllowMsaa");
+  DescribeSetting<&Camera::GetDepthTextureMode, &Camera::SetDepthTextureMode>(type, "depthTextureMode", "DepthTextureMode");
 
   type.StaticProperty("Main", &Camera::Main)
       .StaticProperty("Current", &Camera::Current)
