@@ -22,10 +22,6 @@ from json_text import without_comments  # noqa: E402
 CLIENT, SAMPLE = sys.argv[1:3]
 CONTENT_SUFFIXES = (".prefab", ".scene", ".material", ".asset")
 
-# How many described members still lack their sentence, because their headers have no comment for them yet. The
-# number only goes down: write the comment in the header and lower it; at 0 the test demands a sentence everywhere.
-UNDESCRIBED_CEILING = 55
-
 
 def results_of_function_types(type_text):
     """The result lists of every `fun(...)` in a type, each cut where its enclosing group ends."""
@@ -142,7 +138,8 @@ class Reference(unittest.TestCase):
     def test_every_described_member_has_its_sentence(self):
         missing, members, classes = self.undescribed()
         print(f"members: {members}, described: {members - len(missing)}, classes: {classes}")
-        self.assertLessEqual(len(missing), UNDESCRIBED_CEILING, "\n".join(missing[:40]))
+        # A member without one needs a comment on its declaration in the header.
+        self.assertEqual(missing[:40], [])
         self.assertIn("---Moves the object's whole tree to where scene loads do not reach it.\n",
                       self.files["EngineObject.lua"])
 

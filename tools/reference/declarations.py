@@ -827,6 +827,11 @@ class Reader:
             lambdas = [c for c in unwrapped.referenced.walk_preorder() if c.kind == K.LAMBDA_EXPR]
             if lambdas:
                 return lambdas[:1]
+            # A local that holds a member given as a template argument, `constexpr auto own = member;`.
+            given = [c for c in unwrapped.referenced.walk_preorder() if c.kind == K.DECL_REF_EXPR and
+                     c.referenced is not None and c.referenced.kind == K.TEMPLATE_NON_TYPE_PARAMETER]
+            if given:
+                unwrapped = given[0]
         if unwrapped.kind == K.DECL_REF_EXPR and unwrapped.referenced is not None and \
                 unwrapped.referenced.kind == K.TEMPLATE_NON_TYPE_PARAMETER:
             function = names.get("<" + unwrapped.referenced.spelling)

@@ -36,6 +36,7 @@ class ClickManager final : public Vell::Behaviour {
   void UnlistenClickGround(const GroundCallback& callback);
   /// Reserves the screen rectangle between the UI rectangle's two offsets, taken as pixels.
   void SetResearveArea(const Vell::UI::RectTransform& area);
+  /// The same with a rectangle given in screen pixels: clicks inside it pick nothing in the scene.
   void SetReserveRect(Vell::Rect pixels) { reserve_rect = pixels; }
   /// What a tap at that screen position does.
   void OnTap(Vell::Vector2 position);

@@ -124,6 +124,7 @@ class AssetManager {
 
   /// False when the bundle is not in use.
   static bool UnloadAsseBundle(Text bundle);
+  /// Unloads every loaded bundle that nothing holds a reference to any longer, with the assets loaded from it.
   static void UnloadAllUnUsedAssetBundle();
   /// Fails the pending loads and forgets the manifest. Waiting for the result empties the bundle table.
   static std::shared_ptr<Vell::Waitable> Dispose();

@@ -24,6 +24,7 @@ struct LogItem {
   static void Describe(Vell::TypeBuilder<LogItem>& type);
 
   std::string moduleName;  ///< The name of the logger that wrote the record, as `GetLogger` was given it.
+  /// How grave the record is.
   LogSeverity severity = LogSeverity::Debug;
   std::chrono::system_clock::time_point recordTime;
   float recordTimeSinceStart = 0;   ///< Seconds of real time.

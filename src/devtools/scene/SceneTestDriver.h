@@ -70,6 +70,7 @@ class SceneTestDriver : public Vell::Behaviour {
   float maxFlyHeight = 120;              ///< The height that "上升" may not reach.
   Vell::Ref<Vell::GameObject> player;    ///< The spawned test character; none until `InitActor` has made it.
   Vell::Ref<Vell::Animator> animator;    ///< The character's animator, or none.
+  /// What walks the test character over the ground; none until `InitActor` has made it.
   Vell::Ref<MoveableObject> moveable;
   float moveSpeed = 5;               ///< Units per second; 15 while flying.
   float curFlyHeight = 0;            ///< The world height to fly at; the ground's under the character at the start.

@@ -75,6 +75,7 @@ class Input {
 
   /// Queues an event for the next frame that can take it.
   static void Post(InputEvent event);
+  /// Whether posted events wait for the next frame.
   static bool HasPendingEvents();
 };
 

@@ -1,6 +1,8 @@
 #include "engine/physics/PhysicsMaterial.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <utility>
 
 #include "engine/reflect/TypeBuilder.h"
 
@@ -20,6 +22,14 @@ float Combined(float a, float b, PhysicsCombine rule) {
   }
 }
 
+/// A value of the surface that templates store and scripts reach under a name with a capital.
+template <auto member>
+void DescribeSurface(TypeBuilder<PhysicsMaterial>& type, const char* field, const char* property) {
+  using Kind = std::remove_reference_t<decltype(std::declval<PhysicsSurface&>().*member)>;
+  constexpr Kind PhysicsMaterial::*own = member;
+  type.Field(field, own).Property(property, own);
+}
+
 }  // namespace
 
 PhysicsSurface PhysicsSurface::Combine(const PhysicsSurface& a, const PhysicsSurface& b) {
@@ -31,16 +41,12 @@ PhysicsSurface PhysicsSurface::Combine(const PhysicsSurface& a, const PhysicsSur
 }
 
 void PhysicsMaterial::Describe(TypeBuilder<PhysicsMaterial>& type) {
-  const auto expose = [&]<class Kind>(const char* field, const char* property, Kind PhysicsSurface::*member) {
-    Kind PhysicsMaterial::*own = member;
-    type.Field(field, own).Property(property, own);
-  };
   type.Constructor<>();
-  expose("staticFriction", "StaticFriction", &PhysicsSurface::staticFriction);
-  expose("dynamicFriction", "DynamicFriction", &PhysicsSurface::dynamicFriction);
-  expose("bounciness", "Bounciness", &PhysicsSurface::bounciness);
-  expose("frictionCombine", "FrictionCombine", &PhysicsSurface::frictionCombine);
-  expose("bounceCombine", "BounceCombine", &PhysicsSurface::bounceCombine);
+  DescribeSurface<&PhysicsSurface::staticFriction>(type, "staticFriction", "StaticFriction");
+  DescribeSurface<&PhysicsSurface::dynamicFriction>(type, "dynamicFriction", "DynamicFriction");
+  DescribeSurface<&PhysicsSurface::bounciness>(type, "bounciness", "Bounciness");
+  DescribeSurface<&PhysicsSurface::frictionCombine>(type, "frictionCombine", "FrictionCombine");
+  DescribeSurface<&PhysicsSurface::bounceCombine>(type, "bounceCombine", "BounceCombine");
 }
 
 }  // namespace Vell

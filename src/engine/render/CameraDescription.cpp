@@ -21,9 +21,11 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
   DescribeSetting<&Camera::GetClearMode, &Camera::SetClearMode>(type, "clearMode", "ClearMode");
   DescribeSetting<&Camera::BackgroundColor, &Camera::SetBackgroundColor>(type, "backgroundColor", "BackgroundColor");
   DescribeSetting<&Camera::CullingMask, &Camera::SetCullingMask>(type, "cullingMask", "CullingMask");
-  DescribeSetting<&Camera::LayerCullDistances, &Camera::SetLayerCullDistances>(type, "layerCullDistances", "LayerCullDistances");
+  DescribeSetting<&Camera::LayerCullDistances, &Camera::SetLayerCullDistances>(type, "layerCullDistances",
+                                                                               "LayerCullDistances");
   DescribeSetting<&Camera::Orthographic, &Camera::SetOrthographic>(type, "orthographic", "Orthographic");
-  DescribeSetting<&Camera::OrthographicSize, &Camera::SetOrthographicSize>(type, "orthographicSize", "OrthographicSize");
+  DescribeSetting<&Camera::OrthographicSize, &Camera::SetOrthographicSize>(type, "orthographicSize",
+                                                                           "OrthographicSize");
   DescribeSetting<&Camera::FieldOfView, &Camera::SetFieldOfView>(type, "fieldOfView", "FieldOfView");
   DescribeSetting<&Camera::NearClip, &Camera::SetNearClip>(type, "nearClip", "NearClip");
   DescribeSetting<&Camera::FarClip, &Camera::SetFarClip>(type, "farClip", "FarClip");
@@ -31,7 +33,8 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
   DescribeSetting<&Camera::TargetTexture, &Camera::SetTargetTexture>(type, "targetTexture", "TargetTexture");
   DescribeSetting<&Camera::AllowHdr, &Camera::SetAllowHdr>(type, "allowHdr", "AllowHdr");
   DescribeSetting<&Camera::AllowMsaa, &Camera::SetAllowMsaa>(type, "allowMsaa", "AllowMsaa");
-  DescribeSetting<&Camera::GetDepthTextureMode, &Camera::SetDepthTextureMode>(type, "depthTextureMode", "DepthTextureMode");
+  DescribeSetting<&Camera::GetDepthTextureMode, &Camera::SetDepthTextureMode>(type, "depthTextureMode",
+                                                                              "DepthTextureMode");
 
   type.StaticProperty("Main", &Camera::Main)
       .StaticProperty("Current", &Camera::Current)

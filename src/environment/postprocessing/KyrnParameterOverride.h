@@ -112,7 +112,7 @@ class KyrnParameterOverrideOf : public KyrnParameterOverride {
 
   operator const T&() const { return value; }
 
-  T value{};
+  T value{};  ///< What the parameter holds; blending takes it while `overrideState` is on.
 
  protected:
   virtual int32_t ValueHash() const { return KyrnParameterHash::Of(value); }

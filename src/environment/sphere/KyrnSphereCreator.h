@@ -9,11 +9,7 @@ namespace Halcyra {
 /// Holds the sphere of a sky: the mesh filter and the renderer of its object.
 class KyrnSphereCreator final : public Vell::Behaviour {
  public:
-  static void Describe(Vell::TypeBuilder<KyrnSphereCreator>& type) {
-    type.PublicField("MeshFilter", &KyrnSphereCreator::MeshFilter)
-        .PublicField("MeshRenderer", &KyrnSphereCreator::MeshRenderer)
-        .Property("Material", &KyrnSphereCreator::Material);
-  }
+  static void Describe(Vell::TypeBuilder<KyrnSphereCreator>& type);
 
   /// The renderer's shared material; none without a renderer.
   Vell::Ref<Vell::Material> Material() const { return MeshRenderer ? MeshRenderer->SharedMaterial() : nullptr; }
@@ -23,8 +19,8 @@ class KyrnSphereCreator final : public Vell::Behaviour {
     MeshRenderer = GetComponent<Vell::MeshRenderer>();
   }
 
-  Vell::Ref<Vell::MeshFilter> MeshFilter;
-  Vell::Ref<Vell::MeshRenderer> MeshRenderer;
+  Vell::Ref<Vell::MeshFilter> MeshFilter;      ///< The sphere's mesh on the same object, found when it is created.
+  Vell::Ref<Vell::MeshRenderer> MeshRenderer;  ///< What draws the sphere, on the same object, found when it is created.
 };
 
 }  // namespace Halcyra

@@ -26,6 +26,7 @@ void DescribeMath(TypeBuilder<MathFunctions>& type) {
       .Constant("Pi", Math::Pi)
       .Constant("Deg2Rad", Math::Deg2Rad)
       .Constant("Rad2Deg", Math::Rad2Deg)
+      // A number greater than any other; `-Math.Infinity` is less than any other.
       .Constant("Infinity", Math::Infinity)
       .Static("Clamp", &Math::Clamp<double>)
       .Static("Clamp01", &Math::Clamp01)

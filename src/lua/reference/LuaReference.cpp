@@ -390,7 +390,12 @@ void LuaReference::WriteMembers(File& file, const Type& type, const std::string&
                                  : fmt::format("{} A constant: {}.", comment, member->constant.ToString()));
       continue;
     }
-    const std::vector<Form> forms = FormsOf(types, declarations, type, *member, substitutions);
+    std::vector<Form> forms = FormsOf(types, declarations, type, *member, substitutions);
+    // A class template's description makes each instance with the compiler's own constructor, which no header names.
+    if (name == "New" && forms.size() == 1 && forms.front().parameters.empty() &&
+        !declarations.FormFor(type.FullName(), name)) {
+      forms.front().comment = "A new one, with every field at its default.";
+    }
     if (IsMetamethod(name)) {
       const Form& form = forms.front();
       const std::string result = form.results.empty() ? "nil" : form.results.front();

@@ -16,6 +16,7 @@ class KyrnHardwareTrackManager : public Vell::Behaviour {
   /// Starts a fresh record. The settings are taken and not read.
   void InitWithConfig(const std::map<std::string, std::string>& config);
 
+  /// The latest readings of the device's sensors, filled as the manager polls them.
   const RuntimeInfo& GetRuntimeInfo() const { return _runtimeInfo; }
 
  protected:

@@ -29,6 +29,7 @@ class UI3DDisplayCamera final : public Vell::Behaviour {
   Vell::GameObject* DisplayObject() const { return displayObject.Get(); }
   /// Showing another object first gives the old one's renderers back.
   void SetDisplayObject(Vell::GameObject* value);
+  /// The engine layer that the shown object is put on and that this camera alone draws.
   int DisplayLayer() const { return displayLayer; }
   void SetDisplayLayer(int value) { displayLayer = value; }
 

@@ -14,6 +14,7 @@ class Graphic : public RectBehaviour {
  public:
   static void Describe(TypeBuilder<Graphic>& type);
 
+  /// The tint that multiplies what it draws; white shows it as it is.
   const Color& GetColor() const { return color; }
   void SetColor(const Color& value);
   /// Its own material, or else the default one.

@@ -36,6 +36,7 @@ class VertexBuilder {
   void Clear();
   /// How many vertices have been added; their indices run from 0.
   int VertexCount() const { return static_cast<int>(vertices.size()); }
+  /// How many indices have been added, three for each triangle.
   int IndexCount() const { return static_cast<int>(indices.size()); }
   std::span<Vertex> Vertices() { return vertices; }
   std::span<const Vertex> Vertices() const { return vertices; }

@@ -32,6 +32,7 @@ class LayoutGroup : public RectBehaviour, public LayoutProvider, public LayoutCo
   /// The room kept free between the rectangle's edges and the children; setting it lays them out again.
   const Padding& GetPadding() const { return padding; }
   void SetPadding(const Padding& value) { Change(padding, value); }
+  /// Where the children sit inside the padding when they take less room than there is.
   TextAnchor ChildAlignment() const { return childAlignment; }
   void SetChildAlignment(TextAnchor value) { Change(childAlignment, value); }
   /// Has the layout rebuilt before the next frame is drawn.

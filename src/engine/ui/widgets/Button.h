@@ -10,6 +10,7 @@ class Button : public Selectable, public PointerClickHandler, public SubmitHandl
  public:
   static void Describe(TypeBuilder<Button>& type);
 
+  /// Raised each time the button is clicked while it can be used.
   Event<>& OnClick() { return onClick; }
   /// Raises the event, unless the button cannot be used.
   void Press();

@@ -11,7 +11,9 @@ class UIEventBind : public Vell::Behaviour {
 
   /// Takes the table that the template names, or else the nearest one.
   void RefreshEventTable();
+  /// The table whose events it raises; none until it has found one.
   const Vell::Ref<UIEventTable>& EventTable() const { return eventTable; }
+  /// The signal of that event in its table; null without a table or when the table has no such event.
   std::shared_ptr<Signal> FindEvent(const std::string& name) const;
 
  protected:

@@ -16,6 +16,7 @@ class UIVariableBind : public Vell::Behaviour {
   void Initialize();
   /// Takes the table that the template names, or else the nearest one.
   void RefreshVariableTable();
+  /// The table whose variable it follows; none until it has found one.
   const Vell::Ref<UIVariableTable>& VariableTable() const { return tableInUse; }
   /// Null for an empty name, and without a table.
   std::shared_ptr<UIVariable> FindVariable(const std::string& name) const;

@@ -61,6 +61,7 @@ class EmojiText final : public Vell::UI::Text,
 
   /// Calls `action` with the press's screen position when button `index` is clicked; replaces an earlier one.
   void AddClickListener(const ClickCallback& action, int index);
+  /// Forgets the function of button `index`; its clicks then do nothing.
   void RemoveClickListener(int index);
   /// Empties text, display text, button rectangles, callbacks and recolourable quads; parses nothing, marks nothing.
   void Clear();

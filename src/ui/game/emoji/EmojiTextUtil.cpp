@@ -273,9 +273,11 @@ void EmojiTextUtil::Describe(TypeBuilder<EmojiTextUtil>& type) {
       .Constant("buttonLayer", buttonLayer)
       .Constant("underLineLayer", underLineLayer)
       .Constant("flashLayer", flashLayer)
+      // The character written once for each cell of an emoji, which the emoji layer draws over.
       .Constant("emojiChar", Utf::ToUtf8(std::u16string(1, emojiChar)))
       // A plain space, " ", which the parse turns into `noBreakingSpace`.
       .Constant("breakingSpace", std::string(" "))
+      // What every space of a parsed text becomes: a space that no line breaks at.
       .Constant("noBreakingSpace", Utf::ToUtf8(std::u16string(1, noBreakingSpace)))
       .Static("BuildEmojiLookUp", [](const std::string& content) { BuildEmojiLookUp(content); })
       .Static("AllocEmojiTextHandle", &EmojiTextUtil::AllocEmojiTextHandle)

@@ -112,6 +112,7 @@ class ListViewPageScroll2 final : public ListViewPageScrollBase {
   void Jump(int page, float speed, bool withToggle);
 
   Vell::Ref<ListView> listView;  ///< The framework list on the object, found when the component is created.
+  /// When on, jumping to a page leaves the page toggles as they are.
   bool withoutToggle = false;
 };
 

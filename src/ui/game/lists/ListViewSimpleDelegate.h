@@ -36,6 +36,7 @@ class ListViewSimpleDelegate final : public Vell::Behaviour, public Vell::UI::Re
   const Vell::Ref<ListViewCell>& CellPrefab() const { return cellPrefab; }
   void SetCellPrefab(const Vell::Ref<ListViewCell>& value);
 
+  /// Asked for the number of cells each time the list lays itself out; without it the list is empty.
   NumberOfCellsDelegate NumberOfCellsDel;
   /// Gives a cell's length along the scroll axis by its data index, in units; nil takes the template's.
   CellSizeDelegate CellSizeDel;

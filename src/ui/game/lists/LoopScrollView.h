@@ -86,6 +86,7 @@ class LoopScrollView final : public Vell::UI::RectBehaviour,
   int firstGoIndex = 0;   ///< The data index of the child view at the start; below 0 once scrolled back past the first.
   bool drapping = false;  ///< Whether a drag is under way.
   std::list<Vell::Ref<Vell::GameObject>> goLinkedList;
+  /// Called with a child and the index of the item that it now shows, each time a child is given another item.
   FlushAction flushAction;
 
   float childSize = 0;
