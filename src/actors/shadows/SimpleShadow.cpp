@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "core/geometry/GeometryUtilityHelper.h"
 #include "engine/base/Bounds.h"
@@ -32,6 +33,8 @@ constexpr float probeHeight = 10000;
 struct SharedBuffers {
   std::array<RaycastHit, 8> hits;
   std::array<Plane, 6> planes;
+  /// What `planes` were made from: every shadow tests the same view, so a frame works them out once.
+  std::optional<Matrix4x4> planesFrom;
 };
 
 SharedBuffers& Buffers() { return Singleton<SharedBuffers>::Instance(); }
@@ -149,7 +152,11 @@ bool SimpleShadow::ProbeGround() {
 
 void SimpleShadow::TestView(const Camera& camera) {
   SharedBuffers& buffers = Buffers();
-  GeometryUtilityHelper::ExtractPlanes(buffers.planes, camera);
+  const Matrix4x4 worldToProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+  if (buffers.planesFrom != worldToProjection) {
+    GeometryUtilityHelper::ExtractPlanes(buffers.planes, worldToProjection);
+    buffers.planesFrom = worldToProjection;
+  }
   const bool inView = TestPlanes(buffers.planes, Bounds(groundPos, {shadowSize.x, 0.1F, shadowSize.y}));
   if (inView != visible) {
     visible = inView;
