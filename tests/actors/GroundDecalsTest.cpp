@@ -109,6 +109,28 @@ TEST_F(GroundDecalsTest, ABlobShadowFollowsItsActorAndComesBackAfterLeavingTheGr
   EXPECT_THAT(SeenNext({2, 0, 0}), IsColor(grey * 0.4F, 3)) << "ground found again";
 }
 
+TEST_F(GroundDecalsTest, StillShadowsFollowTheCameraAsItLooksAwayAndBack) {
+  const Ref<Material> material = Decal("Halcyra/BlobShadow");
+  const SimpleShadow& left = NewShadow({-2, 0, 0}, material);
+  const SimpleShadow& right = NewShadow({2, 0, 0}, material);
+  Step();
+  EXPECT_TRUE(left.Visible());
+  EXPECT_TRUE(right.Visible());
+
+  // Every shadow tests the view of the frame it is in, not one that an earlier frame or shadow saw.
+  camera.GetTransform().SetEulerAngles({-90, 0, 0});
+  Step();
+  EXPECT_FALSE(left.Visible());
+  EXPECT_FALSE(right.Visible());
+  camera.GetTransform().SetPosition({-2, 10, 0});
+  camera.GetTransform().SetEulerAngles({90, 0, 0});
+  camera.SetOrthographicSize(0.5F);
+  Step();
+  EXPECT_TRUE(left.Visible());
+  EXPECT_FALSE(right.Visible());
+  EXPECT_EQ(SimpleShadowManager::Instance().MeshOf(material)->QuadCount(), 1);
+}
+
 TEST_F(GroundDecalsTest, AShadowShrinksWithHeightAndHidesWhileRealtimeShadowsDrawTheActor) {
   const Ref<Material> material = Decal("Halcyra/BlobShadow");
   SimpleShadow& shadow = NewShadow({0, 1 + 0.01F, 0}, material);
