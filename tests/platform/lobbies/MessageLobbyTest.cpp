@@ -91,7 +91,9 @@ TEST_F(TarskLobbyTest, ALobbyThatVanishesLeavesAnUnopenedSocketAndTheExitSendsNo
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("errorMsg:")));
   ASSERT_NE(SocketMsg::Instance().WebSocket(), nullptr);
   EXPECT_FALSE(SocketMsg::Instance().WebSocket()->IsOpen());
-  EXPECT_EQ(lobby.ClientCount(), 0U);
+  // The lobby lets go of the dropped session on its own thread, which may end after the client has seen the close.
+  EXPECT_TRUE(StepUntil([&] { return lobby.ClientCount() == 0; }));
+  EXPECT_FALSE(SocketMsg::Instance().WebSocket()->IsOpen());
   lobby.Send(R"({"cmd":"boss_Key","show":0})");
   Step(10);
   EXPECT_TRUE(Visible(*windows));
