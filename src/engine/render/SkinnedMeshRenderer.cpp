@@ -47,7 +47,7 @@ void SkinnedMeshRenderer::FillSkinMatrices(std::span<Matrix4x4> matrices) const 
     for (size_t i = 0; i < count; ++i) __builtin_prefetch(bones[first + i].Cell());
     for (size_t i = 0; i < count; ++i) {
       transforms[i] = bones[first + i].Get();
-      PrefetchObject(transforms[i], sizeof(Transform));
+      if (transforms[i]) transforms[i]->PrefetchWorldValues();
     }
     for (size_t i = 0; i < count; ++i) {
       matrices[first + i] =
