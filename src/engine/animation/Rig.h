@@ -18,7 +18,7 @@ class Transform;
 /// A clip whose tracks have found what they move in one rig.
 struct BoundClip {
   Ref<AnimationClip> clip;
-  std::vector<int> slots;  ///< For each track; -1 where it moves nothing.
+  std::vector<int> slots;         ///< For each track; -1 where it moves nothing.
   bool slotsAreDistinct = false;  ///< No two tracks move the same value.
 };
 
