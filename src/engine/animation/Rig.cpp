@@ -6,7 +6,6 @@
 #include "engine/animation/AnimatedProperty.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/base/Log.h"
-#include "engine/object/Prefetch.h"
 #include "engine/object/Transform.h"
 
 namespace Vell {
@@ -20,6 +19,13 @@ Transform* FindBelow(Transform& root, std::string_view path) {
     if (Transform* found = FindBelow(*child, path)) return found;
   }
   return nullptr;
+}
+
+void PrefetchObject(const Ref<Transform>& transform) {
+  if (const Object* object = transform.GetObject()) {
+    const auto* bytes = reinterpret_cast<const char*>(object);
+    for (size_t offset = 0; offset < sizeof(Transform); offset += 64) __builtin_prefetch(bytes + offset);
+  }
 }
 
 TrackValue ToValue(const Vector3& vector) { return {vector.x, vector.y, vector.z, 0}; }
@@ -122,7 +128,7 @@ void Rig::Add(const BoundClip& bound, float time, float weight) {
   }
 }
 
-void Rig::Settle(int slot, const TrackValue& sum, float slotWeight, float layerWeight) {
+[[gnu::always_inline]] inline void Rig::Settle(int slot, const TrackValue& sum, float slotWeight, float layerWeight) {
   const float own = layerWeight / std::max(slotWeight, 1.0f);
   const float below = 1 - own * slotWeight;
   TrackValue& pose = poses[slot];
@@ -191,10 +197,11 @@ void Rig::ApplyNode(const Node& node) {
 
 void Rig::Apply() {
   hasFetchedCells = false;
-  // The transforms lie apart in memory and have mostly left the caches since the last frame.
-  const auto transformAt = [this](size_t index) -> const Ref<Transform>& { return nodes[index].transform; };
+  // The transforms lie apart in memory and have mostly left the caches since the last frame. Their cells were asked
+  // for while the layers were mixed, so each transform is asked for well ahead of its turn.
+  constexpr size_t lead = 6;
   for (size_t i = 0; i < nodes.size(); ++i) {
-    PrefetchAhead(i, nodes.size(), transformAt, sizeof(Transform));
+    if (i + lead < nodes.size()) PrefetchObject(nodes[i + lead].transform);
     ApplyNode(nodes[i]);
   }
   // By index and by copy, since a callback may bind another clip.
