@@ -5,6 +5,7 @@
 #include <glm/matrix.hpp>
 
 #include <algorithm>
+#include <cstring>
 
 namespace Vell {
 
@@ -18,16 +19,30 @@ void Matrix4x4::SetColumn(int column, Vector4 values) {
 
 namespace {
 
+/// Four floats that the compiler keeps in one vector register.
+using Lanes = float __attribute__((vector_size(16)));
+
+Lanes LoadLanes(const float* from) {
+  Lanes lanes;
+  std::memcpy(&lanes, from, sizeof lanes);
+  return lanes;
+}
+
 /// The columns of `m`, each weighted by one of the numbers of `by`, summed from the first: the product of `m` and the
-/// columns of `by`. Filling a local array row by row lets the compiler work on all four rows at once.
+/// columns of `by`. The four columns of `m` stay in registers for all of it, and each sum is added up in the same
+/// order as written out element by element, so the result is the same to the last bit.
 template <size_t size>
 std::array<float, size> CombineColumns(const std::array<float, 16>& m, const std::array<float, size>& by) {
+  const Lanes first = LoadLanes(&m[0]);
+  const Lanes second = LoadLanes(&m[4]);
+  const Lanes third = LoadLanes(&m[8]);
+  const Lanes fourth = LoadLanes(&m[12]);
   std::array<float, size> sum;
+#pragma GCC unroll 4
   for (size_t column = 0; column < size; column += 4) {
-    for (size_t row = 0; row < 4; ++row) sum[column + row] = m[row] * by[column];
-    for (size_t k = 1; k < 4; ++k) {
-      for (size_t row = 0; row < 4; ++row) sum[column + row] += m[4 * k + row] * by[column + k];
-    }
+    const Lanes combined =
+        first * by[column] + second * by[column + 1] + third * by[column + 2] + fourth * by[column + 3];
+    std::memcpy(&sum[column], &combined, sizeof combined);
   }
   return sum;
 }
