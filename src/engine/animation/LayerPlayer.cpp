@@ -164,8 +164,10 @@ void LayerPlayer::AddPose(Rig& rig) {
     const AnimatorStateInfo info = InfoOf(playback);
     double phase = info.loop ? playback.time - std::floor(playback.time) : std::clamp(playback.time, 0.0, 1.0);
     if (info.speed * info.speedMultiplier < 0) phase = 1 - phase;
+    const auto time = static_cast<float>(phase) * clip->Length();
+    if (playing.size() == 1) return rig.AddLayer(bound, time, weight);
     const float share = &playback == &playing.back() ? progress : playback.share * (1 - progress);
-    rig.Add(bound, static_cast<float>(phase) * clip->Length(), share);
+    rig.Add(bound, time, share);
   }
   rig.EndLayer(weight);
 }

@@ -6,7 +6,6 @@
 #include "engine/animation/AnimatedProperty.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/base/Log.h"
-#include "engine/object/Prefetch.h"
 #include "engine/object/Transform.h"
 
 namespace Vell {
@@ -20,6 +19,13 @@ Transform* FindBelow(Transform& root, std::string_view path) {
     if (Transform* found = FindBelow(*child, path)) return found;
   }
   return nullptr;
+}
+
+void PrefetchObject(const Ref<Transform>& transform) {
+  if (const Object* object = transform.GetObject()) {
+    const auto* bytes = reinterpret_cast<const char*>(object);
+    for (size_t offset = 0; offset < sizeof(Transform); offset += 64) __builtin_prefetch(bytes + offset);
+  }
 }
 
 TrackValue ToValue(const Vector3& vector) { return {vector.x, vector.y, vector.z, 0}; }
@@ -55,6 +61,10 @@ BoundClip Rig::Bind(const Ref<AnimationClip>& clip, std::span<const std::string>
       bound.slots.push_back(NodeSlot(*target, track.channel));
     }
   }
+  std::vector<int> used;
+  std::ranges::copy_if(bound.slots, std::back_inserter(used), [](int slot) { return slot >= 0; });
+  std::ranges::sort(used);
+  bound.slotsAreDistinct = std::ranges::adjacent_find(used) == used.end();
   return bound;
 }
 
@@ -84,77 +94,120 @@ int Rig::PropertySlot(Transform& transform, const std::string& name) {
 }
 
 int Rig::AddSlot(const TrackValue& rest, bool isRotation) {
-  slots.push_back({.rest = rest, .pose = rest, .isRotation = isRotation});
-  return static_cast<int>(slots.size()) - 1;
+  poses.push_back(rest);
+  sums.emplace_back();
+  rests.push_back(rest);
+  weights.push_back(0);
+  flags.push_back(isRotation ? IsRotation : 0);
+  return static_cast<int>(poses.size()) - 1;
+}
+
+void Rig::FetchCells() {
+  if (std::exchange(hasFetchedCells, true)) return;
+  for (const Node& node : nodes) __builtin_prefetch(node.transform.Cell());
 }
 
 void Rig::Add(const BoundClip& bound, float time, float weight) {
   if (!bound.clip || !(weight > 0)) return;
+  FetchCells();
+  isLayerOpen = true;
   const std::vector<ClipTrack>& tracks = bound.clip->Tracks();
   const std::vector<float>* searched = nullptr;
   KeySpan span;
   for (size_t i = 0; i < bound.slots.size(); ++i) {
-    if (bound.slots[i] < 0) continue;
+    const int slot = bound.slots[i];
+    if (slot < 0) continue;
     const ClipTrack& track = tracks[i];
     if (std::exchange(searched, track.times.get()) != track.times.get()) span = track.Locate(time);
 
     const TrackValue value = track.ValueAt(span);
-    Slot& slot = slots[bound.slots[i]];
-    const bool isLongWayRound = slot.isRotation && Dot(slot.sum, value) < 0;
-    slot.sum = Weighted(slot.sum, 1, value, isLongWayRound ? -weight : weight);
-    slot.weight += weight;
+    TrackValue& sum = sums[slot];
+    const bool isLongWayRound = (flags[slot] & IsRotation) != 0 && Dot(sum, value) < 0;
+    sum = Weighted(sum, 1, value, isLongWayRound ? -weight : weight);
+    weights[slot] += weight;
   }
+}
+
+[[gnu::always_inline]] inline void Rig::Settle(int slot, const TrackValue& sum, float slotWeight, float layerWeight) {
+  const float own = layerWeight / std::max(slotWeight, 1.0f);
+  const float below = 1 - own * slotWeight;
+  TrackValue& pose = poses[slot];
+  const TrackValue& base = (flags[slot] & IsDriven) != 0 ? pose : rests[slot];
+  if ((flags[slot] & IsRotation) != 0) {
+    pose = UnitRotation(Weighted(base, below, sum, Dot(base, sum) < 0 ? -own : own));
+  } else {
+    pose = Weighted(base, below, sum, own);
+  }
+  flags[slot] |= IsDriven;
 }
 
 void Rig::EndLayer(float weight) {
-  for (Slot& slot : slots) {
-    if (slot.weight == 0) continue;
-    const float own = weight / std::max(slot.weight, 1.0f);
-    const float below = 1 - own * slot.weight;
-    const TrackValue& base = slot.isDriven ? slot.pose : slot.rest;
-    if (slot.isRotation) {
-      slot.pose = UnitRotation(Weighted(base, below, slot.sum, Dot(base, slot.sum) < 0 ? -own : own));
-    } else {
-      slot.pose = Weighted(base, below, slot.sum, own);
-    }
-    slot.sum = {};
-    slot.weight = 0;
-    slot.isDriven = true;
+  for (size_t slot = 0; slot < weights.size(); ++slot) {
+    if (weights[slot] == 0) continue;
+    Settle(static_cast<int>(slot), sums[slot], weights[slot], weight);
+    sums[slot] = {};
+    weights[slot] = 0;
+  }
+  isLayerOpen = false;
+}
+
+void Rig::AddLayer(const BoundClip& bound, float time, float weight) {
+  // What the layer mixes is the clip alone, so each slot's sum is the clip's value at weight 1; that needs no open
+  // layer beneath it and no slot that two tracks add to.
+  if (isLayerOpen || !bound.slotsAreDistinct || !bound.clip) {
+    Add(bound, time, 1);
+    return EndLayer(weight);
+  }
+  FetchCells();
+  const std::vector<ClipTrack>& tracks = bound.clip->Tracks();
+  const std::vector<float>* searched = nullptr;
+  KeySpan span;
+  for (size_t i = 0; i < bound.slots.size(); ++i) {
+    const int slot = bound.slots[i];
+    if (slot < 0) continue;
+    const ClipTrack& track = tracks[i];
+    if (std::exchange(searched, track.times.get()) != track.times.get()) span = track.Locate(time);
+    // As `Add` makes it from an empty sum, where no rotation is the long way round.
+    Settle(slot, Weighted({}, 1, track.ValueAt(span), 1), 1, weight);
   }
 }
 
-bool Rig::Slot::TakeChange() {
-  const bool changes = isDriven || wasDriven;
-  if (wasDriven && !isDriven) pose = rest;
-  wasDriven = std::exchange(isDriven, false);
-  return changes;
+bool Rig::TakeChange(int slot) {
+  const uint8_t state = flags[slot];
+  const bool isDriven = (state & IsDriven) != 0;
+  const bool wasDriven = (state & WasDriven) != 0;
+  if (wasDriven && !isDriven) poses[slot] = rests[slot];
+  flags[slot] = static_cast<uint8_t>((state & IsRotation) | (isDriven ? WasDriven : 0));
+  return isDriven || wasDriven;
 }
 
 void Rig::ApplyNode(const Node& node) {
-  Slot* own = &slots[node.firstSlot];
-  const bool moves = own[0].TakeChange();
-  const bool turns = own[1].TakeChange();
-  const bool scales = own[2].TakeChange();
+  const int first = node.firstSlot;
+  const bool moves = TakeChange(first);
+  const bool turns = TakeChange(first + 1);
+  const bool scales = TakeChange(first + 2);
   Transform* transform = node.transform.Get();
   if (!transform || !(moves || turns || scales)) return;
 
-  const TrackValue& turn = own[1].pose;
-  transform->SetLocalPose(moves ? ToVector(own[0].pose) : transform->LocalPosition(),
+  const TrackValue& turn = poses[first + 1];
+  transform->SetLocalPose(moves ? ToVector(poses[first]) : transform->LocalPosition(),
                           turns ? Quaternion(turn[0], turn[1], turn[2], turn[3]) : transform->LocalRotation(),
-                          scales ? ToVector(own[2].pose) : transform->LocalScale());
+                          scales ? ToVector(poses[first + 2]) : transform->LocalScale());
 }
 
 void Rig::Apply() {
-  // The transforms lie apart in memory and have mostly left the caches since the last frame.
-  const auto transformAt = [this](size_t index) -> const Ref<Transform>& { return nodes[index].transform; };
+  hasFetchedCells = false;
+  // The transforms lie apart in memory and have mostly left the caches since the last frame. Their cells were asked
+  // for while the layers were mixed, so each transform is asked for well ahead of its turn.
+  constexpr size_t lead = 6;
   for (size_t i = 0; i < nodes.size(); ++i) {
-    PrefetchAhead(i, nodes.size(), transformAt, sizeof(Transform));
+    if (i + lead < nodes.size()) PrefetchObject(nodes[i + lead].transform);
     ApplyNode(nodes[i]);
   }
   // By index and by copy, since a callback may bind another clip.
   for (size_t i = 0; i < properties.size(); ++i) {
-    Slot& slot = slots[properties[i].slot];
-    if (slot.TakeChange()) properties[i].target->Write(TrackValue(slot.pose));
+    const int slot = properties[i].slot;
+    if (TakeChange(slot)) properties[i].target->Write(TrackValue(poses[slot]));
   }
 }
 
