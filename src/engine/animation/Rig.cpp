@@ -6,6 +6,7 @@
 #include "engine/animation/AnimatedProperty.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/base/Log.h"
+#include "engine/object/Prefetch.h"
 #include "engine/object/Transform.h"
 
 namespace Vell {
@@ -19,13 +20,6 @@ Transform* FindBelow(Transform& root, std::string_view path) {
     if (Transform* found = FindBelow(*child, path)) return found;
   }
   return nullptr;
-}
-
-void PrefetchObject(const Ref<Transform>& transform) {
-  if (const Object* object = transform.GetObject()) {
-    const auto* bytes = reinterpret_cast<const char*>(object);
-    for (size_t offset = 0; offset < sizeof(Transform); offset += 64) __builtin_prefetch(bytes + offset);
-  }
 }
 
 TrackValue ToValue(const Vector3& vector) { return {vector.x, vector.y, vector.z, 0}; }
@@ -201,7 +195,7 @@ void Rig::Apply() {
   // for while the layers were mixed, so each transform is asked for well ahead of its turn.
   constexpr size_t lead = 6;
   for (size_t i = 0; i < nodes.size(); ++i) {
-    if (i + lead < nodes.size()) PrefetchObject(nodes[i + lead].transform);
+    if (i + lead < nodes.size()) PrefetchObject(nodes[i + lead].transform.GetObject(), sizeof(Transform));
     ApplyNode(nodes[i]);
   }
   // By index and by copy, since a callback may bind another clip.
