@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -95,6 +96,14 @@ class Transform : public Component {
   const Matrix4x4& LocalToWorld() const { return Refreshed().localToWorld; }
   /// The matrix that takes points from the world into its own space.
   Matrix4x4 WorldToLocal() const { return LocalToWorld().Inverse(); }
+  /// Starts loading what a read of the world values touches, for loops over many transforms that lie apart in memory.
+  void PrefetchWorldValues() const {
+    constexpr uintptr_t line = 64;
+    const auto end = reinterpret_cast<uintptr_t>(&localToWorld + 1);
+    for (uintptr_t at = reinterpret_cast<uintptr_t>(&parent) & ~(line - 1); at < end; at += line) {
+      __builtin_prefetch(reinterpret_cast<const void*>(at));
+    }
+  }
   /// Changes whenever the world placement does, and is never 0.
   uint32_t WorldVersion() const { return static_cast<uint32_t>(Refreshed().worldVersion); }
 

@@ -1,6 +1,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/graphics/Mesh.h"
 #include "engine/object/Prefetch.h"
@@ -34,15 +35,26 @@ Matrix4x4 SkinnedMeshRenderer::SkinMatrix(size_t bone) const {
 }
 
 void SkinnedMeshRenderer::FillSkinMatrices(std::span<Matrix4x4> matrices) const {
-  // The same as `SkinMatrix` for each bone, with the mesh looked up once.
+  // The same as `SkinMatrix` for each bone, with the mesh looked up once. The bones lie apart in memory and have
+  // mostly left the caches since the animation moved them, so a batch of them is asked for at once, the handles'
+  // cells first and then the transforms, for their loads to overlap instead of waiting one after another.
+  constexpr size_t batch = 32;
   const std::vector<Matrix4x4>& bindPoses = mesh->BindPoses();
-  const auto boneAt = [this](size_t index) -> const Ref<Transform>& { return bones[index]; };
-  for (size_t bone = 0; bone < matrices.size(); ++bone) {
-    // The bones lie apart in memory and have mostly left the caches since the last frame.
-    PrefetchAhead(bone, std::min(bones.size(), matrices.size()), boneAt, sizeof(Transform));
-    const Transform* transform = bone < bones.size() ? bones[bone].Get() : nullptr;
-    matrices[bone] = transform ? transform->LocalToWorld() * bindPoses[bone] : GetTransform().LocalToWorld();
+  const size_t bound = std::min(bones.size(), matrices.size());
+  std::array<const Transform*, batch> transforms{};
+  for (size_t first = 0; first < bound; first += batch) {
+    const size_t count = std::min(batch, bound - first);
+    for (size_t i = 0; i < count; ++i) __builtin_prefetch(bones[first + i].Cell());
+    for (size_t i = 0; i < count; ++i) {
+      transforms[i] = bones[first + i].Get();
+      if (transforms[i]) transforms[i]->PrefetchWorldValues();
+    }
+    for (size_t i = 0; i < count; ++i) {
+      matrices[first + i] =
+          transforms[i] ? transforms[i]->LocalToWorld() * bindPoses[first + i] : GetTransform().LocalToWorld();
+    }
   }
+  for (size_t bone = bound; bone < matrices.size(); ++bone) matrices[bone] = GetTransform().LocalToWorld();
 }
 
 Bounds SkinnedMeshRenderer::WorldBounds() const {

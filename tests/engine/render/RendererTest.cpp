@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "RenderTest.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
@@ -197,6 +199,57 @@ TEST_F(RendererTest, AVisibilityGroupReportsFirstResultsAndThenChanges) {
   Step(2);
   EXPECT_THAT(changes, ElementsAre(Pair(0, false), Pair(1, true)));
   EXPECT_EQ(reports, 2);
+}
+
+TEST_F(RendererTest, ALongSkeletonOutOfTreeOrderBakesEachVertexWhereItsBoneHoldsIt) {
+  // More bones than the palette fetches in one go, children listed before their parents, one bone missing.
+  constexpr int count = 70;
+  constexpr int missing = 45;
+  SkinnedMeshRenderer& renderer = NewWith<SkinnedMeshRenderer>();
+  renderer.GetTransform().SetPosition({0.5F, 0, 0});
+  std::vector<Ref<Transform>> bones;
+  std::vector<Vector3> vertices;
+  std::vector<BoneWeight> weights;
+  std::vector<Matrix4x4> bindPoses;
+  Transform* parent = nullptr;
+  for (int i = 0; i < count; ++i) {
+    const auto step = static_cast<float>(i);
+    Transform& bone = NewObject("Bone", i % 4 == 0 ? nullptr : parent).GetTransform();
+    bone.SetLocalPose({0.1F * step, 1, 0}, Quaternion::Euler({0, 0, 5 * step}), Vector3::One * (1 + 0.01F * step));
+    parent = &bone;
+    bones.emplace_back(&bone);
+    vertices.emplace_back(step, 0.5F, 0);
+    weights.push_back({{count - 1 - i}, {1}});
+    bindPoses.push_back(Matrix4x4::Translate({-step, 0, 0}));
+  }
+  std::ranges::reverse(bones);
+  bones[missing] = {};
+  const Ref<Mesh> mesh = Mesh::New();
+  mesh->SetVertices(vertices);
+  mesh->SetBoneWeights(weights);
+  mesh->SetBindPoses(bindPoses);
+  renderer.SetSharedMesh(mesh);
+  renderer.SetBones(bones);
+
+  const auto expectBakedWhereBonesAre = [&] {
+    const Ref<Mesh> baked = Mesh::New();
+    renderer.BakeMesh(*baked);
+    ASSERT_EQ(baked->Vertices().size(), vertices.size());
+    for (int i = 0; i < count; ++i) {
+      const auto at = static_cast<size_t>(i);
+      const auto bone = static_cast<size_t>(weights[at].bones[0]);
+      const Vector3 expected = bones[bone]
+                                   ? bones[bone]->TransformPoint(bindPoses[bone].MultiplyPoint3x4(vertices[at])) -
+                                         renderer.GetTransform().Position()
+                                   : vertices[at];
+      EXPECT_LT((baked->Vertices()[at] - expected).Magnitude(), 1e-4F) << "vertex " << i;
+    }
+  };
+  expectBakedWhereBonesAre();
+  // A bone moved between two palettes carries those below it along.
+  bones.back()->SetLocalRotation(Quaternion::Euler({0, 40, 0}));
+  bones[count - 2]->SetLocalPosition({0, 2, 1});
+  expectBakedWhereBonesAre();
 }
 
 /// A quad of 1 x 1 whose upper edge follows a second bone.

@@ -195,6 +195,10 @@ void Framebuffers::ShowInWindow(RenderTexture& texture, const PixelRect& area) {
   Copy(ResolvedName(texture), texture, 0, area, GL_COLOR_BUFFER_BIT, GL_LINEAR);
 }
 
-void Framebuffers::Submit() { glFlush(); }
+void Framebuffers::Submit() {
+  // The driver may wait here for the frame's commands to leave.
+  const GlCallTimer timer;
+  glFlush();
+}
 
 }  // namespace Vell
