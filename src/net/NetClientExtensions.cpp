@@ -5,6 +5,7 @@
 
 #include "engine/base/Singleton.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "lua/binding/Reference.h"
 
 namespace Halcyra {
 
@@ -57,11 +58,11 @@ std::string Changed(NetClient&, std::string data, int dataLen) {
 using ReceiveEvent = Event<std::string_view, uint32_t>;
 
 /// Hands each payload to one listener, deciphered into a copy of its own so that the other listeners see the bytes as
-/// received. A script's function is reached straight, not through its delegate.
+/// received. A script's function is reached straight, not through its delegate nor through a virtual call.
 class MessageListener final : public ReceiveEvent::Handler::Target {
  public:
   explicit MessageListener(std::shared_ptr<NetClientExtensions::ReceiveMessageDelegate::Target> target)
-      : target(std::move(target)), script(this->target->Script()) {}
+      : target(std::move(target)), script(dynamic_cast<const Qelua::Reference*>(this->target->Script())) {}
 
   void Call(std::string_view message, uint32_t) override {
     const Cipher& cipher = Cipher::Instance();
@@ -78,7 +79,7 @@ class MessageListener final : public ReceiveEvent::Handler::Target {
 
  private:
   std::shared_ptr<NetClientExtensions::ReceiveMessageDelegate::Target> target;
-  const ScriptRef* script;  ///< Kept by the target.
+  const Qelua::Reference* script;  ///< Kept by the target.
   std::string copy;
 };
 

@@ -5,11 +5,55 @@
 #include <memory>
 #include <utility>
 
+#include <vector>
+
 #include "engine/base/Callback.h"
+#include "engine/base/ScopeExit.h"
 
 namespace Vell {
 
-class ListenerList;
+/// An event's listeners. Removing one leaves a gap, so that a dispatch under way keeps its place.
+class ListenerList {
+ public:
+  struct Entry {
+    uint64_t id;
+    std::shared_ptr<CallbackTarget> target;
+  };
+
+  /// A dispatch under way, linked from the innermost out. It keeps what it runs alive until the call returns, and the
+  /// list itself until it ends, so that a dispatch pays for no reference counts.
+  struct ActiveDispatch {
+    ActiveDispatch* outer = nullptr;
+    const CallbackTarget* running = nullptr;
+    std::shared_ptr<CallbackTarget> removedWhileRunning;
+    std::shared_ptr<ListenerList> kept;  ///< The list, once its event is cleared, which may be on its way out.
+  };
+
+  Entry* Find(uint64_t id);
+  Entry* FindLast(const CallbackTarget* target);
+  bool Remove(Entry* entry);
+  /// Gives a target back to be let go, unless a dispatch is running it: then the outermost such dispatch keeps it
+  /// until the call returns, and this gives nothing.
+  std::shared_ptr<CallbackTarget> Retire(std::shared_ptr<CallbackTarget> target);
+  /// Has the outermost dispatch under way, if any, keep the list until it ends.
+  void KeepForDispatch(const std::shared_ptr<ListenerList>& self);
+  bool HasGaps() const { return entries.size() != count; }
+  void CloseGaps();
+  /// The rest of ending a dispatch, once it is no longer the innermost: what it still keeps goes.
+  [[gnu::noinline]] void Leave(ActiveDispatch& dispatch);
+  /// Lets go of what a listener removed from the event while it ran.
+  [[gnu::noinline]] static void Release(ActiveDispatch& dispatch);
+  /// The first listener in [from, end), or `end`.
+  size_t Next(size_t from, size_t end) const {
+    while (from < end && !entries[from].target) ++from;
+    return from;
+  }
+
+  std::vector<Entry> entries;
+  uint64_t lastId = 0;
+  size_t count = 0;
+  ActiveDispatch* innermost = nullptr;
+};
 
 /// Names one listener of one event. It may outlive both.
 class Listener {
@@ -68,6 +112,9 @@ class EventBase {
   bool HasTarget(const CallbackTarget* target) const;
   void Dispatch(FunctionRef<void(CallbackTarget&)> call, LateListeners late) const;
   void DispatchGuarded(FunctionRef<void(CallbackTarget&)> call) const;
+  /// The dispatch itself, inline where every frame pays for it.
+  template <LateListeners late, class Call>
+  void Run(const Call& call) const;
 
  private:
   std::shared_ptr<ListenerList> list;
@@ -90,7 +137,7 @@ class Event : public EventBase {
 
   /// An exception leaves at once, and the later listeners do not run.
   void Invoke(Args... args) const {
-    Dispatch([&](CallbackTarget& target) { Typed(target).Call(args...); }, LateListeners::Wait);
+    Run<LateListeners::Wait>([&](CallbackTarget& target) { Typed(target).Call(args...); });
   }
 
   /// Logs each listener's exception and goes on.
@@ -109,5 +156,37 @@ class Event : public EventBase {
     return static_cast<typename Handler::Target&>(target);
   }
 };
+
+template <LateListeners late, class Call>
+void EventBase::Run(const Call& call) const {
+  ListenerList* const listeners = list.get();
+  if (!listeners || listeners->count == 0) return;
+  ListenerList::ActiveDispatch dispatch{.outer = listeners->innermost};
+  listeners->innermost = &dispatch;
+  const ScopeExit leave([&] {
+    listeners->innermost = dispatch.outer;
+    // What a listener removed, cleared or destroyed while it ran is let go here, the list itself last.
+    if (dispatch.running || dispatch.kept || listeners->HasGaps()) [[unlikely]]
+      listeners->Leave(dispatch);
+  });
+
+  size_t end = listeners->entries.size();
+  for (size_t i = 0; i < end; ++i) {
+    CallbackTarget* const running = listeners->entries[i].target.get();
+    if (!running) continue;
+    const bool othersJoin = late == LateListeners::Join && listeners->Next(i + 1, end) < end;
+    if (running->IsAlive()) [[likely]] {
+      dispatch.running = running;
+      call(*running);
+      dispatch.running = nullptr;
+      if (dispatch.removedWhileRunning) [[unlikely]]
+        ListenerList::Release(dispatch);
+    } else {
+      // A function of a retired Lua state will never run again.
+      listeners->Remove(&listeners->entries[i]);
+    }
+    if (othersJoin) end = listeners->entries.size();
+  }
+}
 
 }  // namespace Vell

@@ -21,8 +21,6 @@ Reference::~Reference() {
   link->freed.push_back(slot);
 }
 
-bool Reference::IsAlive() const { return link->runtime != nullptr; }
-
 bool Reference::IsSameAs(const ScriptRef& other) const {
   const auto* reference = dynamic_cast<const Reference*>(&other);
   return reference && reference->link == link && reference->identity == identity;
@@ -40,10 +38,6 @@ void Reference::Call(FunctionRef<void(CallFrame&)> writeArguments, int resultCou
                      FunctionRef<void(CallFrame&, int)> readResults) const {
   // The script may drop this very reference, so nothing touches it once the call has begun.
   if (IsAlive()) link->runtime->CallRegistered(slot, writeArguments, resultCount, readResults);
-}
-
-void Reference::CallWithText(std::string_view text) const {
-  if (IsAlive()) link->runtime->CallRegisteredWithText(slot, text);
 }
 
 Value Reference::Get(const Value& key) const {

@@ -3,13 +3,11 @@
 #include <memory>
 
 #include "engine/reflect/Value.h"
+#include "lua/binding/StateLink.h"
 
 struct lua_State;
 
 namespace Qelua {
-
-class Runtime;
-struct StateLink;
 
 /// A Lua value kept in its state's registry.
 class Reference final : public Vell::ScriptRef {
@@ -20,11 +18,14 @@ class Reference final : public Vell::ScriptRef {
   Reference(const Reference&) = delete;
   Reference& operator=(const Reference&) = delete;
 
-  bool IsAlive() const override;
+  bool IsAlive() const override { return link->runtime != nullptr; }
   bool IsSameAs(const ScriptRef& other) const override;
   void Call(Vell::FunctionRef<void(Vell::CallFrame&)> writeArguments, int resultCount,
             Vell::FunctionRef<void(Vell::CallFrame&, int)> readResults) const override;
-  void CallWithText(std::string_view text) const override;
+  void CallWithText(std::string_view text) const override {
+    // The script may drop this very reference, so nothing touches it once the call has begun.
+    if (Runtime* runtime = link->runtime) CallRegisteredWithText(*runtime, slot, text);
+  }
   Vell::Value Get(const Vell::Value& key) const override;
   void ForEach(Vell::FunctionRef<void(const Vell::Value&, const Vell::Value&)> visit) const override;
 

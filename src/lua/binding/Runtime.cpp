@@ -88,10 +88,16 @@ void Runtime::Load(std::string_view code, std::string_view chunkName) {
 }
 
 // Both run on every call from native code into a script, so they are inlined into each of the two callers.
-inline void Runtime::CheckDepth() const {
-  if (depth >= MaxDepth || !NativeStackSuffices() || !lua_checkstack(main, LUA_MINSTACK)) [[unlikely]] {
+inline void Runtime::CheckDepth(int slots) const {
+  if (depth >= MaxDepth || !NativeStackSuffices() || !HasRoom(slots)) [[unlikely]] {
     throw ScriptError("stack overflow in calls between Lua and native code");
   }
+}
+
+// Every frame of a thread, the host's own included, has LUA_MINSTACK slots above its base, so a call that pushes
+// fewer onto a stack that low asks for nothing.
+inline bool Runtime::HasRoom(int slots) const {
+  return lua_gettop(main) + slots <= LUA_MINSTACK || lua_checkstack(main, slots);
 }
 
 inline int Runtime::ProtectedCall(int handler, Vell::FunctionRef<void(Vell::CallFrame&)> writeArguments,
@@ -105,7 +111,7 @@ inline int Runtime::ProtectedCall(int handler, Vell::FunctionRef<void(Vell::Call
 }
 
 void Runtime::Call(Vell::FunctionRef<void(Vell::CallFrame&)> writeArguments, int resultCount) {
-  CheckDepth();
+  CheckDepth(LUA_MINSTACK);
   const int handler = lua_gettop(main);
   lua_rawgeti(main, LUA_REGISTRYINDEX, errorHandler);
   lua_insert(main, handler);
@@ -117,7 +123,7 @@ void Runtime::Call(Vell::FunctionRef<void(Vell::CallFrame&)> writeArguments, int
 void Runtime::CallRegistered(int slot, Vell::FunctionRef<void(Vell::CallFrame&)> writeArguments, int resultCount,
                              Vell::FunctionRef<void(Vell::CallFrame&, int)> readResults) {
   const StackGuard guard(main);
-  CheckDepth();
+  CheckDepth(LUA_MINSTACK);
   lua_rawgeti(main, LUA_REGISTRYINDEX, errorHandler);
   lua_rawgeti(main, LUA_REGISTRYINDEX, slot);
   const int handler = guard.Top() + 1;
@@ -127,17 +133,18 @@ void Runtime::CallRegistered(int slot, Vell::FunctionRef<void(Vell::CallFrame&)>
   readResults(results, 0);
 }
 
-void Runtime::CallRegisteredWithText(int slot, std::string_view text) {
-  CheckDepth();
-  // The handler, the function and the text lie at the top, so the handler is found from there and no height is read.
-  lua_rawgeti(main, LUA_REGISTRYINDEX, errorHandler);
+void CallRegisteredWithText(Runtime& runtime, int slot, std::string_view text) {
+  lua_State* const main = runtime.main;
+  runtime.CheckDepth(3);
+  // The handler, the function and the text lie at the top, so the handler is found from there.
+  lua_rawgeti(main, LUA_REGISTRYINDEX, runtime.errorHandler);
   lua_rawgeti(main, LUA_REGISTRYINDEX, slot);
   lua_pushlstring(main, text.empty() ? "" : text.data(), text.size());
-  ++depth;
+  ++runtime.depth;
   const int status = lua_pcall(main, 1, 0, -3);
-  --depth;
+  --runtime.depth;
   if (status != 0) [[unlikely]]
-    ThrowCallError();
+    runtime.ThrowCallError();
   lua_pop(main, 1);
 }
 

@@ -2,25 +2,18 @@
 
 #include <lua.hpp>
 #include <memory>
-#include <mutex>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/Callback.h"
 #include "lua/binding/Classes.h"
 #include "lua/binding/Instances.h"
+#include "lua/binding/StateLink.h"
 
 namespace Qelua {
 
 class Runtime;
 struct CallEvent;
-
-/// What references know of their state. It outlives the state for as long as one of them does.
-struct StateLink {
-  Runtime* runtime = nullptr;  ///< Null once the state is retired.
-  std::mutex mutex;            ///< A reference may end on any thread.
-  std::vector<int> freed;      ///< The registry slots of references that have ended.
-};
 
 /// Puts the stack back to the height it had.
 class StackGuard {
@@ -64,8 +57,7 @@ class Runtime {
   /// `readResults`, without moving what is on the stack: it leaves the stack as it found it.
   void CallRegistered(int slot, Vell::FunctionRef<void(Vell::CallFrame&)> writeArguments, int resultCount,
                       Vell::FunctionRef<void(Vell::CallFrame&, int)> readResults);
-  /// `CallRegistered` with one string and no results, pushed straight: the path of every message to a script.
-  void CallRegisteredWithText(int slot, std::string_view text);
+  friend void CallRegisteredWithText(Runtime& runtime, int slot, std::string_view text);
 
   /// Replaces the function and the table at the top of the stack by a function that passes the table first.
   /// The same two always give the same function.
@@ -77,7 +69,9 @@ class Runtime {
   void ReleaseReferences();
 
  private:
-  void CheckDepth() const;
+  /// Throws unless another call may nest and the main thread has room for that many more slots.
+  void CheckDepth(int slots) const;
+  bool HasRoom(int slots) const;
   /// Raises the error that a protected call left above its handler, and takes both off the stack.
   [[noreturn]] void ThrowCallError();
   /// Calls the function above the handler with what `writeArguments` pushes, and gives the status of `lua_pcall`.

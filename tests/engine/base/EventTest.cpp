@@ -27,6 +27,34 @@ TEST(Events, ListenersMayChangeTheEventWhileItRuns) {
   EXPECT_FALSE(second.Remove());
 }
 
+// A dispatch that asks for late listeners runs them in the same pass, unless the listener that added them was the last
+// one there was when it added them.
+TEST(Events, LateListenersJoinADispatchThatAsksForThem) {
+  const auto runWithJoin = [](Event<>& event) {
+    event.ForEach([](Event<>::Handler::Target& listener) { listener.Call(); }, LateListeners::Join);
+  };
+  Event<> event;
+  std::string calls;
+  event.Add([&] {
+    calls += "1";
+    if (calls == "1") event.Add([&] { calls += "3"; });
+  });
+  event.Add([&] { calls += "2"; });
+  runWithJoin(event);
+  EXPECT_EQ(calls, "123");
+
+  Event<> alone;
+  std::string lonely;
+  alone.Add([&] {
+    lonely += "1";
+    if (lonely == "1") alone.Add([&] { lonely += "2"; });
+  });
+  runWithJoin(alone);
+  EXPECT_EQ(lonely, "1");
+  runWithJoin(alone);
+  EXPECT_EQ(lonely, "112");
+}
+
 TEST(Events, AListenerMayDestroyTheEvent) {
   auto event = std::make_unique<Event<int>>();
   const Subscription subscription = event->Add([&](int) { event.reset(); });
