@@ -4,7 +4,6 @@
 #include <exception>
 #include <memory>
 #include <utility>
-
 #include <vector>
 
 #include "engine/base/Callback.h"
