@@ -195,7 +195,9 @@ void Rig::Apply() {
   // for while the layers were mixed, so each transform is asked for well ahead of its turn.
   constexpr size_t lead = 6;
   for (size_t i = 0; i < nodes.size(); ++i) {
-    if (i + lead < nodes.size()) PrefetchObject(nodes[i + lead].transform.GetObject(), sizeof(Transform));
+    if (i + lead < nodes.size()) {
+      if (const Transform* ahead = nodes[i + lead].transform.Get()) ahead->PrefetchWorldValues();
+    }
     ApplyNode(nodes[i]);
   }
   // By index and by copy, since a callback may bind another clip.
