@@ -37,7 +37,7 @@ class ChannelAgent {
 
   /// The id of the publishing channel that this package was built for, as the SDK gives it.
   static std::string GetChannelID();
-  /// The channel's sub-agent for this package, as the Java side reports it; empty for a package without one.
+  /// Which reseller of the channel this build was made for, read from the bridge at each call; empty if none.
   static std::string GetAgentID();
   /// Comma-separated addresses; the hot-fix query takes the last.
   static std::string GetInitUrl();
