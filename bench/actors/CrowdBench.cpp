@@ -235,45 +235,27 @@ class Crowd {
   std::vector<std::vector<Ref<Transform>>> skeletons;
 };
 
-/// A walking, animated crowd with blob shadows on the hills, all in view.
-void CrowdOnTheHills(benchmark::State& state) {
-  Crowd crowd;
-  for (int i = 0; i < state.range(0); ++i) crowd.AddActor(i);
-  const Vector3 firstStart = crowd.renders.front()->GetTransform().Position();
-  crowd.engine.MeasureOwnFrameTime(state);
-
-  const SimpleShadowMesh* shadows = SimpleShadowManager::Instance().MeshOf(crowd.shadowMaterial);
-  if (!shadows || shadows->QuadCount() != state.range(0)) state.SkipWithError("Not every actor has a shadow");
-  if (crowd.renders.front()->GetTransform().Position() == firstStart) state.SkipWithError("The crowd stood still");
-}
-BENCHMARK(CrowdOnTheHills)->Arg(200)->Arg(400)->UseManualTime()->Unit(benchmark::kMillisecond);
-
 /// The crowd's own work written by hand in flat arrays: each actor steps along its path, and each of its bones samples
-/// its three tracks at the actor's phase, blends between two keys, and makes its world and skinning matrices. What the
-/// crowd takes beside it in the same run judges the crowd on a loaded machine.
-void CrowdByHandBaseline(benchmark::State& state) {
-  const auto actors = static_cast<size_t>(state.range(0));
-  constexpr size_t keys = 31;
-  std::vector<Vector3> restPositions(boneCount * keys);
-  std::vector<Quaternion> turns(boneCount * keys);
-  std::vector<Matrix4x4> bindPoses(boneCount);
-  Vector3 rest;
-  for (int bone = 0; bone < boneCount; ++bone) {
-    rest = (bone % limbLength == 0 ? Vector3::Zero : rest) + RestOffset(bone);
-    bindPoses[static_cast<size_t>(bone)] = Matrix4x4::Translate(-rest);
-    for (size_t key = 0; key < keys; ++key) {
-      const float swing = 20 * std::sin(static_cast<float>(key) / 30 * 2 * Math::Pi + static_cast<float>(bone));
-      restPositions[static_cast<size_t>(bone) * keys + key] = RestOffset(bone);
-      turns[static_cast<size_t>(bone) * keys + key] = Quaternion::Euler({swing, 0, swing / 2});
+/// its three tracks at the actor's phase, blends between two keys, and makes its world and skinning matrices.
+class CrowdByHand {
+ public:
+  explicit CrowdByHand(size_t actors) : places(actors), world(actors * (boneCount + 1)), skin(actors * boneCount) {
+    Vector3 rest;
+    for (int bone = 0; bone < boneCount; ++bone) {
+      rest = (bone % limbLength == 0 ? Vector3::Zero : rest) + RestOffset(bone);
+      bindPoses[static_cast<size_t>(bone)] = Matrix4x4::Translate(-rest);
+      for (size_t key = 0; key < keys; ++key) {
+        const float swing = 20 * std::sin(static_cast<float>(key) / 30 * 2 * Math::Pi + static_cast<float>(bone));
+        restPositions[static_cast<size_t>(bone) * keys + key] = RestOffset(bone);
+        turns[static_cast<size_t>(bone) * keys + key] = Quaternion::Euler({swing, 0, swing / 2});
+      }
     }
   }
-  std::vector<Vector3> places(actors);
-  std::vector<Matrix4x4> world(actors * (boneCount + 1));
-  std::vector<Matrix4x4> skin(actors * boneCount);
-  float clock = 0;
-  for (auto _ : state) {
+
+  /// One frame of it.
+  void Step() {
     clock += 1.0F / 60;
-    for (size_t actor = 0; actor < actors; ++actor) {
+    for (size_t actor = 0; actor < places.size(); ++actor) {
       places[actor].x = std::fmod(places[actor].x + 2.5F / 60, 3.0F);
       const float phase = std::fmod(clock + static_cast<float>(actor) * 0.37F, 1.0F) * (keys - 1);
       const auto key = std::min(static_cast<size_t>(phase), keys - 2);
@@ -292,6 +274,39 @@ void CrowdByHandBaseline(benchmark::State& state) {
     benchmark::DoNotOptimize(skin.data());
     benchmark::ClobberMemory();
   }
+
+ private:
+  static constexpr size_t keys = 31;
+
+  std::vector<Vector3> restPositions = std::vector<Vector3>(boneCount * keys);
+  std::vector<Quaternion> turns = std::vector<Quaternion>(boneCount * keys);
+  std::vector<Matrix4x4> bindPoses = std::vector<Matrix4x4>(boneCount);
+  std::vector<Vector3> places;
+  std::vector<Matrix4x4> world;
+  std::vector<Matrix4x4> skin;
+  float clock = 0;
+};
+
+/// A walking, animated crowd with blob shadows on the hills, all in view.
+void CrowdOnTheHills(benchmark::State& state) {
+  Crowd crowd;
+  for (int i = 0; i < state.range(0); ++i) crowd.AddActor(i);
+  const Vector3 firstStart = crowd.renders.front()->GetTransform().Position();
+  // After each frame the same work by hand, which finds the caches as the frame and the rasteriser left them: what
+  // the crowd takes against it judges the crowd on a loaded machine too.
+  CrowdByHand byHand(static_cast<size_t>(state.range(0)));
+  crowd.engine.MeasureOwnFrameTime(state, [&] { byHand.Step(); });
+
+  const SimpleShadowMesh* shadows = SimpleShadowManager::Instance().MeshOf(crowd.shadowMaterial);
+  if (!shadows || shadows->QuadCount() != state.range(0)) state.SkipWithError("Not every actor has a shadow");
+  if (crowd.renders.front()->GetTransform().Position() == firstStart) state.SkipWithError("The crowd stood still");
+}
+BENCHMARK(CrowdOnTheHills)->Arg(200)->Arg(400)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The same work alone, again and again, so that it stays in the caches.
+void CrowdByHandBaseline(benchmark::State& state) {
+  CrowdByHand crowd(static_cast<size_t>(state.range(0)));
+  for (auto _ : state) crowd.Step();
 }
 BENCHMARK(CrowdByHandBaseline)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
 

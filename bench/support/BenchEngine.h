@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/application/Engine.h"
+#include "engine/base/Callback.h"
 
 namespace benchmark {
 class State;
@@ -19,8 +20,13 @@ class BenchEngine {
   /// OpenGL calls taken out; the counters give the draw calls and the milliseconds of OpenGL calls a frame, and
   /// the allocations.
   void MeasureOwnFrameTime(benchmark::State& state);
+  /// The same, and after each frame a baseline's work, timed apart: it meets the caches and the machine as the frame
+  /// left them. `baselineMs` is its time a frame, and `timesBaseline` the frames' own time against it.
+  void MeasureOwnFrameTime(benchmark::State& state, Vell::FunctionRef<void()> baseline);
 
  private:
+  void Measure(benchmark::State& state, const Vell::FunctionRef<void()>* baseline);
+
   Vell::Engine engine;
 };
 
