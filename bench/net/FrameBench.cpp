@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -55,7 +56,18 @@ void Append(NetBuffer& buffer, std::string_view chunk) {
   buffer.Submit(chunk.size());
 }
 
-/// Cuts, deciphers and hands over 64-byte frames. Goal: at most 2 times the baseline.
+/// Makes a Lua string of each frame's payload and passes it to the listener in a protected call.
+void PassByHand(lua_State* L, int listener, std::string_view chunk) {
+  for (size_t start = Frame::headerSize; start < chunk.size(); start += Frame::headerSize + payloadSize) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, listener);
+    lua_pushlstring(L, &chunk[start], payloadSize);
+    lua_pcall(L, 1, 0, 0);
+  }
+}
+
+/// Cuts, deciphers and hands over 64-byte frames. Goal: at most 2 times the baseline. After each chunk the same
+/// strings are made and passed by hand, timed apart: `baselineUs` a chunk, and `timesBaseline` the chunk's time
+/// against it. The two run on the same core moments apart, so the ratio holds where the machine's cores differ.
 void FramesToLua(benchmark::State& state) {
   Bench::BenchEngine engine;
   Scheduler::Instance();
@@ -73,16 +85,33 @@ void FramesToLua(benchmark::State& state) {
   NetClientExtensions::ListenMessage(*client,
                                      lua.Load("return OnMessage").Call<NetClientExtensions::ReceiveMessageDelegate>());
 
+  lua_State* L = lua.GetRuntime().Main();
+  lua_getglobal(L, "OnMessage");
+  const int listener = luaL_ref(L, LUA_REGISTRYINDEX);
+  const std::string plain = SmallFrames();
+
   NetBuffer buffer(2 * chunkSize);
   // Every chunk is cut whole, so each is copied to the start of the buffer.
-  const ApartFrom chunk(SmallFrames(), buffer.Prepare(chunkSize).data());
+  const ApartFrom chunk(plain, buffer.Prepare(chunkSize).data());
+  using Clock = std::chrono::steady_clock;
+  Clock::duration own{};
+  Clock::duration byHand{};
   for (auto _ : state) {
+    const auto start = Clock::now();
     Append(buffer, chunk.View());
     while (const auto payload = Frame::Cut(buffer)) client->ReceiveEvent().Invoke(*payload, payloadSize);
+    const auto cut = Clock::now();
+    PassByHand(L, listener, plain);
+    byHand += Clock::now() - cut;
+    own += cut - start;
+    state.SetIterationTime(std::chrono::duration<double>(cut - start).count());
   }
   state.SetItemsProcessed(state.iterations() * framesPerChunk);
+  const double byHandSeconds = std::chrono::duration<double>(byHand).count();
+  state.counters["baselineUs"] = benchmark::Counter(byHandSeconds * 1e6, benchmark::Counter::kAvgIterations);
+  state.counters["timesBaseline"] = std::chrono::duration<double>(own).count() / byHandSeconds;
 }
-BENCHMARK(FramesToLua);
+BENCHMARK(FramesToLua)->UseManualTime();
 
 /// Makes the same Lua strings and passes each in a protected call.
 void FramesToLuaBaseline(benchmark::State& state) {
@@ -94,13 +123,7 @@ void FramesToLuaBaseline(benchmark::State& state) {
   const int listener = luaL_ref(L, LUA_REGISTRYINDEX);
 
   const std::string chunk = SmallFrames();
-  for (auto _ : state) {
-    for (size_t start = Frame::headerSize; start < chunk.size(); start += Frame::headerSize + payloadSize) {
-      lua_rawgeti(L, LUA_REGISTRYINDEX, listener);
-      lua_pushlstring(L, &chunk[start], payloadSize);
-      lua_pcall(L, 1, 0, 0);
-    }
-  }
+  for (auto _ : state) PassByHand(L, listener, chunk);
   state.SetItemsProcessed(state.iterations() * framesPerChunk);
 }
 BENCHMARK(FramesToLuaBaseline);
