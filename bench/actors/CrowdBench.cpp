@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -235,11 +237,13 @@ class Crowd {
   std::vector<std::vector<Ref<Transform>>> skeletons;
 };
 
-/// The crowd's own work written by hand in flat arrays: each actor steps along its path, and each of its bones samples
-/// its three tracks at the actor's phase, blends between two keys, and makes its world and skinning matrices.
+/// The crowd's own work written by hand: each actor steps along its path, and each of its bones samples its three
+/// tracks at the actor's phase and blends between two keys; then each bone makes its world and skinning matrices. The
+/// clip and the skinning matrices lie in flat arrays. The bones lie side by side, or `apart`: each in a block of its
+/// own, after a block of the size of the object that holds a transform, as the engine's bones lie in memory.
 class CrowdByHand {
  public:
-  explicit CrowdByHand(size_t actors) : places(actors), world(actors * (boneCount + 1)), skin(actors * boneCount) {
+  CrowdByHand(size_t actors, bool apart) : places(actors), skin(actors * boneCount) {
     Vector3 rest;
     for (int bone = 0; bone < boneCount; ++bone) {
       rest = (bone % limbLength == 0 ? Vector3::Zero : rest) + RestOffset(bone);
@@ -250,9 +254,20 @@ class CrowdByHand {
         turns[static_cast<size_t>(bone) * keys + key] = Quaternion::Euler({swing, 0, swing / 2});
       }
     }
+    const size_t count = actors * (boneCount + 1);
+    if (!apart) side.resize(count);
+    for (size_t node = 0; node < count; ++node) {
+      if (!apart) {
+        nodes.push_back(&side[node]);
+        continue;
+      }
+      blocks.push_back(std::make_unique<std::byte[]>(sizeof(GameObject)));
+      blocks.push_back(std::make_unique<std::byte[]>(std::max(sizeof(Transform), sizeof(Bone))));
+      nodes.push_back(new (blocks.back().get()) Bone);
+    }
   }
 
-  /// One frame of it.
+  /// One frame of it: first every bone's pose, then every bone's matrices, as the engine's frame does them.
   void Step() {
     clock += 1.0F / 60;
     for (size_t actor = 0; actor < places.size(); ++actor) {
@@ -260,15 +275,22 @@ class CrowdByHand {
       const float phase = std::fmod(clock + static_cast<float>(actor) * 0.37F, 1.0F) * (keys - 1);
       const auto key = std::min(static_cast<size_t>(phase), keys - 2);
       const float blend = phase - static_cast<float>(key);
-      Matrix4x4* const bonesWorld = &world[actor * (boneCount + 1)];
-      bonesWorld[0] = Matrix4x4::TRS(places[actor], Quaternion::Identity, Vector3::One);
+      Bone* const* const bones = &nodes[actor * (boneCount + 1)];
+      bones[0]->position = places[actor];
       for (size_t bone = 0; bone < boneCount; ++bone) {
         const size_t at = bone * keys + key;
-        const Vector3 position = Vector3::LerpUnclamped(restPositions[at], restPositions[at + 1], blend);
-        const Quaternion rotation = Quaternion::LerpUnclamped(turns[at], turns[at + 1], blend);
-        const size_t parent = bone % limbLength == 0 ? 0 : bone;
-        bonesWorld[bone + 1] = bonesWorld[parent] * Matrix4x4::TRS(position, rotation, Vector3::One);
-        skin[actor * boneCount + bone] = bonesWorld[bone + 1] * bindPoses[bone];
+        bones[bone + 1]->position = Vector3::LerpUnclamped(restPositions[at], restPositions[at + 1], blend);
+        bones[bone + 1]->rotation = Quaternion::LerpUnclamped(turns[at], turns[at + 1], blend);
+      }
+    }
+    for (size_t actor = 0; actor < places.size(); ++actor) {
+      Bone* const* const bones = &nodes[actor * (boneCount + 1)];
+      bones[0]->world = Matrix4x4::TRS(bones[0]->position, Quaternion::Identity, Vector3::One);
+      for (size_t bone = 0; bone < boneCount; ++bone) {
+        Bone& node = *bones[bone + 1];
+        const Bone& parent = *bones[bone % limbLength == 0 ? 0 : bone];
+        node.world = parent.world * Matrix4x4::TRS(node.position, node.rotation, Vector3::One);
+        skin[actor * boneCount + bone] = node.world * bindPoses[bone];
       }
     }
     benchmark::DoNotOptimize(skin.data());
@@ -278,11 +300,19 @@ class CrowdByHand {
  private:
   static constexpr size_t keys = 31;
 
+  struct Bone {
+    Vector3 position;
+    Quaternion rotation;
+    Matrix4x4 world;
+  };
+
   std::vector<Vector3> restPositions = std::vector<Vector3>(boneCount * keys);
   std::vector<Quaternion> turns = std::vector<Quaternion>(boneCount * keys);
   std::vector<Matrix4x4> bindPoses = std::vector<Matrix4x4>(boneCount);
   std::vector<Vector3> places;
-  std::vector<Matrix4x4> world;
+  std::vector<Bone> side;
+  std::vector<std::unique_ptr<std::byte[]>> blocks;
+  std::vector<Bone*> nodes;  ///< Each actor's root, then its bones.
   std::vector<Matrix4x4> skin;
   float clock = 0;
 };
@@ -292,9 +322,10 @@ void CrowdOnTheHills(benchmark::State& state) {
   Crowd crowd;
   for (int i = 0; i < state.range(0); ++i) crowd.AddActor(i);
   const Vector3 firstStart = crowd.renders.front()->GetTransform().Position();
-  // After each frame the same work by hand, which finds the caches as the frame and the rasteriser left them: what
-  // the crowd takes against it judges the crowd on a loaded machine too.
-  CrowdByHand byHand(static_cast<size_t>(state.range(0)));
+  // After each frame the same work by hand, with its bones apart in memory as the crowd's are. It finds the caches as
+  // the frame and the rasteriser left them, and meets what else the machine runs much as the crowd does: what the
+  // crowd takes against it judges the crowd on a loaded machine too.
+  CrowdByHand byHand(static_cast<size_t>(state.range(0)), true);
   crowd.engine.MeasureOwnFrameTime(state, [&] { byHand.Step(); });
 
   const SimpleShadowMesh* shadows = SimpleShadowManager::Instance().MeshOf(crowd.shadowMaterial);
@@ -303,12 +334,15 @@ void CrowdOnTheHills(benchmark::State& state) {
 }
 BENCHMARK(CrowdOnTheHills)->Arg(200)->Arg(400)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// The same work alone, again and again, so that it stays in the caches.
+/// The same work alone, again and again, so that it stays in the caches, with the bones side by side or apart.
 void CrowdByHandBaseline(benchmark::State& state) {
-  CrowdByHand crowd(static_cast<size_t>(state.range(0)));
+  CrowdByHand crowd(static_cast<size_t>(state.range(0)), state.range(1) != 0);
   for (auto _ : state) crowd.Step();
 }
-BENCHMARK(CrowdByHandBaseline)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(CrowdByHandBaseline)
+    ->ArgsProduct({{200, 400}, {0, 1}})
+    ->ArgNames({"actors", "apart"})
+    ->Unit(benchmark::kMillisecond);
 
 /// The same crowd, every actor culled: no actor may draw, and no bone may move.
 void CulledCrowdOnTheHills(benchmark::State& state) {
